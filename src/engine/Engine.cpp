@@ -1,0 +1,79 @@
+#include "engine/Engine.hpp"
+
+#include <stdexcept>
+
+#include "engine/MemoryPrefsStore.hpp"
+
+namespace engine {
+
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
+    : random_(seed),
+      prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPrefsStore>()),
+      previous_(current) {
+    current = this;
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    // Scenes end while the engine is still current: their OnDestroy hooks may reach it.
+    scenes_.reset();
+    current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("no engine is running");
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Engine::PostUiEvent(std::function<void()> event) {
+    uiEvents_.push_back(std::move(event));
+}
+
+template <class Step>
+void Engine::ForEachScene(Step step) {
+    step(scenes_->persistentScene());
+    if (Scene* active = scenes_->activeScene()) {
+        step(*active);
+    }
+}
+
+void Engine::Frame(double realDeltaSeconds, const std::function<void()>& draw) {
+    clock_.Advance(realDeltaSeconds);
+
+    auto events = std::move(uiEvents_);
+    uiEvents_.clear();
+    for (auto& event : events) {
+        event();
+    }
+
+    ForEachScene([](Scene& s) { s.RunStarts(); });
+    ForEachScene([](Scene& s) { s.RunUpdates(); });
+    ForEachScene([this](Scene& s) {
+        if (SceneSimulation* sim = s.simulation()) {
+            sim->Advance(clock_.deltaTime());
+        }
+    });
+    routines_.ResumeTimed();
+    ForEachScene([](Scene& s) { s.RunLateUpdates(); });
+    if (draw) {
+        draw();
+    }
+    routines_.ResumeEndOfFrame();
+    ForEachScene([](Scene& s) { s.FlushDestroyed(); });
+    scenes_->ApplyPendingChange();
+    input_.EndFrame();
+}
+
+}  // namespace engine

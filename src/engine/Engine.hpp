@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Clock.hpp"
+#include "engine/InputState.hpp"
+#include "engine/PrefsStore.hpp"
+#include "engine/RandomSource.hpp"
+#include "engine/RoutineScheduler.hpp"
+#include "engine/SceneManager.hpp"
+
+namespace engine {
+
+// The engine: the one frame loop, its clocks, input, routines, scenes, preference store and
+// random source. Exactly one exists while the game (or a test) runs, reachable as Current();
+// making a new one starts from a clean slate, which is how every test begins.
+class Engine {
+  public:
+    explicit Engine(std::unique_ptr<PrefsStore> prefs = nullptr, std::uint64_t seed = 0);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame: clocks, UI events, starts and updates, the scene's simulation, timed routines,
+    // late updates, drawing, end-of-frame routines, destruction and a pending scene change.
+    // The caller fills the input state before calling.
+    void Frame(double realDeltaSeconds, const std::function<void()>& draw = {});
+
+    // Queues an action of the user interface (a button press, a field edit) to be delivered
+    // in the next frame, before the updates, as a finger would on screen.
+    void PostUiEvent(std::function<void()> event);
+
+    Clock& clock() { return clock_; }
+    InputState& input() { return input_; }
+    RandomSource& random() { return random_; }
+    PrefsStore& prefsStore() { return *prefs_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    // Frames a second the window aims at; 0 leaves it to the display's refresh.
+    int targetFrameRate = 60;
+
+  private:
+    template <class Step>
+    void ForEachScene(Step step);
+
+    Clock clock_;
+    InputState input_;
+    RandomSource random_;
+    std::unique_ptr<PrefsStore> prefs_;
+    RoutineScheduler routines_{clock_};
+    std::vector<std::function<void()>> uiEvents_;
+    std::unique_ptr<SceneManager> scenes_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

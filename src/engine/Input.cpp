@@ -1,0 +1,27 @@
+#include "engine/Input.hpp"
+
+#include "engine/Engine.hpp"
+
+namespace engine {
+
+float Input::GetAxis(const std::string& axis) {
+    return Engine::Current().input().GetAxis(axis);
+}
+
+int Input::touchCount() {
+    return Engine::Current().input().touchCount();
+}
+
+bool Input::GetKey(const std::string& key) {
+    return Engine::Current().input().GetKey(key);
+}
+
+bool Input::GetKeyDown(const std::string& key) {
+    return Engine::Current().input().GetKeyDown(key);
+}
+
+bool Input::GetKeyUp(const std::string& key) {
+    return Engine::Current().input().GetKeyUp(key);
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Read access to the running engine's input state from anywhere in the game.
+class Input {
+  public:
+    static float GetAxis(const std::string& axis);
+    static int touchCount();
+    static bool GetKey(const std::string& key);
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// What the player is doing this frame, filled by the window front-end or by the automation
+// driver before the frame runs: named axes ("Horizontal", "Vertical" of the stick, -1 to 1),
+// the number of fingers on the screen, held keys and the text typed this frame.
+class InputState {
+  public:
+    void SetAxis(const std::string& axis, float value);
+    float GetAxis(const std::string& axis) const;
+
+    void SetTouchCount(int count) { touchCount_ = count < 0 ? 0 : count; }
+    int touchCount() const { return touchCount_; }
+
+    // Key names are the ones players read on the keys: "Space", "W", "Left", "Escape", "F11".
+    void SetKey(const std::string& key, bool down);
+    bool GetKey(const std::string& key) const { return held_.contains(key); }
+    bool GetKeyDown(const std::string& key) const { return pressed_.contains(key); }
+    bool GetKeyUp(const std::string& key) const { return released_.contains(key); }
+
+    void AddText(const std::string& utf8) { text_ += utf8; }
+    const std::string& text() const { return text_; }
+
+    // Forgets what happened only in this frame: key edges and typed text.
+    void EndFrame();
+
+  private:
+    std::map<std::string, float> axes_;
+    int touchCount_ = 0;
+    std::set<std::string> held_;
+    std::set<std::string> pressed_;
+    std::set<std::string> released_;
+    std::string text_;
+};
+
+}  // namespace engine

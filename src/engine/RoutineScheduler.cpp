@@ -1,0 +1,145 @@
+#include "engine/RoutineScheduler.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Keeps the scheduler from freeing entries while a pass walks them, even when a routine throws.
+class PassGuard {
+  public:
+    explicit PassGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~PassGuard() { --depth_; }
+    PassGuard(const PassGuard&) = delete;
+    PassGuard& operator=(const PassGuard&) = delete;
+
+  private:
+    int& depth_;
+};
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineId RoutineScheduler::Start(const Component* owner, Routine routine) {
+    auto entry = std::make_unique<Entry>(Entry{nextId_++, owner, std::move(routine), {}, 0.0, 0});
+    Entry& e = *entry;
+    e.routine.handle().promise().chain = &e.chain;
+    e.chain.resume = e.routine.handle();
+    entries_.push_back(std::move(entry));
+    {
+        PassGuard guard(passDepth_);
+        Resume(e);
+    }
+    const RoutineId id = e.finished ? 0 : e.id;
+    Sweep();
+    return id;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    for (auto& e : entries_) {
+        if (e->id == id) {
+            e->finished = true;
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    for (auto& e : entries_) {
+        if (e->owner == owner) {
+            e->finished = true;
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Resume(Entry& entry) {
+    if (entry.finished) {
+        return;
+    }
+    entry.chain.resume.resume();
+    const auto& promise = entry.routine.handle().promise();
+    if (entry.routine.handle().done()) {
+        entry.finished = true;
+        if (promise.error) {
+            std::rethrow_exception(promise.error);
+        }
+        return;
+    }
+    const RoutineWait& wait = entry.chain.wait;
+    entry.frame = clock_.frameCount();
+    switch (wait.kind) {
+        case WaitKind::GameTime:
+            entry.deadline = clock_.gameTime() + wait.seconds;
+            break;
+        case WaitKind::RealTime:
+            entry.deadline = clock_.realTime() + wait.seconds;
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame:
+            entry.deadline = 0.0;
+            break;
+    }
+}
+
+bool RoutineScheduler::Due(const Entry& entry, bool endOfFrame) const {
+    if (entry.finished) {
+        return false;
+    }
+    const WaitKind kind = entry.chain.wait.kind;
+    if (endOfFrame) {
+        return kind == WaitKind::EndOfFrame;
+    }
+    // A wait that began in this frame never ends in it, however short: like every other engine
+    // of its kind, a zero-second wait still yields one frame.
+    if (kind == WaitKind::EndOfFrame || entry.frame >= clock_.frameCount()) {
+        return false;
+    }
+    switch (kind) {
+        case WaitKind::GameTime:
+            return clock_.gameTime() >= entry.deadline;
+        case WaitKind::RealTime:
+            return clock_.realTime() >= entry.deadline;
+        default:
+            return true;
+    }
+}
+
+void RoutineScheduler::ResumeDue(bool endOfFrame) {
+    {
+        PassGuard guard(passDepth_);
+        // Routines started during the pass have already run up to their first wait.
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& e = *entries_[i];
+            if (Due(e, endOfFrame)) {
+                Resume(e);
+            }
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::ResumeTimed() {
+    ResumeDue(false);
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeDue(true);
+}
+
+void RoutineScheduler::Sweep() {
+    if (passDepth_ > 0) {
+        return;
+    }
+    std::erase_if(entries_, [](const auto& e) { return e->finished; });
+}
+
+std::size_t RoutineScheduler::running() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return !e->finished; }));
+}
+
+}  // namespace engine

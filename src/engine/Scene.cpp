@@ -1,0 +1,276 @@
+#include "engine/Scene.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/Engine.hpp"
+
+namespace engine {
+
+namespace {
+
+void Walk(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    // By index: a visit may add children.
+    for (std::size_t i = 0; i < object.children().size(); ++i) {
+        Walk(*object.children()[i], visit);
+    }
+}
+
+GameObject* FindUniqueNamed(const std::vector<std::unique_ptr<GameObject>>& roots,
+                            std::string_view wanted) {
+    GameObject* found = nullptr;
+    int count = 0;
+    for (const auto& root : roots) {
+        Walk(*root, [&](GameObject& o) {
+            if (o.name == wanted) {
+                found = &o;
+                ++count;
+            }
+        });
+    }
+    return count == 1 ? found : nullptr;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    End();
+}
+
+GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(objectName));
+    GameObject& ref = *object;
+    Adopt(std::move(object), parent);
+    return ref;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
+    SuspendWaking();
+    GameObject* object = nullptr;
+    try {
+        object = &CreateObject(prefab.name + "(Clone)", parent);
+        if (prefab.build) {
+            prefab.build(*object);
+        }
+    } catch (...) {
+        ResumeWaking();
+        throw;
+    }
+    ResumeWaking();
+    return *object;
+}
+
+GameObject* Scene::Find(std::string_view pathOrName) const {
+    if (pathOrName.find('/') == std::string_view::npos) {
+        return FindUniqueNamed(roots_, pathOrName);
+    }
+    const std::vector<std::unique_ptr<GameObject>>* level = &roots_;
+    GameObject* current = nullptr;
+    std::size_t start = 0;
+    while (start <= pathOrName.size()) {
+        const std::size_t slash = std::min(pathOrName.find('/', start), pathOrName.size());
+        const std::string_view part = pathOrName.substr(start, slash - start);
+        const auto it = std::find_if(level->begin(), level->end(),
+                                     [&](const auto& o) { return o->name == part; });
+        if (it == level->end()) {
+            return nullptr;
+        }
+        current = it->get();
+        level = &current->children();
+        start = slash + 1;
+    }
+    return current;
+}
+
+std::vector<GameObject*> Scene::AllObjects() const {
+    std::vector<GameObject*> all;
+    for (const auto& root : roots_) {
+        Walk(*root, [&](GameObject& o) { all.push_back(&o); });
+    }
+    return all;
+}
+
+void Scene::SetSimulation(std::unique_ptr<SceneSimulation> simulation) {
+    simulation_ = std::move(simulation);
+}
+
+void Scene::ResumeWaking() {
+    if (wakeSuspended_ > 0 && --wakeSuspended_ == 0 && activated_) {
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            RefreshSubtree(*roots_[i]);
+        }
+    }
+}
+
+void Scene::Activate() {
+    activated_ = true;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        RefreshSubtree(*roots_[i]);
+    }
+}
+
+void Scene::RefreshLiveness(Component& c) {
+    if (!activated_ || wakeSuspended_ > 0 || c.destroyed_) {
+        return;
+    }
+    GameObject& object = *c.gameObject_;
+    if (object.activeInHierarchy() && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    // Awake may have changed the flags; decide on what they are now.
+    const bool shouldLive = c.enabled_ && !c.destroyed_ && object.activeInHierarchy();
+    if (shouldLive && !c.live_) {
+        c.live_ = true;
+        c.OnEnable();
+    } else if (!shouldLive && c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    if (!object.activeInHierarchy()) {
+        Engine::Current().routines().StopOwnedBy(&c);
+    }
+}
+
+void Scene::RefreshSubtree(GameObject& object) {
+    Walk(object, [&](GameObject& o) {
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            RefreshLiveness(*o.components_[i]);
+        }
+    });
+}
+
+template <class Hook>
+void Scene::RunHook(Hook hook) {
+    // Components added by a hook wait for the next frame. Objects marked for destruction stay
+    // listed until the end of the frame but get no more hooks.
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *order_[i];
+        if (c.live_ && !c.destroyed_ && !c.gameObject_->destroyed()) {
+            hook(c);
+        }
+    }
+}
+
+void Scene::RunStarts() {
+    RunHook([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+}
+
+void Scene::RunUpdates() {
+    RunHook([](Component& c) {
+        if (c.started_) {
+            c.Update();
+        }
+    });
+}
+
+void Scene::RunLateUpdates() {
+    RunHook([](Component& c) {
+        if (c.started_) {
+            c.LateUpdate();
+        }
+    });
+}
+
+void Scene::MarkForDestruction(GameObject& object) {
+    if (object.destroyed_) {
+        return;
+    }
+    Walk(object, [](GameObject& o) { o.destroyed_ = true; });
+    pendingDestroy_.push_back(&object);
+}
+
+void Scene::EndSubtree(GameObject& object) {
+    Walk(object, [&](GameObject& o) {
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
+            if (c.destroyed_) {
+                continue;
+            }
+            if (c.live_) {
+                c.live_ = false;
+                c.OnDisable();
+            }
+            c.destroyed_ = true;
+            if (c.awoken_) {
+                c.OnDestroy();
+            }
+            Engine::Current().routines().StopOwnedBy(&c);
+        }
+    });
+}
+
+void Scene::FlushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        // Only the outermost marked objects are freed by hand; their children go with them.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : pendingDestroy_) {
+            const GameObject* p = o->parent_;
+            while (p != nullptr && !p->destroyed_) {
+                p = p->parent_;
+            }
+            if (p == nullptr) {
+                tops.push_back(o);
+            }
+        }
+        pendingDestroy_.clear();
+        for (GameObject* o : tops) {
+            EndSubtree(*o);
+        }
+        for (GameObject* o : tops) {
+            Unregister(*o);
+            Detach(*o);
+        }
+    }
+}
+
+void Scene::End() {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    for (const auto& root : roots_) {
+        MarkForDestruction(*root);
+    }
+    FlushDestroyed();
+    simulation_.reset();
+}
+
+void Scene::Unregister(GameObject& object) {
+    std::vector<const Component*> leaving;
+    Walk(object, [&](GameObject& o) {
+        for (const auto& c : o.components_) {
+            leaving.push_back(c.get());
+        }
+    });
+    std::erase_if(order_, [&](const Component* c) {
+        return std::find(leaving.begin(), leaving.end(), c) != leaving.end();
+    });
+}
+
+std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
+    auto& siblings = object.parent_ == nullptr ? roots_ : object.parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& o) { return o.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    object.parent_ = nullptr;
+    return owned;
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    object->parent_ = parent;
+    auto& siblings = parent == nullptr ? roots_ : parent->children_;
+    siblings.push_back(std::move(object));
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.hpp"
+#include "engine/Prefab.hpp"
+#include "engine/SceneSimulation.hpp"
+
+namespace engine {
+
+// A loaded scene: its root objects, its components in the order they were added (which is the
+// order their hooks run in), objects waiting to be destroyed, and an optional simulation.
+class Scene {
+  public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
+    // Makes an object from a template; it wakes once the template has dressed it.
+    GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // "A/B/C" walks names from the root; a bare name finds the one object with that name
+    // anywhere in the scene (nullptr when there is none or more than one).
+    GameObject* Find(std::string_view pathOrName) const;
+    // Every object of the scene, depth first, parents before children.
+    std::vector<GameObject*> AllObjects() const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& root : roots_) {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> all;
+        for (const auto& root : roots_) {
+            auto some = root->GetComponentsInChildren<T>(includeInactive);
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        return all;
+    }
+
+    void SetSimulation(std::unique_ptr<SceneSimulation> simulation);
+    SceneSimulation* simulation() const { return simulation_.get(); }
+
+    // Scene building: objects made while a builder runs wake together when it is done.
+    void SuspendWaking() { ++wakeSuspended_; }
+    void ResumeWaking();
+    bool activated() const { return activated_; }
+
+    // The engine's side: wake everything, run the frame's hooks, destroy what was marked, end.
+    void Activate();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    void End();
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    // Brings a component's Awake/OnEnable/OnDisable up to date with its object and flag.
+    void RefreshLiveness(Component& component);
+    void RefreshSubtree(GameObject& object);
+    void Register(Component& component) { order_.push_back(&component); }
+    void Unregister(GameObject& object);
+    void MarkForDestruction(GameObject& object);
+    void EndSubtree(GameObject& object);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+
+    template <class Hook>
+    void RunHook(Hook hook);
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> order_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::unique_ptr<SceneSimulation> simulation_;
+    int wakeSuspended_ = 0;
+    bool activated_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace engine

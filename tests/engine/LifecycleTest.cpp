@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Scene;
+
+// Writes every hook it receives into a shared journal.
+class Recorder : public engine::Component {
+  public:
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+  protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+  private:
+    void Note(const char* hook) { journal_.push_back(label_ + "." + hook); }
+
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+class LifecycleTest : public testing::Test {
+  protected:
+    void Load(engine::SceneBuilder builder) {
+        engine_.scenes().RegisterScene("S", std::move(builder));
+        engine_.scenes().LoadScene("S");
+        engine_.Frame(0.0);
+        journal.clear();
+    }
+
+    std::vector<std::string> journal;
+    Engine engine_;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAndObjectsInCreationOrder) {
+    engine_.scenes().RegisterScene("S", [this](Scene& s) {
+        s.CreateObject("a").AddComponent<Recorder>(journal, "a");
+        s.CreateObject("b").AddComponent<Recorder>(journal, "b");
+    });
+    engine_.scenes().LoadScene("S");
+    EXPECT_TRUE(journal.empty()) << "nothing wakes before the scene switches in";
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    journal.clear();
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update",
+                                                 "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationDoesNotWakeTwice) {
+    GameObject* parent = nullptr;
+    Load([&](Scene& s) {
+        parent = &s.CreateObject("parent");
+        s.CreateObject("child", parent).AddComponent<Recorder>(journal, "c");
+    });
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal.size(), 1U) << "an inactive child gets no updates";
+    parent->SetActive(true);
+    EXPECT_EQ(journal.back(), "c.OnEnable");
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject* doomed = nullptr;
+    Load([&](Scene& s) {
+        doomed = &s.CreateObject("doomed");
+        doomed->AddComponent<Recorder>(journal, "d");
+    });
+    GameObject::Destroy(*doomed);
+    EXPECT_EQ(engine_.scenes().activeScene()->Find("doomed"), doomed) << "still there mid-frame";
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
+    EXPECT_EQ(engine_.scenes().activeScene()->Find("doomed"), nullptr);
+}
+
+TEST_F(LifecycleTest, ComponentAddedToALiveObjectWakesAtOnceAndStartsNextFrame) {
+    GameObject* host = nullptr;
+    Load([&](Scene& s) { host = &s.CreateObject("host"); });
+    host->AddComponent<Recorder>(journal, "late");
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal[2], "late.Start");
+}
+
+TEST_F(LifecycleTest, PrefabCloneIsNamedAndWakesWhenDressed) {
+    Load([](Scene&) {});
+    const engine::Prefab bot{"bot", [this](GameObject& o) {
+                                 o.tag = "Bot";
+                                 o.AddComponent<Recorder>(journal, "bot");
+                                 EXPECT_TRUE(journal.empty()) << "no hook while dressing";
+                             }};
+    GameObject& clone = engine_.scenes().activeScene()->Instantiate(bot);
+    EXPECT_EQ(clone.name, "bot(Clone)");
+    EXPECT_EQ(journal, (std::vector<std::string>{"bot.Awake", "bot.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FindsByPathByUniqueNameAndByType) {
+    Load([this](Scene& s) {
+        GameObject& canvas = s.CreateObject("Canvas");
+        GameObject& panel = s.CreateObject("Panel", &canvas);
+        s.CreateObject("Label", &panel).AddComponent<Recorder>(journal, "x");
+        s.CreateObject("Twin", &canvas);
+        s.CreateObject("Twin", &panel);
+    });
+    Scene& s = *engine_.scenes().activeScene();
+    ASSERT_NE(s.Find("Canvas/Panel/Label"), nullptr);
+    EXPECT_EQ(s.Find("Canvas/Panel/Label")->path(), "Canvas/Panel/Label");
+    EXPECT_EQ(s.Find("Label"), s.Find("Canvas/Panel/Label"));
+    EXPECT_EQ(s.Find("Twin"), nullptr) << "an ambiguous name finds nothing";
+    EXPECT_EQ(s.Find("Canvas/Nope"), nullptr);
+    EXPECT_NE(s.FindObjectOfType<Recorder>(), nullptr);
+    s.Find("Panel")->SetActive(false);
+    EXPECT_EQ(s.FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(s.FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    Load([&](Scene& s) {
+        a = &s.CreateObject("a");
+        b = &s.CreateObject("b");
+    });
+    a->transform().localPosition = {10.0F, 5.0F, 0.0F};
+    a->transform().localScale = {2.0F, 2.0F, 1.0F};
+    b->transform().localPosition = {14.0F, 9.0F, 0.0F};
+    b->SetParent(a);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.x, 2.0F);
+    EXPECT_FLOAT_EQ(b->transform().position().y, 9.0F);
+    EXPECT_THROW(a->SetParent(b), std::logic_error);
+}
+
+}  // namespace
