@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/MemoryPrefsStore.hpp"
+#include "engine/render/NullAudioDevice.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ Engine* current = nullptr;
 Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
     : random_(seed),
       prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPrefsStore>()),
+      audio_(std::make_unique<NullAudioDevice>()),
+      eventSystem_(std::make_unique<EventSystem>(*this)),
       previous_(current) {
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -35,6 +39,10 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    audio_ = device != nullptr ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
 void Engine::PostUiEvent(std::function<void()> event) {
