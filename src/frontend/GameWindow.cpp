@@ -46,7 +46,9 @@ GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options) : e
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     scene_ = std::make_unique<SceneRenderer>(renderer_);
-    input_ = std::make_unique<InputRouter>(engine_.input());
+    input_ = std::make_unique<InputRouter>(engine_);
+    // SDL listens for text from the start; the game only while a field has the focus.
+    SDL_StopTextInput();
 }
 
 GameWindow::~GameWindow() {
