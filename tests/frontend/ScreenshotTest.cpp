@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,18 @@ bool Near(std::uint32_t a, std::uint32_t b) {
         }
     }
     return true;
+}
+
+struct Probe {
+    int x, y;
+    std::uint32_t expected;
+    const char* what;
+};
+
+void ExpectPixels(const frontend::OffscreenCanvas& canvas, std::span<const Probe> probes) {
+    for (const Probe& p : probes) {
+        EXPECT_PRED2(Near, canvas.PixelAt(p.x, p.y), p.expected) << p.what;
+    }
 }
 
 class ScreenshotTest : public testing::Test {
@@ -127,11 +140,6 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
 
     frontend::OffscreenCanvas canvas(1280, 720);
     canvas.Draw(engine_);
-    struct Probe {
-        int x, y;
-        std::uint32_t expected;
-        const char* what;
-    };
     const Probe probes[] = {
         {200, 150, Rgba(255, 0, 0), "inside the red box"},
         {99, 150, kBlack, "left of the red box"},
@@ -147,9 +155,7 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
         {350, 350, Rgba(100, 100, 100), "disabled button, 0.78 grey at half alpha"},
         {550, 350, Rgba(0, 255, 255), "canvas of higher sorting order on top"},
     };
-    for (const Probe& p : probes) {
-        EXPECT_PRED2(Near, canvas.PixelAt(p.x, p.y), p.expected) << p.what;
-    }
+    ExpectPixels(canvas, probes);
 }
 
 TEST_F(ScreenshotTest, TheCanvasIsLetterboxedIntoOtherShapes) {
@@ -267,11 +273,6 @@ TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
 
     frontend::OffscreenCanvas canvas(1280, 720);
     canvas.Draw(engine_);
-    struct Probe {
-        int x, y;
-        std::uint32_t expected;
-        const char* what;
-    };
     const Probe lit[] = {
         {712, 288, Rgba(255, 0, 0), "the disc's centre, one unit right and up"},
         {712 + 30, 288, Rgba(255, 0, 0), "inside its radius of 36 pixels"},
@@ -279,9 +280,7 @@ TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
         {640 + 150, 360, Rgba(0, 0, 80), "the background beyond the grass"},
         {640 - 216, 360 + 72, Rgba(255, 255, 0), "the particle"},
     };
-    for (const Probe& p : lit) {
-        EXPECT_PRED2(Near, canvas.PixelAt(p.x, p.y), p.expected) << p.what;
-    }
+    ExpectPixels(canvas, lit);
     // A dim light darkens the world, not the sky behind it.
     scene_->CreateObject("light").AddComponent<engine::Light>().intensity = 0.5F;
     canvas.Draw(engine_);
