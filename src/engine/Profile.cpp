@@ -50,7 +50,7 @@ const Profile* Profile::Current() {
 
 std::filesystem::path Profile::PrepareDir(std::filesystem::path dir) {
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
+    const bool created = std::filesystem::create_directories(dir, error);
     if (!error && !std::filesystem::is_directory(dir, error) && !error) {
         error = std::make_error_code(std::errc::not_a_directory);
     }
@@ -58,9 +58,12 @@ std::filesystem::path Profile::PrepareDir(std::filesystem::path dir) {
         throw ProfileError("Cannot use the profile folder " + dir.string() + ": " +
                            error.message());
     }
-    // Only the player reads their profile.
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, error);
+    // Only the player reads a profile folder the game made; a folder given on the command line
+    // keeps the permissions its owner chose.
+    if (created) {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    }
     return dir;
 }
 

@@ -108,6 +108,19 @@ TEST(ProfileTest, ASecondGameOnTheSameProfileIsRefused) {
     EXPECT_THROW(Profile{dir.path()}, ProfileError);
 }
 
+TEST(ProfileTest, OnlyAFolderItMakesIsClosedToOthers) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path() / "shared");
+    fs::permissions(dir.path() / "shared", fs::perms::all, fs::perm_options::replace);
+    {
+        const Profile given{dir.path() / "shared"};
+        const Profile made{dir.path() / "made"};
+    }
+    EXPECT_EQ(fs::status(dir.path() / "shared").permissions(), fs::perms::all);
+    EXPECT_EQ(fs::status(dir.path() / "made").permissions(), fs::perms::owner_all);
+}
+
 TEST(ProfileTest, AFolderThatCannotBeMadeIsReported) {
     TempDir dir;
     std::ofstream{dir.path() / "taken"} << "a file, not a folder";
