@@ -142,6 +142,10 @@ void SqlitePrefsStore::Create() const {
 // Read with plain file reads: a file that is not ours is never handed to SQLite, which could
 // otherwise replay or roll back a log of another program's database into it.
 void SqlitePrefsStore::CheckHeader() const {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_, error)) {
+        Refuse(error ? error.message() : "it is not a file");
+    }
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
         Refuse(std::strerror(errno));

@@ -79,6 +79,8 @@ struct RefusedFile {
 TEST(SqlitePrefsStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyWere) {
     const RefusedFile cases[] = {
         {"an empty file", [](const auto& f) { WriteBytes(f, ""); }, "the file is empty"},
+        {"a folder", [](const auto& f) { std::filesystem::create_directory(f); },
+         "it is not a file"},
         {"a text file", [](const auto& f) { WriteBytes(f, "user_name=Zoë\ncash=50\n"); },
          "not an SQLite database"},
         {"another program's database",
