@@ -12,7 +12,7 @@ namespace engine {
 // that much of itself (a normalized time: 1 = the whole state once).
 struct AnimatorController {
     struct State {
-        std::string name;
+        std::string name{};
         // Seconds one pass of the state takes at speed 1.
         float length = 1.0F;
         bool loop = true;
@@ -21,7 +21,7 @@ struct AnimatorController {
 
     enum class ParameterType { Trigger, Bool, Int };
     struct Parameter {
-        std::string name;
+        std::string name{};
         ParameterType type = ParameterType::Trigger;
         // 0 or 1 for a bool.
         int defaultValue = 0;
@@ -36,17 +36,17 @@ struct AnimatorController {
         Less,
     };
     struct Condition {
-        std::string parameter;
+        std::string parameter{};
         Mode mode = Mode::If;
         int threshold = 0;
     };
 
     struct Transition {
         // The state it leaves; "" for any state.
-        std::string from;
-        std::string to;
-        std::vector<Condition> conditions;
-        std::optional<float> exitTime;
+        std::string from{};
+        std::string to{};
+        std::vector<Condition> conditions{};
+        std::optional<float> exitTime{};
         // Whether a transition from any state may restart the state it goes to.
         bool canTransitionToSelf = false;
     };

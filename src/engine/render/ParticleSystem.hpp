@@ -20,12 +20,12 @@ namespace engine {
 class ParticleSystem : public Component {
   public:
     struct Particle {
-        Vector3 position;
-        Vector3 velocity;
+        Vector3 position{};
+        Vector3 velocity{};
         float age = 0.0F;
         float lifetime = 1.0F;
         float size = 1.0F;
-        Color color;
+        Color color{};
     };
     struct Burst {
         // Seconds into the cycle.

@@ -14,7 +14,7 @@ namespace engine {
 class TrailRenderer : public Renderer {
   public:
     struct Point {
-        Vector3 position;
+        Vector3 position{};
         // Game time at which the object was there.
         float time = 0.0F;
     };
