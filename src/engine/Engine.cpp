@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/LocalDateTime.hpp"
 #include "engine/MemoryPrefsStore.hpp"
 #include "engine/render/NullAudioDevice.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -21,6 +22,7 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
       eventSystem_(std::make_unique<EventSystem>(*this)),
       previous_(current) {
     current = this;
+    LocalDateTime::SetClock({});
     scenes_ = std::make_unique<SceneManager>();
 }
 
