@@ -299,7 +299,7 @@ void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
     const Fixed h = substeps == 1 ? dt : dt / Fixed(substeps);
     for (int s = 0; s < substeps; ++s) {
         FindContacts();
-        PrepareContacts();
+        PrepareContacts(h);
         for (int i = 0; i < settings_.velocityIterations; ++i) {
             SolveVelocities();
         }
@@ -307,6 +307,7 @@ void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
         for (int i = 0; i < settings_.positionIterations; ++i) {
             SolvePositions();
         }
+        CarryImpulses();
         UpdateTriggers(entries);
     }
 }
@@ -415,6 +416,7 @@ void PhysicsWorld::FindContacts() {
                                                Fixed(0), c.nx, c.ny, c.separation)) {
                 continue;
             }
+            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | b.handle[j];
             c.a = static_cast<std::uint32_t>(i);
             c.b = static_cast<std::uint32_t>(j);
             c.friction = b.sqrtFriction[i] * b.sqrtFriction[j];
@@ -426,6 +428,7 @@ void PhysicsWorld::FindContacts() {
             if (!BodyTouchesShape(shape, i, c)) {
                 continue;
             }
+            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
             c.a = static_cast<std::uint32_t>(i);
             c.b = static_cast<std::uint32_t>(s);
             c.friction = b.sqrtFriction[i] * shape.sqrtFriction;
@@ -435,8 +438,39 @@ void PhysicsWorld::FindContacts() {
     }
 }
 
-void PhysicsWorld::PrepareContacts() {
-    const auto& b = bodies_;
+namespace {
+
+// Contacts are found in key order every substep, so last substep's impulses are matched up in
+// one merge pass. Impulses scale with the substep length when that changes.
+template <typename Contacts, typename Carried>
+void Inherit(Contacts& contacts, const Carried& carried, Fixed scale) {
+    auto previous = carried.begin();
+    for (auto& c : contacts) {
+        while (previous != carried.end() && previous->key < c.key) {
+            ++previous;
+        }
+        if (previous != carried.end() && previous->key == c.key) {
+            c.normalImpulse = previous->normalImpulse * scale;
+            c.tangentImpulse = previous->tangentImpulse * scale;
+        } else {
+            c.normalImpulse = Fixed(0);
+            c.tangentImpulse = Fixed(0);
+        }
+    }
+}
+
+template <typename Contacts, typename Carried>
+void Keep(const Contacts& contacts, Carried& carried) {
+    carried.clear();
+    for (const auto& c : contacts) {
+        carried.push_back({c.key, c.normalImpulse, c.tangentImpulse});
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::PrepareContacts(Fixed h) {
+    auto& b = bodies_;
     const Fixed threshold = -settings_.restitutionThreshold;
     // Bounce is decided once, from the approach speed before any impulse of this substep.
     const auto bias = [threshold](const Contact& c, Fixed approach) {
@@ -447,15 +481,32 @@ void PhysicsWorld::PrepareContacts() {
         c.normalMass = InverseOf(inverseSum);
         const Fixed vn = (b.vx[c.b] - b.vx[c.a]) * c.nx + (b.vy[c.b] - b.vy[c.a]) * c.ny;
         c.bias = bias(c, vn);
-        c.normalImpulse = Fixed(0);
-        c.tangentImpulse = Fixed(0);
     }
     for (Contact& c : staticContacts_) {
         c.normalMass = b.invMass[c.a] != Fixed(0) ? b.mass[c.a] : Fixed(0);
         c.bias = bias(c, b.vx[c.a] * c.nx + b.vy[c.a] * c.ny);
-        c.normalImpulse = Fixed(0);
-        c.tangentImpulse = Fixed(0);
     }
+    const Fixed scale = carriedH_ == h || carriedH_ == Fixed(0) ? Fixed(1) : h / carriedH_;
+    Inherit(contacts_, carried_, scale);
+    Inherit(staticContacts_, carriedStatic_, scale);
+    for (const Contact& c : contacts_) {
+        const Fixed ix = c.normalImpulse * c.nx - c.tangentImpulse * c.ny;
+        const Fixed iy = c.normalImpulse * c.ny + c.tangentImpulse * c.nx;
+        b.vx[c.a] -= ix * b.invMass[c.a];
+        b.vy[c.a] -= iy * b.invMass[c.a];
+        b.vx[c.b] += ix * b.invMass[c.b];
+        b.vy[c.b] += iy * b.invMass[c.b];
+    }
+    for (const Contact& c : staticContacts_) {
+        b.vx[c.a] += (c.normalImpulse * c.nx - c.tangentImpulse * c.ny) * b.invMass[c.a];
+        b.vy[c.a] += (c.normalImpulse * c.ny + c.tangentImpulse * c.nx) * b.invMass[c.a];
+    }
+    carriedH_ = h;
+}
+
+void PhysicsWorld::CarryImpulses() {
+    Keep(contacts_, carried_);
+    Keep(staticContacts_, carriedStatic_);
 }
 
 void PhysicsWorld::SolveVelocities() {

@@ -98,11 +98,19 @@ class PhysicsWorld {
     };
 
     struct Contact {
+        std::uint64_t key = 0;  // first handle above, second below: the same pair every step
         std::uint32_t a = 0;
         std::uint32_t b = 0;  // second body, or the static shape's index
         Fixed nx, ny;         // from a toward b, or from the shape toward a
         Fixed separation;     // negative while overlapping, at the start of the substep
         Fixed normalMass, bias, friction, restitution;
+        Fixed normalImpulse, tangentImpulse;
+    };
+
+    // What a contact carries over to the next substep, so that resting contacts start from the
+    // impulses that held them last time.
+    struct Carried {
+        std::uint64_t key = 0;
         Fixed normalImpulse, tangentImpulse;
     };
 
@@ -117,7 +125,8 @@ class PhysicsWorld {
     void IntegrateVelocities(Fixed dt);
     int SubstepCount(Fixed dt) const;
     void FindContacts();
-    void PrepareContacts();
+    void PrepareContacts(Fixed h);
+    void CarryImpulses();
     void SolveVelocities();
     void IntegratePositions(Fixed h);
     void SolvePositions();
@@ -131,6 +140,9 @@ class PhysicsWorld {
     std::vector<StaticShape> triggerShapes_;
     std::vector<Contact> contacts_;
     std::vector<Contact> staticContacts_;
+    std::vector<Carried> carried_;
+    std::vector<Carried> carriedStatic_;
+    Fixed carriedH_;
     std::vector<Overlap> overlaps_;  // sorted by key
     std::vector<Overlap> currentOverlaps_;
     std::uint32_t nextHandle_ = 1;
