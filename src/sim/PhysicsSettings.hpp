@@ -17,8 +17,8 @@ struct PhysicsSettings {
     Fixed correctionFactor = Fixed::FromRaw(Fixed::kOneRaw / 5);
     Fixed linearSlop = Fixed::FromRaw(Fixed::kOneRaw / 200);
     Fixed maxCorrection = Fixed::FromRaw(Fixed::kOneRaw / 5);
-    // A body moves at most half its radius per substep, so nothing passes through a wall, a post
-    // or another body; this caps the number of substeps of one tick.
+    // A body moves at most three quarters of its radius per substep, so nothing passes through a
+    // wall, a post or another body; this caps the number of substeps of one tick.
     int maxSubsteps = 64;
     // Bodies smaller than this are treated as this large when choosing substeps.
     Fixed minTravelRadius = Fixed::FromRaw(Fixed::kOneRaw / 16);

@@ -16,6 +16,19 @@ Fixed InverseOf(Fixed mass) {
     return mass > Fixed(0) ? Fixed(1) / mass : Fixed(0);
 }
 
+// 1 / s for a positive s in one 64-bit division: 2^64 / raw is the reciprocal's raw value.
+Fixed Reciprocal(Fixed s) {
+    const auto raw = static_cast<std::uint64_t>(s.Raw());
+    if (s.Raw() <= 2) {
+        return s.Raw() <= 0 ? Fixed(0) : Fixed::Max();
+    }
+    std::uint64_t q = std::numeric_limits<std::uint64_t>::max() / raw;
+    if ((q + 1) * raw == 0) {
+        ++q;  // raw divides 2^64 exactly
+    }
+    return Fixed::FromRaw(static_cast<std::int64_t>(q));
+}
+
 Fixed SqrtFriction(Fixed friction) {
     return Fixed::Sqrt(std::max(friction, Fixed(0)));
 }
@@ -43,13 +56,9 @@ bool UnitAndLength(Fixed dx, Fixed dy, Fixed& nx, Fixed& ny, Fixed& length) {
 // Whether a circle centred at p overlaps the point q padded to `reach`. On overlap it gives the
 // direction from q toward p (the fallback when they coincide) and the separation, which is
 // negative.
-bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed fallbackX, Fixed fallbackY,
-              Fixed& nx, Fixed& ny, Fixed& separation) {
-    const Fixed dx = px - qx;
-    const Fixed dy = py - qy;
-    if (Fixed::Abs(dx) >= reach || Fixed::Abs(dy) >= reach) {
-        return false;
-    }
+// The exact test, for pairs whose boxes already overlap.
+bool Touching(Fixed dx, Fixed dy, Fixed reach, Fixed fallbackX, Fixed fallbackY, Fixed& nx,
+              Fixed& ny, Fixed& separation) {
     const Int128 distanceSquared =
         static_cast<Int128>(dx.Raw()) * dx.Raw() + static_cast<Int128>(dy.Raw()) * dy.Raw();
     if (distanceSquared >= static_cast<Int128>(reach.Raw()) * reach.Raw()) {
@@ -63,6 +72,17 @@ bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed fallbac
     }
     separation = length - reach;
     return true;
+}
+
+// Most pairs are far apart: the box test that rejects them stays inline in the loops.
+inline bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed fallbackX,
+                     Fixed fallbackY, Fixed& nx, Fixed& ny, Fixed& separation) {
+    const Fixed dx = px - qx;
+    const Fixed dy = py - qy;
+    if (Fixed::Abs(dx) >= reach || Fixed::Abs(dy) >= reach) {
+        return false;
+    }
+    return Touching(dx, dy, reach, fallbackX, fallbackY, nx, ny, separation);
 }
 
 }  // namespace
@@ -345,7 +365,7 @@ int PhysicsWorld::SubstepCount(Fixed dt) const {
         // The L1 speed bounds the distance travelled without a square root.
         const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
         const Fixed limit =
-            Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 2);
+            Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
         if (travel > limit) {
             substeps = std::max(substeps, (travel.Raw() + limit.Raw() - 1) / limit.Raw());
         }
@@ -425,7 +445,8 @@ void PhysicsWorld::FindContacts() {
         }
         for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
             const StaticShape& shape = solidShapes_[s];
-            if (!BodyTouchesShape(shape, i, c)) {
+            if (xi + ri <= shape.minX || xi - ri >= shape.maxX || yi + ri <= shape.minY ||
+                yi - ri >= shape.maxY || !BodyTouchesShape(shape, i, c)) {
                 continue;
             }
             c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
@@ -477,29 +498,35 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         return approach < threshold ? -(c.restitution * approach) : Fixed(0);
     };
     for (Contact& c : contacts_) {
-        const Fixed inverseSum = b.invMass[c.a] + b.invMass[c.b];
-        c.normalMass = InverseOf(inverseSum);
+        const Fixed invA = b.invMass[c.a];
+        const Fixed invB = b.invMass[c.b];
+        c.normalMass = Reciprocal(invA + invB);
+        c.nxA = c.nx * invA;
+        c.nyA = c.ny * invA;
+        c.nxB = c.nx * invB;
+        c.nyB = c.ny * invB;
         const Fixed vn = (b.vx[c.b] - b.vx[c.a]) * c.nx + (b.vy[c.b] - b.vy[c.a]) * c.ny;
         c.bias = bias(c, vn);
     }
     for (Contact& c : staticContacts_) {
-        c.normalMass = b.invMass[c.a] != Fixed(0) ? b.mass[c.a] : Fixed(0);
+        const Fixed invA = b.invMass[c.a];
+        c.normalMass = invA != Fixed(0) ? b.mass[c.a] : Fixed(0);
+        c.nxA = c.nx * invA;
+        c.nyA = c.ny * invA;
         c.bias = bias(c, b.vx[c.a] * c.nx + b.vy[c.a] * c.ny);
     }
     const Fixed scale = carriedH_ == h || carriedH_ == Fixed(0) ? Fixed(1) : h / carriedH_;
     Inherit(contacts_, carried_, scale);
     Inherit(staticContacts_, carriedStatic_, scale);
     for (const Contact& c : contacts_) {
-        const Fixed ix = c.normalImpulse * c.nx - c.tangentImpulse * c.ny;
-        const Fixed iy = c.normalImpulse * c.ny + c.tangentImpulse * c.nx;
-        b.vx[c.a] -= ix * b.invMass[c.a];
-        b.vy[c.a] -= iy * b.invMass[c.a];
-        b.vx[c.b] += ix * b.invMass[c.b];
-        b.vy[c.b] += iy * b.invMass[c.b];
+        b.vx[c.a] -= c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
+        b.vy[c.a] -= c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
+        b.vx[c.b] += c.normalImpulse * c.nxB - c.tangentImpulse * c.nyB;
+        b.vy[c.b] += c.normalImpulse * c.nyB + c.tangentImpulse * c.nxB;
     }
     for (const Contact& c : staticContacts_) {
-        b.vx[c.a] += (c.normalImpulse * c.nx - c.tangentImpulse * c.ny) * b.invMass[c.a];
-        b.vy[c.a] += (c.normalImpulse * c.ny + c.tangentImpulse * c.nx) * b.invMass[c.a];
+        b.vx[c.a] += c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
+        b.vy[c.a] += c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
     }
     carriedH_ = h;
 }
@@ -512,56 +539,51 @@ void PhysicsWorld::CarryImpulses() {
 void PhysicsWorld::SolveVelocities() {
     auto& b = bodies_;
     // Sequential impulses: friction first, bounded by the normal impulse so far, then the
-    // normal impulse, which may only push.
+    // normal impulse, which may only push. The tangent is the normal turned a quarter left.
     for (Contact& c : contacts_) {
-        const Fixed invA = b.invMass[c.a];
-        const Fixed invB = b.invMass[c.b];
-        Fixed dvx = b.vx[c.b] - b.vx[c.a];
-        Fixed dvy = b.vy[c.b] - b.vy[c.a];
+        Fixed vxa = b.vx[c.a];
+        Fixed vya = b.vy[c.a];
+        Fixed vxb = b.vx[c.b];
+        Fixed vyb = b.vy[c.b];
 
-        const Fixed vt = dvy * c.nx - dvx * c.ny;
+        const Fixed vt = (vyb - vya) * c.nx - (vxb - vxa) * c.ny;
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
             std::clamp(c.tangentImpulse - c.normalMass * vt, -maxFriction, maxFriction);
-        const Fixed change = tangent - c.tangentImpulse;
+        const Fixed dt = tangent - c.tangentImpulse;
         c.tangentImpulse = tangent;
-        Fixed ix = -(change * c.ny);
-        Fixed iy = change * c.nx;
-        b.vx[c.a] -= ix * invA;
-        b.vy[c.a] -= iy * invA;
-        b.vx[c.b] += ix * invB;
-        b.vy[c.b] += iy * invB;
+        vxa += dt * c.nyA;
+        vya -= dt * c.nxA;
+        vxb -= dt * c.nyB;
+        vyb += dt * c.nxB;
 
-        dvx = b.vx[c.b] - b.vx[c.a];
-        dvy = b.vy[c.b] - b.vy[c.a];
-        const Fixed vn = dvx * c.nx + dvy * c.ny;
+        const Fixed vn = (vxb - vxa) * c.nx + (vyb - vya) * c.ny;
         const Fixed normal = std::max(c.normalImpulse - c.normalMass * (vn - c.bias), Fixed(0));
         const Fixed dn = normal - c.normalImpulse;
         c.normalImpulse = normal;
-        ix = dn * c.nx;
-        iy = dn * c.ny;
-        b.vx[c.a] -= ix * invA;
-        b.vy[c.a] -= iy * invA;
-        b.vx[c.b] += ix * invB;
-        b.vy[c.b] += iy * invB;
+        b.vx[c.a] = vxa - dn * c.nxA;
+        b.vy[c.a] = vya - dn * c.nyA;
+        b.vx[c.b] = vxb + dn * c.nxB;
+        b.vy[c.b] = vyb + dn * c.nyB;
     }
     for (Contact& c : staticContacts_) {
-        const Fixed invA = b.invMass[c.a];
-        const Fixed vt = b.vy[c.a] * c.nx - b.vx[c.a] * c.ny;
+        Fixed vx = b.vx[c.a];
+        Fixed vy = b.vy[c.a];
+        const Fixed vt = vy * c.nx - vx * c.ny;
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
             std::clamp(c.tangentImpulse - c.normalMass * vt, -maxFriction, maxFriction);
-        const Fixed change = tangent - c.tangentImpulse;
+        const Fixed dt = tangent - c.tangentImpulse;
         c.tangentImpulse = tangent;
-        b.vx[c.a] -= change * c.ny * invA;
-        b.vy[c.a] += change * c.nx * invA;
+        vx -= dt * c.nyA;
+        vy += dt * c.nxA;
 
-        const Fixed vn = b.vx[c.a] * c.nx + b.vy[c.a] * c.ny;
+        const Fixed vn = vx * c.nx + vy * c.ny;
         const Fixed normal = std::max(c.normalImpulse - c.normalMass * (vn - c.bias), Fixed(0));
         const Fixed dn = normal - c.normalImpulse;
         c.normalImpulse = normal;
-        b.vx[c.a] += dn * c.nx * invA;
-        b.vy[c.a] += dn * c.ny * invA;
+        b.vx[c.a] = vx + dn * c.nxA;
+        b.vy[c.a] = vy + dn * c.nyA;
     }
 }
 
@@ -590,12 +612,10 @@ void PhysicsWorld::SolvePositions() {
         if (push == Fixed(0)) {
             continue;
         }
-        const Fixed ix = push * c.nx;
-        const Fixed iy = push * c.ny;
-        b.px[c.a] -= ix * b.invMass[c.a];
-        b.py[c.a] -= iy * b.invMass[c.a];
-        b.px[c.b] += ix * b.invMass[c.b];
-        b.py[c.b] += iy * b.invMass[c.b];
+        b.px[c.a] -= push * c.nxA;
+        b.py[c.a] -= push * c.nyA;
+        b.px[c.b] += push * c.nxB;
+        b.py[c.b] += push * c.nyB;
     }
     for (const Contact& c : staticContacts_) {
         if (b.invMass[c.a] == Fixed(0)) {

@@ -100,9 +100,10 @@ class PhysicsWorld {
     struct Contact {
         std::uint64_t key = 0;  // first handle above, second below: the same pair every step
         std::uint32_t a = 0;
-        std::uint32_t b = 0;  // second body, or the static shape's index
-        Fixed nx, ny;         // from a toward b, or from the shape toward a
-        Fixed separation;     // negative while overlapping, at the start of the substep
+        std::uint32_t b = 0;       // second body, or the static shape's index
+        Fixed nx, ny;              // from a toward b, or from the shape toward a
+        Fixed separation;          // negative while overlapping, at the start of the substep
+        Fixed nxA, nyA, nxB, nyB;  // the normal scaled by each body's inverse mass
         Fixed normalMass, bias, friction, restitution;
         Fixed normalImpulse, tangentImpulse;
     };

@@ -1,15 +1,8 @@
 #include "sim/StateHash.hpp"
 
-#include <bit>
 #include <cstring>
 
 namespace sim {
-
-void StateHash::Add(std::uint64_t word) {
-    state_ = std::rotl(state_ ^ (word * 0x9E3779B97F4A7C15ULL), 27) * 0xC2B2AE3D27D4EB4FULL +
-             0x165667B19E3779F9ULL;
-    ++count_;
-}
 
 void StateHash::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);

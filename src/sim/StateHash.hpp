@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +12,11 @@ namespace sim {
 // word affects the result, so a single raw unit of difference anywhere shows.
 class StateHash {
   public:
-    void Add(std::uint64_t word);
+    void Add(std::uint64_t word) {
+        state_ = std::rotl(state_ ^ (word * 0x9E3779B97F4A7C15ULL), 27) * 0xC2B2AE3D27D4EB4FULL +
+                 0x165667B19E3779F9ULL;
+        ++count_;
+    }
     void Add(Fixed value) { Add(static_cast<std::uint64_t>(value.Raw())); }
     void AddBytes(const void* data, std::size_t size);
     std::uint64_t Value() const;

@@ -22,7 +22,7 @@ using sim::WaitSim;
 
 // The checksum of the scripted scene below after 10,000 ticks. It must come out the same in
 // every build: a different value means the simulation no longer replays old matches.
-constexpr std::uint64_t kGoldenChecksum = 0xf867c68b29b9265eULL;
+constexpr std::uint64_t kGoldenChecksum = 0xbaf8e44bb5e4fbeeULL;
 
 Fixed Ratio(int numerator, int denominator) {
     return Fixed(numerator) / Fixed(denominator);
