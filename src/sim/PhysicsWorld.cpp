@@ -227,61 +227,57 @@ void PhysicsWorld::SetVelocity(BodyId id, FixedVec2 velocity) {
     }
 }
 
-Fixed PhysicsWorld::Radius(BodyId id) const {
+Fixed PhysicsWorld::Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const {
     const std::int64_t i = IndexOf(id);
-    return i < 0 ? Fixed{} : bodies_.radius[i];
+    return i < 0 ? Fixed{} : (bodies_.*column)[i];
 }
 
-void PhysicsWorld::SetRadius(BodyId id, Fixed radius) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.radius[i] = radius;
+std::int64_t PhysicsWorld::Write(BodyId id, std::vector<Fixed> BodyColumns::*column, Fixed value) {
+    const std::int64_t i = IndexOf(id);
+    if (i >= 0) {
+        (bodies_.*column)[i] = value;
     }
+    return i;
 }
 
+Fixed PhysicsWorld::Radius(BodyId id) const {
+    return Read(id, &BodyColumns::radius);
+}
+void PhysicsWorld::SetRadius(BodyId id, Fixed radius) {
+    Write(id, &BodyColumns::radius, radius);
+}
 Fixed PhysicsWorld::Mass(BodyId id) const {
-    const std::int64_t i = IndexOf(id);
-    return i < 0 ? Fixed{} : bodies_.mass[i];
+    return Read(id, &BodyColumns::mass);
+}
+Fixed PhysicsWorld::LinearDamping(BodyId id) const {
+    return Read(id, &BodyColumns::damping);
+}
+Fixed PhysicsWorld::Friction(BodyId id) const {
+    return Read(id, &BodyColumns::friction);
+}
+Fixed PhysicsWorld::Bounciness(BodyId id) const {
+    return Read(id, &BodyColumns::bounciness);
+}
+
+void PhysicsWorld::SetBounciness(BodyId id, Fixed bounciness) {
+    Write(id, &BodyColumns::bounciness, bounciness);
 }
 
 void PhysicsWorld::SetMass(BodyId id, Fixed mass) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.mass[i] = mass;
+    if (const std::int64_t i = Write(id, &BodyColumns::mass, mass); i >= 0) {
         bodies_.invMass[i] = InverseOf(mass);
     }
 }
 
-Fixed PhysicsWorld::LinearDamping(BodyId id) const {
-    const std::int64_t i = IndexOf(id);
-    return i < 0 ? Fixed{} : bodies_.damping[i];
-}
-
 void PhysicsWorld::SetLinearDamping(BodyId id, Fixed damping) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.damping[i] = damping;
+    if (const std::int64_t i = Write(id, &BodyColumns::damping, damping); i >= 0) {
         RecomputeDampFactor(static_cast<std::size_t>(i));
     }
 }
 
-Fixed PhysicsWorld::Friction(BodyId id) const {
-    const std::int64_t i = IndexOf(id);
-    return i < 0 ? Fixed{} : bodies_.friction[i];
-}
-
 void PhysicsWorld::SetFriction(BodyId id, Fixed friction) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.friction[i] = friction;
+    if (const std::int64_t i = Write(id, &BodyColumns::friction, friction); i >= 0) {
         bodies_.sqrtFriction[i] = SqrtFriction(friction);
-    }
-}
-
-Fixed PhysicsWorld::Bounciness(BodyId id) const {
-    const std::int64_t i = IndexOf(id);
-    return i < 0 ? Fixed{} : bodies_.bounciness[i];
-}
-
-void PhysicsWorld::SetBounciness(BodyId id, Fixed bounciness) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.bounciness[i] = bounciness;
     }
 }
 

@@ -122,6 +122,10 @@ class PhysicsWorld {
     };
 
     std::int64_t IndexOf(BodyId id) const;
+    // One quantity of one body; a missing body reads zero and ignores the write, which
+    // returns the body's index or -1.
+    Fixed Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const;
+    std::int64_t Write(BodyId id, std::vector<Fixed> BodyColumns::*column, Fixed value);
     void RecomputeDampFactor(std::size_t i);
     void IntegrateVelocities(Fixed dt);
     int SubstepCount(Fixed dt) const;
