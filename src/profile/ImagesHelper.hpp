@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Sprite.hpp"
+
+namespace profile {
+
+// Turns the stored choices into pictures: the user's shirt avatar ("Avatars/Login_Avatar_KDV_"
+// and the kit ID) and the players' faces ("PlayersGame/" and the face number). The game draws
+// these pictures itself, once per path; a path with no picture behind it (an unknown kit ID, a
+// face number outside 1 to 13) gives none.
+class ImagesHelper {
+  public:
+    ImagesHelper() = delete;
+
+    static constexpr const char* kAvatarPath = "Avatars/Login_Avatar_KDV_";
+    static constexpr const char* kFacePath = "PlayersGame/";
+
+    // The equipped kit's shirt ("user_avatar").
+    static std::shared_ptr<const engine::Sprite> GetUserAvatar();
+    // The face of the number in "player_selected".
+    static std::shared_ptr<const engine::Sprite> GetPlayerSelectedByUser();
+    static std::shared_ptr<const engine::Sprite> GetPlayerSelectedByUserForGame();
+    // The face of the given number.
+    static std::shared_ptr<const engine::Sprite> GetGameAvatar(int number);
+
+    // The picture at a resource path of the two families above, or none.
+    static std::shared_ptr<const engine::Sprite> Load(const std::string& path);
+
+    // Drops the pictures drawn so far (part of the profile's process reset).
+    static void ForgetDrawnPictures();
+};
+
+}  // namespace profile
