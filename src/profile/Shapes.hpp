@@ -30,15 +30,6 @@ inline float DistanceToSegment(float x, float y, engine::Vector2 a, engine::Vect
     return (ap - ab * t).magnitude();
 }
 
-// Distance to an open chain of segments.
-inline float DistanceToPath(float x, float y, const std::vector<engine::Vector2>& points) {
-    float best = INFINITY;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        best = std::min(best, DistanceToSegment(x, y, points[i - 1], points[i]));
-    }
-    return best;
-}
-
 // Even-odd test against a closed outline.
 inline bool InPolygon(float x, float y, const std::vector<engine::Vector2>& outline) {
     bool inside = false;
@@ -52,9 +43,23 @@ inline bool InPolygon(float x, float y, const std::vector<engine::Vector2>& outl
     return inside;
 }
 
-inline float DistanceToOutline(float x, float y, const std::vector<engine::Vector2>& outline) {
-    float best = DistanceToPath(x, y, outline);
-    return std::min(best, DistanceToSegment(x, y, outline.back(), outline.front()));
+// Whether a point lies within a distance of a chain of segments (closed: the last point joins
+// the first). Cheaper than the distance itself: most segments are rejected by their bounds.
+inline bool IsNearPath(float x, float y, const std::vector<engine::Vector2>& points, bool closed,
+                       float distance) {
+    const std::size_t count = points.size();
+    for (std::size_t i = closed ? 0 : 1; i < count; ++i) {
+        const engine::Vector2 a = points[i == 0 ? count - 1 : i - 1];
+        const engine::Vector2 b = points[i];
+        if (x < std::min(a.x, b.x) - distance || x > std::max(a.x, b.x) + distance ||
+            y < std::min(a.y, b.y) - distance || y > std::max(a.y, b.y) + distance) {
+            continue;
+        }
+        if (DistanceToSegment(x, y, a, b) < distance) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace profile::shapes

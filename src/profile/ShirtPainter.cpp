@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "profile/PolygonMask.hpp"
 #include "profile/Shapes.hpp"
 #include "profile/SpriteCanvas.hpp"
 
@@ -24,6 +25,7 @@ constexpr Vector2 kRightCuffInner{106, 61};
 constexpr float kNeckHalfWidth = 16.0F;
 constexpr float kNeckTop = 14.0F;
 constexpr float kNeckDepth = 11.0F;
+constexpr float kTrimWidth = 4.5F;
 
 // The neck opening, from the right end of the neckline round the front to the left end.
 std::vector<Vector2> Neckline() {
@@ -51,9 +53,26 @@ const std::vector<Vector2> kLeftSleeve = {
     {28, 20}, kLeftCuffOuter, kLeftCuffInner, {35, 51}, {38, 24}};
 const std::vector<Vector2> kRightSleeve = {
     {100, 20}, kRightCuffOuter, kRightCuffInner, {93, 51}, {90, 24}};
+const std::vector<Vector2> kChevron = {{30, 34}, {kCentre, 62}, {98, 34}};
+
+// The shirt's shape is the same for every kit: its masks are worked out once.
+struct ShirtShape {
+    std::vector<Vector2> outline = ShirtOutline();
+    std::vector<Vector2> neckline = Neckline();
+    PolygonMask body{outline, ShirtPainter::kSize, ShirtPainter::kSize, SpriteCanvas::kSamples};
+    PolygonMask leftSleeve{kLeftSleeve, ShirtPainter::kSize, ShirtPainter::kSize,
+                           SpriteCanvas::kSamples};
+    PolygonMask rightSleeve{kRightSleeve, ShirtPainter::kSize, ShirtPainter::kSize,
+                            SpriteCanvas::kSamples};
+};
+
+const ShirtShape& Shape() {
+    static const ShirtShape shape;
+    return shape;
+}
 
 bool InSleeve(float x, float y) {
-    return InPolygon(x, y, kLeftSleeve) || InPolygon(x, y, kRightSleeve);
+    return Shape().leftSleeve.Contains(x, y) || Shape().rightSleeve.Contains(x, y);
 }
 
 bool Band(float value, float period, float width) {
@@ -95,7 +114,7 @@ Color Cloth(const Kit& kit, float x, float y) {
         case KitPattern::Yoke:
             return y < 30.0F + std::abs(x - kCentre) * 0.15F ? b : a;
         case KitPattern::Chevron:
-            return DistanceToPath(x, y, {{30, 34}, {kCentre, 62}, {98, 34}}) < 7.0F ? b : a;
+            return IsNearPath(x, y, kChevron, false, 7.0F) ? b : a;
         case KitPattern::SideStripes:
             return (x > 39.0F && x < 45.0F) || (x > 83.0F && x < 89.0F) ||
                            (InSleeve(x, y) && y > 32.0F && y < 38.0F + std::abs(x - kCentre) * 0.1F)
@@ -119,26 +138,39 @@ float Lighting(float x, float y) {
 
 engine::Sprite ShirtPainter::Paint(const Kit& kit, std::string name) {
     SpriteCanvas canvas(kSize, kSize);
-    const std::vector<Vector2> outline = ShirtOutline();
-    const std::vector<Vector2> neckline = Neckline();
-    const auto inShirt = [&](float x, float y) { return InPolygon(x, y, outline); };
+    const ShirtShape& shape = Shape();
+    const std::vector<Vector2>& outline = shape.outline;
+    const std::vector<Vector2>& neckline = shape.neckline;
+    const auto inShirt = [&](float x, float y) { return shape.body.Contains(x, y); };
 
-    // A soft shadow under the shirt lifts it off whatever it is shown on.
-    canvas.Fill([&](float x, float y) { return inShirt(x - 2.0F, y - 3.0F); },
-                SpriteCanvas::WithAlpha(Color::Black(), 0.22F));
-
+    // The seams and the outline are darker than the cloth so that white shirts keep a shape.
+    const Color line = SpriteCanvas::Shaded(kit.primary, 0.35F);
     canvas.Paint([&](float x, float y) -> std::optional<Color> {
         if (!inShirt(x, y)) {
+            // A soft shadow under the shirt lifts it off whatever it is shown on.
+            if (inShirt(x - 2.0F, y - 3.0F)) {
+                return SpriteCanvas::WithAlpha(Color::Black(), 0.22F);
+            }
             return std::nullopt;
         }
         Color colour = Cloth(kit, x, y);
-        const bool collar = DistanceToPath(x, y, neckline) < 4.5F;
-        const bool cuff = DistanceToSegment(x, y, kLeftCuffOuter, kLeftCuffInner) < 4.5F ||
-                          DistanceToSegment(x, y, kRightCuffOuter, kRightCuffInner) < 4.5F;
+        // The trims sit near the neck and the sleeve ends; most of the shirt skips the tests.
+        const bool collar =
+            y < kNeckTop + kNeckDepth + kTrimWidth && IsNearPath(x, y, neckline, false, kTrimWidth);
+        const bool cuff = (x < kLeftCuffInner.x + kTrimWidth &&
+                           DistanceToSegment(x, y, kLeftCuffOuter, kLeftCuffInner) < kTrimWidth) ||
+                          (x > kRightCuffInner.x - kTrimWidth &&
+                           DistanceToSegment(x, y, kRightCuffOuter, kRightCuffInner) < kTrimWidth);
         if (collar || cuff) {
             colour = kit.accent;
         }
-        return SpriteCanvas::Shaded(colour, Lighting(x, y));
+        colour = SpriteCanvas::Shaded(colour, Lighting(x, y));
+        const bool seam = DistanceToSegment(x, y, {35, 51}, {38, 24}) < 0.6F ||
+                          DistanceToSegment(x, y, {93, 51}, {90, 24}) < 0.6F;
+        if (seam || IsNearPath(x, y, outline, true, 1.6F)) {
+            colour = SpriteCanvas::Mix(colour, line, 0.9F);
+        }
+        return colour;
     });
 
     // The crest on the chest: a small shield in the accent colour with a star in the middle.
@@ -148,9 +180,10 @@ engine::Sprite ShirtPainter::Paint(const Kit& kit, std::string name) {
                                          {kCrest.x + 6, kCrest.y + 2},
                                          {kCrest.x, kCrest.y + 8},
                                          {kCrest.x - 6, kCrest.y + 2}};
-    canvas.Fill([&](float x, float y) { return InPolygon(x, y, shield); }, kit.accent);
-    canvas.Fill([&](float x, float y) { return DistanceToOutline(x, y, shield) < 0.9F; },
-                SpriteCanvas::Shaded(kit.accent, 0.55F));
+    const auto crestBox = SpriteCanvas::Box::Around(kCrest.x, kCrest.y + 1.0F, 8.0F, 9.0F);
+    canvas.Fill([&](float x, float y) { return InPolygon(x, y, shield); }, kit.accent, crestBox);
+    canvas.Fill([&](float x, float y) { return IsNearPath(x, y, shield, true, 0.9F); },
+                SpriteCanvas::Shaded(kit.accent, 0.55F), crestBox);
     std::vector<Vector2> star;
     for (int i = 0; i < 10; ++i) {
         const float angle = std::numbers::pi_v<float> * (static_cast<float>(i) / 5.0F - 0.5F);
@@ -158,17 +191,8 @@ engine::Sprite ShirtPainter::Paint(const Kit& kit, std::string name) {
         star.push_back({kCrest.x + radius * std::cos(angle), kCrest.y + radius * std::sin(angle)});
     }
     canvas.Fill([&](float x, float y) { return InPolygon(x, y, star); },
-                SpriteCanvas::Mix(kit.primary, kit.secondary, 0.5F));
+                SpriteCanvas::Mix(kit.primary, kit.secondary, 0.5F), crestBox);
 
-    // The seams and the outline, drawn darker than the cloth so that white shirts keep a shape.
-    const Color line = SpriteCanvas::WithAlpha(SpriteCanvas::Shaded(kit.primary, 0.35F), 0.9F);
-    canvas.Fill(
-        [&](float x, float y) {
-            return inShirt(x, y) && (DistanceToOutline(x, y, outline) < 1.6F ||
-                                     DistanceToSegment(x, y, {35, 51}, {38, 24}) < 0.6F ||
-                                     DistanceToSegment(x, y, {93, 51}, {90, 24}) < 0.6F);
-        },
-        line);
     return canvas.ToSprite(std::move(name));
 }
 

@@ -49,9 +49,10 @@ class SpriteCanvas {
     static engine::Color Mix(engine::Color a, engine::Color b, float t);
     static engine::Color WithAlpha(engine::Color colour, float alpha);
 
-  private:
+    // Samples along each side of a pixel.
     static constexpr int kSamples = 4;
 
+  private:
     int width_;
     int height_;
     std::vector<engine::Color> premultiplied_;
