@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "profile/DataDirectory.hpp"
+#include "engine/Resources.hpp"
 #include "profile/JsonDataFile.hpp"
 
 namespace profile {
@@ -24,7 +24,7 @@ DanceCatalog::DanceCatalog(const std::filesystem::path& path) {
 }
 
 const DanceCatalog& DanceCatalog::Shared() {
-    static const DanceCatalog catalog(DataDirectory::File("dances.json"));
+    static const DanceCatalog catalog(engine::Resources::dataDir() / "dances.json");
     return catalog;
 }
 

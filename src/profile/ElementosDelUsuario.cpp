@@ -6,7 +6,6 @@
 #include "profile/ImagesHelper.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProfileEvents.hpp"
-#include "profile/ProgressionHelper.hpp"
 #include "profile/SaturatingAdd.hpp"
 
 namespace profile {
@@ -238,8 +237,7 @@ void ElementosDelUsuario::ResetProcessState() {
     fotoRival.reset();
     fotoUsuario.reset();
     ProfileEvents::Reset();
-    ProgressionHelper::SetDayOfYearSource({});
-    ImagesHelper::ForgetDrawnPictures();
+    ImagesHelper::RegisterPictures();
 }
 
 }  // namespace profile

@@ -85,8 +85,9 @@ class ElementosDelUsuario {
     static inline std::shared_ptr<const engine::Sprite> fotoRival;
     static inline std::shared_ptr<const engine::Sprite> fotoUsuario;
 
-    // Back to the state of a fresh process: the fields above, the profile's listeners and its
-    // calendar. Called wherever a new game session starts, tests included.
+    // Back to the state of a fresh process: the fields above and the profile's listeners; also
+    // registers the profile's drawn pictures with the engine's resources. Called once at
+    // start-up and by every test.
     static void ResetProcessState();
 
   private:

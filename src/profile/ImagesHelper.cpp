@@ -1,11 +1,11 @@
 #include "profile/ImagesHelper.hpp"
 
 #include <charconv>
-#include <map>
 #include <optional>
 #include <string_view>
 
 #include "engine/Prefs.hpp"
+#include "engine/Resources.hpp"
 #include "profile/FacePainter.hpp"
 #include "profile/KitCatalog.hpp"
 #include "profile/PrefsKeys.hpp"
@@ -15,18 +15,9 @@ namespace profile {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const engine::Sprite>>& DrawnPictures() {
-    static std::map<std::string, std::shared_ptr<const engine::Sprite>> pictures;
-    return pictures;
-}
-
-// The number after a path's prefix, written as the game writes numbers (plain decimal, no sign
-// or leading zeros), or nothing.
-std::optional<int> NumberAfter(std::string_view path, std::string_view prefix) {
-    if (!path.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    const std::string_view digits = path.substr(prefix.size());
+// A number as the game writes it into a path (plain decimal, no sign or leading zeros), or
+// nothing.
+std::optional<int> PathNumber(std::string_view digits) {
     if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) {
         return std::nullopt;
     }
@@ -38,32 +29,31 @@ std::optional<int> NumberAfter(std::string_view path, std::string_view prefix) {
     return number;
 }
 
-std::shared_ptr<const engine::Sprite> Draw(const std::string& path) {
-    if (const auto kitId = NumberAfter(path, ImagesHelper::kAvatarPath)) {
-        if (const Kit* kit = KitCatalog::Shared().FindById(*kitId)) {
-            return std::make_shared<const engine::Sprite>(ShirtPainter::Paint(*kit, path));
-        }
-    }
-    if (const auto face = NumberAfter(path, ImagesHelper::kFacePath)) {
-        if (*face >= 1 && *face <= FacePainter::kFaceCount) {
-            return std::make_shared<const engine::Sprite>(FacePainter::Paint(*face, path));
-        }
-    }
-    return nullptr;
+std::shared_ptr<const engine::Sprite> Load(const std::string& path) {
+    ImagesHelper::RegisterPictures();
+    return engine::Resources::LoadSprite(path);
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::Sprite> ImagesHelper::Load(const std::string& path) {
-    auto& pictures = DrawnPictures();
-    if (const auto found = pictures.find(path); found != pictures.end()) {
-        return found->second;
-    }
-    auto picture = Draw(path);
-    if (picture) {
-        pictures.emplace(path, picture);
-    }
-    return picture;
+void ImagesHelper::RegisterPictures() {
+    engine::Resources::RegisterSpriteFamily(
+        kAvatarPath, [](std::string_view rest) -> std::optional<engine::Sprite> {
+            const auto id = PathNumber(rest);
+            const Kit* kit = id ? KitCatalog::Shared().FindById(*id) : nullptr;
+            if (kit == nullptr) {
+                return std::nullopt;
+            }
+            return ShirtPainter::Paint(*kit, kAvatarPath + std::string(rest));
+        });
+    engine::Resources::RegisterSpriteFamily(
+        kFacePath, [](std::string_view rest) -> std::optional<engine::Sprite> {
+            const auto number = PathNumber(rest);
+            if (!number || *number < 1 || *number > FacePainter::kFaceCount) {
+                return std::nullopt;
+            }
+            return FacePainter::Paint(*number, kFacePath + std::string(rest));
+        });
 }
 
 std::shared_ptr<const engine::Sprite> ImagesHelper::GetUserAvatar() {
@@ -80,10 +70,6 @@ std::shared_ptr<const engine::Sprite> ImagesHelper::GetPlayerSelectedByUserForGa
 
 std::shared_ptr<const engine::Sprite> ImagesHelper::GetGameAvatar(int number) {
     return Load(kFacePath + std::to_string(number));
-}
-
-void ImagesHelper::ForgetDrawnPictures() {
-    DrawnPictures().clear();
 }
 
 }  // namespace profile

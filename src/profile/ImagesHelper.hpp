@@ -9,8 +9,9 @@ namespace profile {
 
 // Turns the stored choices into pictures: the user's shirt avatar ("Avatars/Login_Avatar_KDV_"
 // and the kit ID) and the players' faces ("PlayersGame/" and the face number). The game draws
-// these pictures itself, once per path; a path with no picture behind it (an unknown kit ID, a
-// face number outside 1 to 13) gives none.
+// these pictures itself; they are packaged resources like any other, drawn on first use and
+// shared afterwards. A path with no picture behind it (an unknown kit ID, a face number outside
+// 1 to 13) gives none.
 class ImagesHelper {
   public:
     ImagesHelper() = delete;
@@ -26,11 +27,9 @@ class ImagesHelper {
     // The face of the given number.
     static std::shared_ptr<const engine::Sprite> GetGameAvatar(int number);
 
-    // The picture at a resource path of the two families above, or none.
-    static std::shared_ptr<const engine::Sprite> Load(const std::string& path);
-
-    // Drops the pictures drawn so far (part of the profile's process reset).
-    static void ForgetDrawnPictures();
+    // Registers the two families of pictures with engine::Resources, so that any screen can load
+    // them by path. Done by the profile's process reset, and again before each load here.
+    static void RegisterPictures();
 };
 
 }  // namespace profile

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "profile/DataDirectory.hpp"
+#include "engine/Resources.hpp"
 #include "profile/JsonDataFile.hpp"
 
 namespace profile {
@@ -94,7 +94,7 @@ KitCatalog::KitCatalog(const std::filesystem::path& path) {
 }
 
 const KitCatalog& KitCatalog::Shared() {
-    static const KitCatalog catalog(DataDirectory::File("kits.json"));
+    static const KitCatalog catalog(engine::Resources::dataDir() / "kits.json");
     return catalog;
 }
 

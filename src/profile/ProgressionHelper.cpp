@@ -1,9 +1,9 @@
 #include "profile/ProgressionHelper.hpp"
 
 #include <array>
-#include <ctime>
 #include <string>
 
+#include "engine/LocalDateTime.hpp"
 #include "engine/Prefs.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
@@ -28,18 +28,6 @@ constexpr std::int32_t kDrawCash = 1;
 constexpr std::int32_t kDrawStars = 5;
 constexpr std::int32_t kLossCash = 1;
 constexpr std::int32_t kLossStars = 5;
-
-ProgressionHelper::DayOfYearSource& DayOfYearSourceSlot() {
-    static ProgressionHelper::DayOfYearSource source;
-    return source;
-}
-
-int SystemDayOfYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_yday + 1;
-}
 
 }  // namespace
 
@@ -106,7 +94,7 @@ void ProgressionHelper::RecalculateDivision() {
 }
 
 bool ProgressionHelper::PuedeRestarExperiencia() {
-    const std::string today = std::to_string(Today());
+    const std::string today = std::to_string(engine::LocalDateTime::Now().dayOfYear());
     if (Prefs::GetString(PrefsKeys::kHoy) != today) {
         Prefs::SetString(PrefsKeys::kHoy, today);
         Prefs::SetInt(PrefsKeys::kPuntosPerdidosHoy, kLossStars);
@@ -129,15 +117,6 @@ void ProgressionHelper::ReseteaDivisionPorTemporada(std::int32_t puntos) {
     ResetUserStars();
     Prefs::SetInt(PrefsKeys::kUserStars, puntos);
     RecalculateDivision();
-}
-
-void ProgressionHelper::SetDayOfYearSource(DayOfYearSource source) {
-    DayOfYearSourceSlot() = std::move(source);
-}
-
-int ProgressionHelper::Today() {
-    const auto& source = DayOfYearSourceSlot();
-    return source ? source() : SystemDayOfYear();
 }
 
 }  // namespace profile

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace profile {
 
@@ -25,18 +24,13 @@ class ProgressionHelper {
     static void LoseGame();
     // At most one promotion; stars beyond the threshold wait for the next call.
     static void RecalculateDivision();
-    // Whether this defeat may take stars today; counts it when it may.
+    // Whether this defeat may take stars today (the local date's day of the year, from
+    // engine::LocalDateTime, whose clock tests can set); counts it when it may.
     static bool PuedeRestarExperiencia();
     static void ResetUserStars();
     static void ReseteaDivisionPorTemporada(std::int32_t puntos);
 
     static constexpr std::int32_t kDailyStarLossCap = 200;
-
-    // Where today's day of the year (1 to 366, local date) comes from; an empty source means
-    // the machine's own clock and time zone. Tests and replays put in their own.
-    using DayOfYearSource = std::function<int()>;
-    static void SetDayOfYearSource(DayOfYearSource source);
-    static int Today();
 
   private:
     static void AddResult(std::int32_t cash, std::int32_t stars);

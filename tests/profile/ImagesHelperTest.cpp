@@ -7,6 +7,7 @@
 #include "ProfileFixture.hpp"
 #include "engine/Color.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/Resources.hpp"
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitCatalog.hpp"
 
@@ -45,7 +46,8 @@ TEST_F(ImagesHelperTest, TheUserAvatarIsTheEquippedKitsShirt) {
 TEST_F(ImagesHelperTest, EveryKitAndFaceHasItsOwnPicture) {
     std::set<std::vector<std::uint32_t>> distinct;
     for (const auto& kit : profile::KitCatalog::Shared().kits()) {
-        const auto shirt = ImagesHelper::Load("Avatars/Login_Avatar_KDV_" + std::to_string(kit.id));
+        const auto shirt =
+            engine::Resources::LoadSprite("Avatars/Login_Avatar_KDV_" + std::to_string(kit.id));
         ASSERT_NE(shirt, nullptr) << kit.key;
         distinct.insert(shirt->pixels);
     }
@@ -63,7 +65,7 @@ TEST_F(ImagesHelperTest, PathsWithNothingBehindThemGiveNoPicture) {
          {"Avatars/Login_Avatar_KDV_0", "Avatars/Login_Avatar_KDV_22", "Avatars/Login_Avatar_KDV_",
           "Avatars/Login_Avatar_KDV_05", "Avatars/Login_Avatar_KDV_-1", "PlayersGame/0",
           "PlayersGame/14", "PlayersGame/301", "PlayersGame/1x", "Players/1"}) {
-        EXPECT_EQ(ImagesHelper::Load(path), nullptr) << path;
+        EXPECT_EQ(engine::Resources::LoadSprite(path), nullptr) << path;
     }
     EXPECT_EQ(ImagesHelper::GetUserAvatar(), nullptr);  // no kit equipped yet
 }

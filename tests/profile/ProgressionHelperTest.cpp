@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ProfileFixture.hpp"
+#include "engine/LocalDateTime.hpp"
 #include "engine/Prefs.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/ProfileEvents.hpp"
@@ -19,7 +20,7 @@ using profile::ProgressionHelper;
 class ProgressionHelperTest : public ProfileFixture {
   protected:
     ProgressionHelperTest() {
-        ProgressionHelper::SetDayOfYearSource([this] { return today; });
+        engine::LocalDateTime::SetClock([this] { return now; });
     }
 
     static void Start(int division, int stars) {
@@ -27,7 +28,8 @@ class ProgressionHelperTest : public ProfileFixture {
         Prefs::SetInt("user_stars", stars);
     }
 
-    int today = 100;
+    // Day 100 of the year.
+    engine::LocalDateTime now = *engine::LocalDateTime::FromCivil(2023, 4, 10, 18, 30);
 };
 
 TEST_F(ProgressionHelperTest, StarsNeededToLeaveEachDivision) {
@@ -100,11 +102,23 @@ TEST_F(ProgressionHelperTest, StarLossesAreCappedPerDay) {
     EXPECT_EQ(ProgressionHelper::GetUserStars(), 800);
     EXPECT_FALSE(ProgressionHelper::PuedeRestarExperiencia());
 
-    today = 101;
+    // Past midnight it is another day.
+    now = *engine::LocalDateTime::FromCivil(2023, 4, 11, 0, 5);
     ProgressionHelper::LoseGame();
     EXPECT_EQ(ProgressionHelper::GetUserStars(), 795);
     EXPECT_EQ(Prefs::GetInt("puntos_perdidos_hoy"), 5);
     EXPECT_EQ(Prefs::GetString("hoy"), "101");
+}
+
+TEST_F(ProgressionHelperTest, TheDayMarkerHoldsNoYear) {
+    Start(40, 1000);
+    for (int defeat = 0; defeat < 40; ++defeat) {
+        ProgressionHelper::LoseGame();
+    }
+    // Day 100 again, a year later: the same day's counter goes on.
+    now = *engine::LocalDateTime::FromCivil(2024, 4, 9, 9, 0);
+    ProgressionHelper::LoseGame();
+    EXPECT_EQ(ProgressionHelper::GetUserStars(), 800);
 }
 
 TEST_F(ProgressionHelperTest, TheCapCountsDefeatsAtZeroStarsToo) {
