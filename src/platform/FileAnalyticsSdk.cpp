@@ -1,14 +1,15 @@
 #include "platform/FileAnalyticsSdk.hpp"
 
+#include "engine/XdgDirectories.hpp"
 #include "platform/FolderStatus.hpp"
-#include "platform/StopgapServices.hpp"
 
 namespace platform {
 
 FileAnalyticsSdk::FileAnalyticsSdk(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::shared_ptr<FileAnalyticsSdk> FileAnalyticsSdk::ForUser() {
-    return std::make_shared<FileAnalyticsSdk>(stopgap::UserStateFolder() / "analytics.jsonl");
+    return std::make_shared<FileAnalyticsSdk>(engine::XdgDirectories::GameStateDir() /
+                                              "analytics.jsonl");
 }
 
 DependencyStatus FileAnalyticsSdk::CheckDependencies() {

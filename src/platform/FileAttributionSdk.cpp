@@ -1,7 +1,8 @@
 #include "platform/FileAttributionSdk.hpp"
 
+#include "engine/Log.hpp"
+#include "engine/XdgDirectories.hpp"
 #include "platform/FolderStatus.hpp"
-#include "platform/StopgapServices.hpp"
 
 namespace platform {
 
@@ -9,7 +10,8 @@ FileAttributionSdk::FileAttributionSdk(std::filesystem::path recordFile)
     : record_(std::move(recordFile)) {}
 
 std::shared_ptr<FileAttributionSdk> FileAttributionSdk::ForUser() {
-    return std::make_shared<FileAttributionSdk>(stopgap::UserStateFolder() / "attribution.jsonl");
+    return std::make_shared<FileAttributionSdk>(engine::XdgDirectories::GameStateDir() /
+                                                "attribution.jsonl");
 }
 
 void FileAttributionSdk::SetDevKey(const Secret& devKey) {
@@ -34,7 +36,7 @@ void FileAttributionSdk::InitSdk(const Secret& devKey, const std::string& callba
     }
     PrepareFolder(record_.file().parent_path());
     if (!record_.Append(record)) {
-        stopgap::LogError("Attribution: cannot write " + record_.file().string());
+        engine::Log::Error("Attribution: cannot write " + record_.file().string());
     }
 }
 

@@ -10,8 +10,10 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/Application.hpp"
+#include "engine/Log.hpp"
+#include "engine/XdgDirectories.hpp"
 #include "platform/FolderStatus.hpp"
-#include "platform/StopgapServices.hpp"
 
 namespace platform {
 
@@ -133,14 +135,8 @@ FileCrashReportingSdk::FileCrashReportingSdk(std::filesystem::path reportsFolder
 
 std::shared_ptr<FileCrashReportingSdk> FileCrashReportingSdk::ForUser() {
     return std::make_shared<FileCrashReportingSdk>(
-        stopgap::UserStateFolder() / "crashes", TOVENYX_VERSION, [] {
-            std::vector<std::string> lines = stopgap::RecentLogLines();
-            if (lines.size() > kLogLinesInReport) {
-                lines.erase(lines.begin(),
-                            lines.end() - static_cast<std::ptrdiff_t>(kLogLinesInReport));
-            }
-            return lines;
-        });
+        engine::XdgDirectories::GameStateDir() / "crashes", engine::Application::version(),
+        [] { return engine::Log::LastLines(kLogLinesInReport); });
 }
 
 void FileCrashReportingSdk::CheckAndFixDependenciesAsync(

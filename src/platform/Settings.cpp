@@ -7,8 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Resources.hpp"
+#include "engine/XdgDirectories.hpp"
 #include "platform/SettingsError.hpp"
-#include "platform/StopgapServices.hpp"
 #include "platform/TextPosition.hpp"
 
 namespace platform {
@@ -140,8 +141,8 @@ Settings Settings::Load(const std::filesystem::path& defaults,
 }
 
 Settings Settings::LoadForUser() {
-    return Load(stopgap::DataFolder() / "settings.json",
-                stopgap::UserConfigFolder() / "settings.json");
+    return Load(engine::Resources::dataDir() / "settings.json",
+                engine::XdgDirectories::GameConfigDir() / "settings.json");
 }
 
 const Settings& Settings::Current() {

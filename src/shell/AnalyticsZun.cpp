@@ -1,10 +1,10 @@
 #include "shell/AnalyticsZun.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "platform/AnalyticsStandardNames.hpp"
-#include "platform/DeviceIdentifier.hpp"
-#include "platform/StopgapServices.hpp"
 
 namespace shell {
 
@@ -166,9 +166,8 @@ void AnalyticsZun::Start() {
         if (status->load() == platform::DependencyStatus::Available) {
             InitializeAnalytics(*sdk);
         } else {
-            platform::stopgap::LogError(
-                std::string("Could not resolve all analytics dependencies: ") +
-                platform::ToString(status->load()));
+            engine::Log::Error(std::string("Could not resolve all analytics dependencies: ") +
+                               platform::ToString(status->load()));
         }
     });
 }
@@ -194,7 +193,7 @@ engine::Routine AnalyticsZun::Espera_CientoOchenta() {
 void AnalyticsZun::InitializeAnalytics(platform::AnalyticsSdk& sdk) {
     sdk.SetAnalyticsCollectionEnabled(true);
     sdk.SetUserProperty(platform::analytics_names::kUserPropertySignUpMethod,
-                        platform::DeviceIdentifier::Get());
+                        engine::Application::deviceUniqueIdentifier());
     AnalyticsLogin();
 }
 

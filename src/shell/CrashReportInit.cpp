@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/Log.hpp"
 #include "platform/CrashReportingSdk.hpp"
-#include "platform/StopgapServices.hpp"
 
 namespace shell {
 
@@ -17,9 +17,8 @@ void CrashReportInit::Start() {
         if (status == platform::DependencyStatus::Available) {
             sdk->EnableDefaultInstance();
         } else {
-            platform::stopgap::LogError(
-                std::string("Could not resolve all crash reporting dependencies: ") +
-                platform::ToString(status));
+            engine::Log::Error(std::string("Could not resolve all crash reporting dependencies: ") +
+                               platform::ToString(status));
         }
     });
 }

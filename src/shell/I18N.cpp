@@ -1,9 +1,9 @@
 #include "shell/I18N.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
-#include "platform/StopgapServices.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace shell {
@@ -15,7 +15,7 @@ std::string Translation(const std::string& key) {
     if (auto text = I18NDictionary::Get(key)) {
         return *std::move(text);
     }
-    platform::stopgap::LogError("Can't obtain translation: " + key);
+    engine::Log::Error("Can't obtain translation: " + key);
     return "TranslationKey: " + key;
 }
 

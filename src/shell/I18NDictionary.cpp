@@ -2,16 +2,23 @@
 
 #include <pugixml.hpp>
 
+#include "engine/Application.hpp"
+#include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
-#include "platform/StopgapServices.hpp"
+#include "engine/Resources.hpp"
 #include "platform/TextPosition.hpp"
 
 namespace shell {
 
 namespace {
 
-using platform::stopgap::LogError;
-using platform::stopgap::LogInfo;
+void LogError(std::string_view line) {
+    engine::Log::Error(line);
+}
+
+void LogInfo(std::string_view line) {
+    engine::Log::Info(line);
+}
 
 const std::string kFolder = "XMLTranslations/";
 const std::string kEnglishPath = kFolder + "English";
@@ -26,7 +33,7 @@ std::string TablePath(const std::string& language) {
 // parse is a fault of the packaged game: it is logged with its position and then treated as
 // missing, so the player still gets a language.
 std::optional<pugi::xml_document> LoadDocument(const std::string& path) {
-    const std::optional<std::string> text = platform::stopgap::LoadDataText(path);
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) {
         return std::nullopt;
     }
@@ -77,7 +84,7 @@ void I18NDictionary::InitXML() {
 std::string I18NDictionary::GetSysLanguaje() {
     std::string language = engine::Prefs::GetString("Language");
     if (language.empty()) {
-        language = platform::stopgap::DeviceLanguageName();
+        language = engine::Application::systemLanguage();
         engine::Prefs::SetString("Language", language);
     }
     return language;
@@ -119,7 +126,7 @@ std::string I18NDictionary::GetISOLanguage() {
         {"Slovak", "sk"},     {"Slovenian", "sl"},  {"Spanish", "es"},   {"Swedish", "sv"},
         {"Thai", "th"},       {"Turkish", "tr"},    {"Ukrainian", "uk"}, {"Vietnamese", "vi"},
     };
-    const auto found = codes.find(platform::stopgap::DeviceLanguageName());
+    const auto found = codes.find(engine::Application::systemLanguage());
     return found != codes.end() ? found->second : "en";
 }
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/DeviceIdentifier.hpp"
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/TestFolders.hpp"
@@ -94,20 +93,6 @@ TEST(FileAttributionSdkTest, RecordsItsStartWithoutTheKeyOrIdentifier) {
     EXPECT_EQ(lines[0]["devKeySet"], true);
     EXPECT_EQ(lines[0]["devKeyWellFormed"], true);
     EXPECT_EQ(lines[0]["appIdSet"], true);
-}
-
-TEST(DeviceIdentifierTest, IsMadeOnceAndKeptAndADamagedOneIsReplaced) {
-    TempFolder state;
-    const auto file = state.path() / "tovenyx" / "device-id";
-    const std::string first = platform::DeviceIdentifier::Get(file);
-    EXPECT_EQ(first.size(), 32U);
-    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(platform::DeviceIdentifier::Get(file), first);
-
-    state.Write("tovenyx/device-id", "not an identifier");
-    const std::string replaced = platform::DeviceIdentifier::Get(file);
-    EXPECT_NE(replaced, first);
-    EXPECT_EQ(platform::DeviceIdentifier::Get(file), replaced);
 }
 
 }  // namespace

@@ -10,8 +10,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "platform/AnalyticsStandardNames.hpp"
-#include "platform/StopgapServices.hpp"
-#include "platform/TestFolders.hpp"
+#include "platform/LogCapture.hpp"
 #include "platform/WorkerThreads.hpp"
 
 namespace {
@@ -83,10 +82,7 @@ class RecordingSdk : public platform::AnalyticsSdk {
 
 class AnalyticsZunTest : public testing::Test {
   protected:
-    AnalyticsZunTest() : state_("XDG_STATE_HOME", stateFolder_.path().string()) {
-        platform::AnalyticsSdk::Install(sdk_);
-        platform::stopgap::ClearRecentLogLines();
-    }
+    AnalyticsZunTest() { platform::AnalyticsSdk::Install(sdk_); }
     ~AnalyticsZunTest() override {
         sdk_->WaitForWorkers();
         platform::AnalyticsSdk::Install(nullptr);
@@ -109,8 +105,7 @@ class AnalyticsZunTest : public testing::Test {
         }
     }
 
-    test_support::TempFolder stateFolder_;
-    test_support::ScopedEnv state_;
+    test_support::LogCapture log_;
     std::shared_ptr<RecordingSdk> sdk_ = std::make_shared<RecordingSdk>();
     engine::Engine engine_;
 };
@@ -266,10 +261,8 @@ TEST_F(AnalyticsZunTest, AnSdkThatStaysUnavailableIsOnlyLogged) {
     EXPECT_EQ(AnalyticsZun::instance->dependencyStatus(), DependencyStatus::UnavailablePermission);
     EXPECT_FALSE(sdk_->collecting);
     EXPECT_TRUE(sdk_->events.empty());
-    const auto lines = platform::stopgap::RecentLogLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Could not resolve all analytics dependencies: UnavailablePermission"),
-              lines.end());
+    EXPECT_TRUE(
+        log_.Has("error", "Could not resolve all analytics dependencies: UnavailablePermission"));
 }
 
 TEST_F(AnalyticsZunTest, TheObjectOutlivesSceneChanges) {

@@ -7,18 +7,18 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
-#include "platform/StopgapServices.hpp"
+#include "platform/LogCapture.hpp"
 #include "platform/TestFolders.hpp"
 #include "shell/I18N.hpp"
 
 namespace {
 
 using engine::Prefs;
-using platform::stopgap::RecentLogLines;
 using shell::I18NDictionary;
 using test_support::ScopedEnv;
 using test_support::TempFolder;
@@ -38,21 +38,18 @@ const char kSpanish[] = R"(<?xml version="1.0" encoding="utf-8"?>
   <usos>usos de <b>habilidad</b></usos>
 </translations>)";
 
-bool Logged(const std::string& line) {
-    const auto lines = RecentLogLines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // A data folder of its own, the device language from the locale, an engine with an empty
 // preference store and no tables loaded.
 class I18NDictionaryTest : public testing::Test {
   protected:
-    I18NDictionaryTest()
-        : dataDir_("TOVENYX_DATA_DIR", data_.path().string()), locale_("LC_ALL", "es_ES.UTF-8") {
+    I18NDictionaryTest() {
+        engine::Resources::SetDataDir(data_.path());
         I18NDictionary::Clear();
-        platform::stopgap::ClearRecentLogLines();
     }
-    ~I18NDictionaryTest() override { I18NDictionary::Clear(); }
+    ~I18NDictionaryTest() override {
+        I18NDictionary::Clear();
+        engine::Resources::Reset();
+    }
 
     void WriteTable(const std::string& language, const std::string& text) {
         data_.Write("XMLTranslations/" + language + ".xml", text);
@@ -60,8 +57,9 @@ class I18NDictionaryTest : public testing::Test {
     void SetDeviceLocale(const char* locale) { setenv("LC_ALL", locale, 1); }
 
     TempFolder data_;
-    ScopedEnv dataDir_;
-    ScopedEnv locale_;
+    ScopedEnv locale_{"LC_ALL", "es_ES.UTF-8"};
+    ScopedEnv languages_{"LANGUAGE", ""};
+    test_support::LogCapture log_;
     engine::Engine engine_;
 };
 
@@ -87,7 +85,7 @@ TEST_F(I18NDictionaryTest, ALanguageWithoutATableIsServedInEnglish) {
     SetDeviceLocale("ja_JP.UTF-8");
     I18NDictionary::InitXML();
     EXPECT_EQ(Prefs::GetString("Language"), "Japanese");
-    EXPECT_TRUE(Logged("Can't load file\nTrying to load: XMLTranslations/English"));
+    EXPECT_TRUE(log_.Has("info", "Can't load file\nTrying to load: XMLTranslations/English"));
     EXPECT_EQ(I18NDictionary::Get("victory"), "Victory!");
 }
 
@@ -116,14 +114,14 @@ TEST_F(I18NDictionaryTest, AChosenLanguageReplacesTheTablesAtTheNextLoad) {
 TEST_F(I18NDictionaryTest, WithoutEnglishOnlyTheCurrentLanguageAnswers) {
     WriteTable("Spanish", kSpanish);
     I18NDictionary::InitXML();
-    EXPECT_TRUE(Logged("Can't load translation XML file english"));
+    EXPECT_TRUE(log_.Has("error", "Can't load translation XML file english"));
     EXPECT_EQ(I18NDictionary::Get("victory"), "¡Victoria!");
     EXPECT_EQ(I18NDictionary::Get("defeat"), std::nullopt);
 
     Prefs::SetString("Language", "Japanese");
-    platform::stopgap::ClearRecentLogLines();
+    const test_support::LogCapture again;
     I18NDictionary::InitXML();
-    EXPECT_TRUE(Logged("Can't load translation XML file english"));
+    EXPECT_TRUE(again.Has("error", "Can't load translation XML file english"));
     EXPECT_EQ(I18NDictionary::Get("victory"), std::nullopt);
 }
 
@@ -132,12 +130,14 @@ TEST_F(I18NDictionaryTest, AMalformedTableIsReportedWithItsPositionAndTreatedAsM
     WriteTable("Spanish",
                "<t>\n  <victory>¡Victoria!</victory>\n  <defeat>Derrota</derrota>\n</t>");
     I18NDictionary::InitXML();
-    const auto lines = RecentLogLines();
-    const auto error = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.starts_with("Malformed translation file XMLTranslations/Spanish at line 3");
+    const auto lines = log_.Lines();
+    const auto errors = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+        return line.level == "error" &&
+               line.text.starts_with(
+                   "Malformed translation file XMLTranslations/Spanish at line 3");
     });
-    EXPECT_NE(error, lines.end());
-    EXPECT_TRUE(Logged("Can't load file\nTrying to load: XMLTranslations/English"));
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log_.Has("info", "Can't load file\nTrying to load: XMLTranslations/English"));
     EXPECT_EQ(I18NDictionary::Get("victory"), "Victory!");
 }
 
@@ -184,7 +184,7 @@ TEST_F(I18NDictionaryTest, LabelsShowTheTranslationOfTheirKeyOrTheirName) {
     EXPECT_EQ(scene.Find("Both")->GetComponent<engine::Label>()->text, "Defeat");
     EXPECT_EQ(scene.Find("Both")->GetComponent<engine::RichLabel>()->text, "Defeat");
     EXPECT_EQ(scene.Find("Missing")->GetComponent<engine::Label>()->text, "TranslationKey: gone");
-    EXPECT_TRUE(Logged("Can't obtain translation: gone"));
+    EXPECT_TRUE(log_.Has("error", "Can't obtain translation: gone"));
 }
 
 }  // namespace

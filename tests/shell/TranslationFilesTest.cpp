@@ -6,7 +6,8 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
-#include "platform/StopgapServices.hpp"
+#include "engine/Resources.hpp"
+#include "platform/LogCapture.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace {
@@ -111,15 +112,17 @@ TEST(TranslationFilesTest, EnglishHoldsEveryKeyTheCodeLooksUp) {
 }
 
 TEST(TranslationFilesTest, EachLanguageLoadsCleanlyThroughTheDictionary) {
+    engine::Resources::SetDataDir(TOVENYX_SOURCE_DATA_DIR);
     for (const char* language : kLanguages) {
         engine::Engine engine;
         engine::Prefs::SetString("Language", language);
-        platform::stopgap::ClearRecentLogLines();
+        const test_support::LogCapture log;
         shell::I18NDictionary::InitXML();
-        EXPECT_TRUE(platform::stopgap::RecentLogLines().empty()) << language;
+        EXPECT_TRUE(log.Lines().empty()) << language;
         EXPECT_EQ(shell::I18NDictionary::Get("victory"), Read(language).texts["victory"]);
     }
     shell::I18NDictionary::Clear();
+    engine::Resources::Reset();
 }
 
 }  // namespace
