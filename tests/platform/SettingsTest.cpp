@@ -58,32 +58,17 @@ TEST(SettingsTest, WithoutAUsersFileTheDefaultsApply) {
     EXPECT_EQ(Settings::LoadForUser().imageSearch.address, "https://pixabay.com");
 }
 
-TEST(SettingsTest, AMalformedFileNamesItselfAndThePositionButNoValue) {
+TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
     struct Case {
         const char* text;
-        const char* position;
+        const char* fault;
     };
     const Case cases[] = {
-        {"{\n  \"analytics\": { \"apiKey\": \"SECRET-1\" \n}", "line 3, column 2"},
-        {"{\n  \"analytics\": {\n    \"apiKey\": SECRET-2 }\n}", "line 3, column 15"},
-        {"{ \"analytics\": { \"apiKey\": \"SECRET-3\",, } }", "line 1, column 39"},
-    };
-    for (const Case& c : cases) {
-        TempFolder config;
-        const auto file = config.Write("settings.json", c.text);
-        const std::string message = LoadFailure(file);
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-        EXPECT_NE(message.find(c.position), std::string::npos) << message;
-        EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
-    }
-}
-
-TEST(SettingsTest, UnknownSettingsAndWrongKindsAreRefusedByName) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    };
-    const Case cases[] = {
+        // Syntax errors give the position.
+        {"{\n  \"analytics\": { \"apiKey\": \"SECRET-1\" \n}", "malformed at line 3, column 2"},
+        {"{\n  \"analytics\": {\n    \"apiKey\": SECRET-2 }\n}", "malformed at line 3, column 15"},
+        {"{ \"analytics\": { \"apiKey\": \"SECRET-3\",, } }", "malformed at line 1, column 39"},
+        // Well-formed files that do not fit give the setting.
         {R"({"imageSearch": {"apiKee": "SECRET"}})", "\"imageSearch.apiKee\" is not a setting"},
         {R"({"analytics": {"apiKey": 12345}})", "\"analytics.apiKey\" must be a text"},
         {R"({"store": {"moreGames": "SECRET"}})", "\"store.moreGames\" must be a list of texts"},
@@ -94,7 +79,7 @@ TEST(SettingsTest, UnknownSettingsAndWrongKindsAreRefusedByName) {
         const auto file = config.Write("settings.json", c.text);
         const std::string message = LoadFailure(file);
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-        EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
     }
 }
