@@ -1,0 +1,5 @@
+#include "app/Application.hpp"
+
+int main(int argc, char** argv) {
+    return app::Application::Main(argc, argv);
+}

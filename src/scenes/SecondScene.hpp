@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Scene.hpp"
+
+namespace scenes {
+
+// The scene the sample's "Next" button leads to: a message and a button "Back".
+class SecondScene {
+  public:
+    static constexpr const char* kName = "Second";
+    static void Build(engine::Scene& scene);
+};
+
+}  // namespace scenes
