@@ -1,0 +1,11 @@
+# Runs the game with the arguments in ARGS (a ;-list) and checks its exit code against EXIT and,
+# when given, its standard error against the regular expression STDERR.
+execute_process(COMMAND ${TOVENYX} ${ARGS}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code STREQUAL "${EXIT}")
+    message(FATAL_ERROR "tovenyx exited with ${code}, expected ${EXIT}")
+endif()
+if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+    message(FATAL_ERROR "standard error does not match: ${STDERR}")
+endif()
