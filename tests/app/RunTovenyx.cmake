@@ -1,6 +1,11 @@
 # Runs the game with the arguments in ARGS (a ;-list) and checks its exit code against EXIT and,
-# when given, its standard error against the regular expression STDERR.
-execute_process(COMMAND ${TOVENYX} ${ARGS}
+# when given, its standard error against the regular expression STDERR. INPUT, when given, is the
+# file its standard input reads.
+set(input)
+if(DEFINED INPUT)
+    set(input INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${TOVENYX} ${ARGS} ${input}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT code STREQUAL "${EXIT}")
