@@ -143,9 +143,40 @@ struct Form {
     std::function<void(const Arguments&, Command&)> decode;
 };
 
+// Forms that only copy their words into fields of the command.
+Form Texts(Kind kind, std::string usage, std::string Command::*first,
+           std::string Command::*second = nullptr) {
+    return {std::move(usage), [=](const Arguments& a, Command& c) {
+                a.ExpectCount(second == nullptr ? 1 : 2);
+                c.kind = kind;
+                c.*first = a.Text(0);
+                if (second != nullptr) {
+                    c.*second = a.Text(1);
+                }
+            }};
+}
+
+Form PathAndFlag(Kind kind) {
+    return {"PATH true|false", [=](const Arguments& a, Command& c) {
+                a.ExpectCount(2);
+                c.kind = kind;
+                c.path = a.Text(0);
+                c.flag = a.Choice(1, "true", "false");
+            }};
+}
+
+Form Pair(Kind kind, std::string usage, double limit) {
+    return {std::move(usage), [=](const Arguments& a, Command& c) {
+                a.ExpectCount(2);
+                c.kind = kind;
+                c.x = a.Number(0, -limit, limit);
+                c.y = a.Number(1, -limit, limit);
+            }};
+}
+
 const std::map<std::string, Form>& Forms() {
-    // Stick axes and the like are bounded by what the input can hold; waits by a day, which no
-    // journey needs and which keeps a typo from spinning for ever.
+    // Waits are bounded by a day, which no journey needs and which keeps a typo from spinning
+    // for ever; drags by what fits many screens over.
     constexpr double kLongestWait = 86400.0;
     constexpr std::int64_t kMostFrames = 86400LL * 60;
     constexpr double kFarthestDrag = 100000.0;
@@ -164,44 +195,11 @@ const std::map<std::string, Form>& Forms() {
               c.kind = Kind::Frames;
               c.count = a.Whole(0, 0, kMostFrames);
           }}},
-        {"scene",
-         {"NAME",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(1);
-              c.kind = Kind::Scene;
-              c.name = a.Text(0);
-          }}},
-        {"tap",
-         {"PATH",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(1);
-              c.kind = Kind::Tap;
-              c.path = a.Text(0);
-          }}},
-        {"type",
-         {"PATH TEXT",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(2);
-              c.kind = Kind::Type;
-              c.path = a.Text(0);
-              c.text = a.Text(1);
-          }}},
-        {"drag",
-         {"DX DY (pixels)",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(2);
-              c.kind = Kind::Drag;
-              c.x = a.Number(0, -kFarthestDrag, kFarthestDrag);
-              c.y = a.Number(1, -kFarthestDrag, kFarthestDrag);
-          }}},
-        {"stick",
-         {"X Y (each -1 to 1)",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(2);
-              c.kind = Kind::Stick;
-              c.x = a.Number(0, -1.0, 1.0);
-              c.y = a.Number(1, -1.0, 1.0);
-          }}},
+        {"scene", Texts(Kind::Scene, "NAME", &Command::name)},
+        {"tap", Texts(Kind::Tap, "PATH", &Command::path)},
+        {"type", Texts(Kind::Type, "PATH TEXT", &Command::path, &Command::text)},
+        {"drag", Pair(Kind::Drag, "DX DY (pixels)", kFarthestDrag)},
+        {"stick", Pair(Kind::Stick, "X Y (each -1 to 1)", 1.0)},
         {"fingers",
          {"N (0 to 10)",
           [](const Arguments& a, Command& c) {
@@ -232,37 +230,10 @@ const std::map<std::string, Form>& Forms() {
               }
               c.video = it->second;
           }}},
-        {"expect scene",
-         {"NAME",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(1);
-              c.kind = Kind::ExpectScene;
-              c.name = a.Text(0);
-          }}},
-        {"expect text",
-         {"PATH \"TEXT\"",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(2);
-              c.kind = Kind::ExpectText;
-              c.path = a.Text(0);
-              c.text = a.Text(1);
-          }}},
-        {"expect active",
-         {"PATH true|false",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(2);
-              c.kind = Kind::ExpectActive;
-              c.path = a.Text(0);
-              c.flag = a.Choice(1, "true", "false");
-          }}},
-        {"expect interactable",
-         {"PATH true|false",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(2);
-              c.kind = Kind::ExpectInteractable;
-              c.path = a.Text(0);
-              c.flag = a.Choice(1, "true", "false");
-          }}},
+        {"expect scene", Texts(Kind::ExpectScene, "NAME", &Command::name)},
+        {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
+        {"expect active", PathAndFlag(Kind::ExpectActive)},
+        {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
         {"expect pref",
          {"int|text KEY VALUE",
           [](const Arguments& a, Command& c) {
