@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/LocalDateTime.hpp"
 #include "engine/MemoryPrefsStore.hpp"
 
 namespace engine {
@@ -17,6 +18,7 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
       prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPrefsStore>()),
       previous_(current) {
     current = this;
+    LocalDateTime::SetClock({});
     scenes_ = std::make_unique<SceneManager>();
 }
 
