@@ -4,6 +4,8 @@
 
 #include "engine/LocalDateTime.hpp"
 #include "engine/MemoryPrefsStore.hpp"
+#include "engine/render/NullAudioDevice.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ Engine* current = nullptr;
 Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
     : random_(seed),
       prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPrefsStore>()),
+      audio_(std::make_unique<NullAudioDevice>()),
+      eventSystem_(std::make_unique<EventSystem>(*this)),
       previous_(current) {
     current = this;
     LocalDateTime::SetClock({});
@@ -37,6 +41,10 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    audio_ = device != nullptr ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
 void Engine::PostUiEvent(std::function<void()> event) {

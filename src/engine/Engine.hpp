@@ -14,6 +14,9 @@
 
 namespace engine {
 
+class AudioDevice;
+class EventSystem;
+
 // The engine: the one frame loop, its clocks, input, routines, scenes, preference store and
 // random source. Exactly one exists while the game (or a test) runs, reachable as Current();
 // making a new one starts from a clean slate, which is how every test begins.
@@ -42,6 +45,12 @@ class Engine {
     PrefsStore& prefsStore() { return *prefs_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
+    // Fingers and typing on the interface.
+    EventSystem& eventSystem() { return *eventSystem_; }
+    // Where audio sources play; plays nothing until a front-end plugs in its mixer.
+    AudioDevice& audio() { return *audio_; }
+    // nullptr goes back to playing nothing. Sources already playing keep their old voices.
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
 
     // Frames a second the window aims at; 0 leaves it to the display's refresh.
     int targetFrameRate = 60;
@@ -56,6 +65,9 @@ class Engine {
     std::unique_ptr<PrefsStore> prefs_;
     RoutineScheduler routines_{clock_};
     std::vector<std::function<void()>> uiEvents_;
+    // Before the scenes, so that the scenes' components can still reach them while they end.
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<SceneManager> scenes_;
     Engine* previous_ = nullptr;
 };

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Vector2.hpp"
+#include "engine/ui/PointerEvent.hpp"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Component;
+class DragHandler;
+class Engine;
+class GameObject;
+class InputField;
+
+// Turns fingers and typing into what the interface does with them, the same way for the window
+// front-end and for the automation driver. Positions are canvas pixels (1280x720, y down). A
+// finger goes to the topmost element that takes touches under it (canvases by sortingOrder,
+// later siblings over earlier ones, nothing inside an inactive object or a group that does not
+// block raycasts, nothing outside a RectMask); a button is pressed when the same finger is
+// lifted over the same button without having dragged; a drag goes to the first DragHandler from
+// the touched element up; a press on a text field focuses it and a press anywhere else takes
+// the focus away. Presses reach the buttons at the UI step of the next frame, as on screen.
+class EventSystem {
+  public:
+    // Pixels a finger travels before a press becomes a drag.
+    static constexpr float kDragThreshold = 10.0F;
+
+    explicit EventSystem(Engine& engine);
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    void PointerDown(int fingerId, Vector2 position);
+    void PointerMove(int fingerId, Vector2 position);
+    void PointerUp(int fingerId, Vector2 position);
+    // Lifts every finger without pressing anything (the window lost the focus).
+    void CancelAll();
+    // Fingers on the screen now, on the interface or not: the touch count.
+    int fingersDown() const { return static_cast<int>(pointers_.size()); }
+
+    // Presses the button on the object as a finger would; false, and nothing happens, when the
+    // object has no button or the button cannot be pressed now.
+    bool Tap(GameObject& object);
+    // A finger down and up at one point.
+    void TapAt(Vector2 position);
+
+    // Text typed on the keyboard (UTF-8) goes to the focused field.
+    void TypeText(const std::string& utf8);
+    void Backspace();
+    // Enter: the focused field ends its edit and loses the focus.
+    void Submit();
+
+    // The field that takes typing, if it is still live.
+    InputField* focusedField();
+    // Focuses a field (nullptr: none); the field that had the focus ends its edit.
+    void SetFocus(InputField* field);
+
+    // The topmost element that takes touches at the point, or nullptr.
+    GameObject* Raycast(Vector2 position) const;
+    // Root canvases of the persistent and the active scene, in the order they are drawn.
+    static std::vector<Canvas*> CanvasesInDrawOrder();
+
+  private:
+    struct Pointer {
+        Vector2 pressPosition;
+        Vector2 lastPosition;
+        // Compared with the button under the lifted finger; never used to reach the button.
+        const Button* pressed = nullptr;
+        Component* dragOwner = nullptr;
+        bool dragging = false;
+    };
+
+    // Whether the component still belongs to an object of the running scenes.
+    bool IsLive(const Component* component) const;
+    DragHandler* LiveDragHandler(const Pointer& pointer) const;
+    void PostPress(Button& button);
+
+    Engine& engine_;
+    std::map<int, Pointer> pointers_;
+    InputField* focused_ = nullptr;
+};
+
+}  // namespace engine
