@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace frontend {
+
+struct WindowOptions {
+    bool fullscreen = false;
+};
+
+// Opens the resizable, high-DPI window (1280x720 logical, letterboxed, vsync; F11 and
+// Alt+Enter toggle desktop fullscreen) and runs the engine's frame loop until the window is
+// closed; returns the process exit code. Throws std::runtime_error when no window can be opened.
+int RunWindow(engine::Engine& engine, const WindowOptions& options);
+
+// Renders the engine's current frame off screen, with the same drawing as the window but no
+// display, and writes it to a 1280x720 PNG. Throws std::runtime_error on failure.
+void SaveScreenshot(engine::Engine& engine, const std::string& pngPath);
+
+}  // namespace frontend

@@ -1,0 +1,118 @@
+#include "frontend/GameWindow.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "frontend/InputRouter.hpp"
+#include "frontend/Letterbox.hpp"
+#include "frontend/SceneRenderer.hpp"
+#include "frontend/SdlError.hpp"
+
+namespace frontend {
+
+namespace {
+
+// A long stall (a dragged window, a debugger) must not become one giant step of the game.
+constexpr double kLongestFrame = 0.25;
+
+}  // namespace
+
+GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options) : engine_(engine) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow("Tovenyx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(engine::Canvas::kWidth),
+                               static_cast<int>(engine::Canvas::kHeight), flags);
+    if (window_ == nullptr) {
+        throw SdlError("cannot open the game window");
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        // No GPU driver: the software renderer draws the same picture, only slower.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        throw SdlError("cannot create a renderer for the game window");
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    input_ = std::make_unique<InputRouter>(engine_.input());
+}
+
+GameWindow::~GameWindow() {
+    input_.reset();
+    scene_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+int GameWindow::Run() {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (PumpEvents()) {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        const Letterbox letterbox(outputWidth, outputHeight);
+        input_->SetView(letterbox, windowWidth, windowHeight);
+        input_->Apply();
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double delta =
+            std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+        engine_.Frame(delta, [&] { scene_->Draw(engine_, letterbox); });
+        SDL_RenderPresent(renderer_);
+
+        // Without vsync the loop keeps to the frame rate the game asks for.
+        if (!vsync_ && engine_.targetFrameRate > 0) {
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double wait = 1.0 / engine_.targetFrameRate - spent;
+            if (wait > 0.0) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            }
+        }
+    }
+    return 0;
+}
+
+bool GameWindow::PumpEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            open = false;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
+                                  (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || altEnter) {
+                ToggleFullscreen();
+            }
+        }
+        input_->Handle(event);
+    }
+    return open;
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace frontend

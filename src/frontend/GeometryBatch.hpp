@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/Rect.hpp"
+
+namespace frontend {
+
+// Collects triangles that share one texture (or none) and hands them to the renderer in one
+// call, so that a pitch full of discs, rings and trails costs a handful of draw calls.
+class GeometryBatch {
+  public:
+    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    GeometryBatch(const GeometryBatch&) = delete;
+    GeometryBatch& operator=(const GeometryBatch&) = delete;
+
+    // Draws what was collected when the texture changes; nullptr for flat colour.
+    void Use(SDL_Texture* texture);
+    // A fan from the centre over the points, closed back to the first when asked. Texture
+    // coordinates map uvBox onto the whole texture.
+    void AddFan(SDL_FPoint centre, std::span<const SDL_FPoint> points, bool closed, SDL_Color color,
+                const engine::Rect& uvBox);
+    void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+    // a, b, c, d in order round the quad.
+    void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                 const SDL_Vertex& d);
+    void Flush();
+
+    std::size_t pendingVertices() const { return vertices_.size(); }
+
+  private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace frontend

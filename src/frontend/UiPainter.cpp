@@ -1,0 +1,204 @@
+#include "frontend/UiPainter.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/RichLabel.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "frontend/GeometryBatch.hpp"
+#include "frontend/ShapeBuilder.hpp"
+#include "frontend/SpriteTextures.hpp"
+#include "frontend/TextPainter.hpp"
+
+namespace frontend {
+
+namespace {
+
+// A control that cannot be used is drawn lighter and half transparent.
+constexpr engine::Color kDisabledTint{0.78F, 0.78F, 0.78F, 0.5F};
+
+engine::Color Multiply(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
+}
+
+SDL_Color ToSdl(engine::Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// The largest rectangle of the sprite's shape centred in the box.
+engine::Rect FitAspect(const engine::Rect& box, const engine::Sprite& sprite) {
+    const float aspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+    float w = box.width;
+    float h = w / aspect;
+    if (h > box.height) {
+        h = box.height;
+        w = h * aspect;
+    }
+    return {box.x + (box.width - w) / 2.0F, box.y + (box.height - h) / 2.0F, w, h};
+}
+
+}  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& text,
+                     SpriteTextures& sprites)
+    : renderer_(renderer), batch_(batch), text_(text), sprites_(sprites) {}
+
+void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale) {
+    pixelScale_ = pixelScale;
+    std::vector<const engine::Canvas*> canvases;
+    greyed_.clear();
+    for (const engine::Scene* scene : scenes) {
+        for (const engine::Canvas* canvas : scene->FindObjectsOfType<engine::Canvas>()) {
+            if (canvas->enabled()) {
+                canvases.push_back(canvas);
+            }
+        }
+        for (const engine::Button* button : scene->FindObjectsOfType<engine::Button>()) {
+            const engine::Graphic* target =
+                button->targetGraphic != nullptr
+                    ? button->targetGraphic
+                    : button->gameObject().GetComponent<engine::Graphic>();
+            if (target != nullptr && !button->IsInteractable()) {
+                greyed_.insert(target);
+            }
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const engine::Canvas* canvas : canvases) {
+        DrawTree(canvas->gameObject());
+    }
+    batch_.Flush();
+}
+
+void UiPainter::DrawTree(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::UiRect>();
+    if (rect != nullptr) {
+        const engine::Rect box = rect->screenRect();
+        for (const auto& component : object.components()) {
+            const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+            if (graphic != nullptr && graphic->enabled()) {
+                DrawGraphic(*graphic, box);
+            }
+        }
+    }
+    for (const auto& child : object.children()) {
+        // A canvas inside another draws in its own turn.
+        if (child->activeSelf() && child->GetComponent<engine::Canvas>() == nullptr) {
+            DrawTree(*child);
+        }
+    }
+}
+
+void UiPainter::DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect) {
+    // What the state of the element adds on top of its own colours: the disabled tint and
+    // the fade of the groups above it.
+    engine::Color modifier = greyed_.contains(&graphic) ? kDisabledTint : engine::Color::White();
+    modifier.a *= engine::CanvasGroup::EffectiveAlpha(graphic.gameObject());
+    if (modifier.a <= 0.0F || rect.width <= 0.0F || rect.height <= 0.0F) {
+        return;
+    }
+    if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
+        DrawImage(*image, rect, Multiply(image->color, modifier));
+    } else if (const auto* label = dynamic_cast<const engine::Label*>(&graphic)) {
+        DrawLabel(*label, rect, Multiply(label->color, modifier));
+    } else if (const auto* rich = dynamic_cast<const engine::RichLabel*>(&graphic)) {
+        DrawRichLabel(*rich, rect, modifier);
+    }
+}
+
+void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color) {
+    if (color.a <= 0.0F) {
+        return;
+    }
+    SDL_Texture* texture = sprites_.Get(image.sprite);
+    if (texture != nullptr && image.preserveAspect) {
+        rect = FitAspect(rect, *image.sprite);
+    }
+    const float fill = std::clamp(image.fillAmount, 0.0F, 1.0F);
+    const bool filled = image.fillMethod != engine::Image::FillMethod::None;
+    if (filled && fill <= 0.0F) {
+        return;
+    }
+    const SDL_Color tint = ToSdl(color);
+    if ((!filled || fill >= 1.0F) && image.cornerRadius <= 0.0F) {
+        // The common case, a plain box, goes through the renderer's own rectangle paths.
+        batch_.Flush();
+        const SDL_FRect dest{rect.x, rect.y, rect.width, rect.height};
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+            SDL_RenderFillRectF(renderer_, &dest);
+        }
+        return;
+    }
+    batch_.Use(texture);
+    const SDL_FPoint centre{rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+    if (image.fillMethod == engine::Image::FillMethod::Radial360 && fill < 1.0F) {
+        const auto rim = ShapeBuilder::PieRim(rect, image.cornerRadius, fill);
+        batch_.AddFan(centre, rim, false, tint, rect);
+        return;
+    }
+    auto outline = ShapeBuilder::RoundedRectangle(rect, image.cornerRadius);
+    if (image.fillMethod == engine::Image::FillMethod::Horizontal) {
+        outline = ShapeBuilder::Clip(outline, 0, rect.x + rect.width * fill, false);
+    } else if (image.fillMethod == engine::Image::FillMethod::Vertical) {
+        // Vertical bars fill from the bottom up.
+        outline = ShapeBuilder::Clip(outline, 1, rect.y + rect.height * (1.0F - fill), true);
+    }
+    if (outline.size() >= 3) {
+        batch_.AddFan(outline.front(), std::span(outline).subspan(1), false, tint, rect);
+    }
+}
+
+void UiPainter::DrawLabel(const engine::Label& label, const engine::Rect& rect,
+                          engine::Color color) {
+    if (label.text.empty() || color.a <= 0.0F) {
+        return;
+    }
+    batch_.Flush();
+    const float scale = label.transform().lossyScale().y;
+    const std::vector<engine::RichLabel::Run> runs{
+        {label.text, color, label.fontSize * scale, label.bold, false}};
+    text_.Draw(
+        runs, rect,
+        TextFrame{rect.width, rect.height, label.wrap, label.bestFit, label.alignment, pixelScale_},
+        1.0F);
+}
+
+void UiPainter::DrawRichLabel(const engine::RichLabel& label, const engine::Rect& rect,
+                              engine::Color modifier) {
+    batch_.Flush();
+    const float scale = label.transform().lossyScale().y;
+    auto runs = label.Runs();
+    if (runs.empty()) {
+        return;
+    }
+    for (auto& run : runs) {
+        run.color = Multiply(run.color, modifier);
+        run.size *= scale;
+    }
+    text_.Draw(runs, rect,
+               TextFrame{rect.width, rect.height, label.wrap, false, label.alignment, pixelScale_},
+               1.0F);
+}
+
+}  // namespace frontend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Color.hpp"
+#include "engine/ui/Rect.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+class GameObject;
+class Graphic;
+class Image;
+class Label;
+class RichLabel;
+class Scene;
+}  // namespace engine
+
+namespace frontend {
+
+class GeometryBatch;
+class SpriteTextures;
+class TextPainter;
+
+// Draws the interface: every live canvas in rising sorting order, each element before its
+// children, tinted by its colour and faded by the groups above it.
+class UiPainter {
+  public:
+    UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& text,
+              SpriteTextures& sprites);
+
+    void Draw(const std::vector<engine::Scene*>& scenes, float pixelScale);
+
+  private:
+    void DrawTree(const engine::GameObject& object);
+    void DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect);
+    void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color);
+    void DrawLabel(const engine::Label& label, const engine::Rect& rect, engine::Color color);
+    void DrawRichLabel(const engine::RichLabel& label, const engine::Rect& rect,
+                       engine::Color modifier);
+
+    SDL_Renderer* renderer_;
+    GeometryBatch& batch_;
+    TextPainter& text_;
+    SpriteTextures& sprites_;
+    float pixelScale_ = 1.0F;
+    // Graphics of buttons that cannot be pressed now: drawn greyed out.
+    std::unordered_set<const engine::Graphic*> greyed_;
+};
+
+}  // namespace frontend

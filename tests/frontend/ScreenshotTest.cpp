@@ -1,0 +1,251 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/RichLabel.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "frontend/FontSet.hpp"
+#include "frontend/Frontend.hpp"
+#include "frontend/OffscreenCanvas.hpp"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr std::uint32_t kBlack = 0xFF000000U;
+
+std::uint32_t Rgba(int r, int g, int b) {
+    return 0xFF000000U | static_cast<std::uint32_t>(b << 16 | g << 8 | r);
+}
+
+// Blending rounds differently from one renderer to another by a step or two.
+bool Near(std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int da = static_cast<int>((a >> shift) & 0xFFU);
+        const int db = static_cast<int>((b >> shift) & 0xFFU);
+        if (std::abs(da - db) > 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class ScreenshotTest : public testing::Test {
+  protected:
+    ScreenshotTest() {
+        // Screenshots are taken where there is no display at all.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        engine_.scenes().RegisterScene("S", [](engine::Scene&) {});
+        engine_.scenes().LoadScene("S");
+        engine_.Frame(0.0);
+        scene_ = engine_.scenes().activeScene();
+        canvas_ = &scene_->CreateObject("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+        canvas_->AddComponent<engine::UiRect>();
+    }
+
+    GameObject& Element(const char* name, engine::Rect rect, GameObject* parent = nullptr) {
+        GameObject& o = scene_->CreateObject(name, parent != nullptr ? parent : canvas_);
+        o.AddComponent<engine::UiRect>().Place(
+            {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F}, {rect.width, rect.height});
+        return o;
+    }
+
+    engine::Image& Box(const char* name, engine::Rect rect, engine::Color color) {
+        auto& image = Element(name, rect).AddComponent<engine::Image>();
+        image.color = color;
+        return image;
+    }
+
+    // Pixels in the rectangle that differ from the background.
+    static int Ink(const frontend::OffscreenCanvas& canvas, engine::Rect rect) {
+        int ink = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
+                ink += canvas.PixelAt(x, y) != kBlack ? 1 : 0;
+            }
+        }
+        return ink;
+    }
+
+    engine::Engine engine_;
+    engine::Scene* scene_ = nullptr;
+    GameObject* canvas_ = nullptr;
+};
+
+TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
+    Box("red", {100, 100, 200, 100}, engine::Color::FromRgba8(255, 0, 0));
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->width = 2;
+    sprite->height = 2;
+    sprite->pixels.assign(4, 0xFFFFFFFFU);
+    Box("tinted sprite", {400, 100, 100, 100}, engine::Color::FromRgba8(0, 0, 255)).sprite = sprite;
+    auto& pie = Box("half pie", {600, 100, 100, 100}, engine::Color::FromRgba8(0, 255, 0));
+    pie.fillMethod = engine::Image::FillMethod::Radial360;
+    pie.fillAmount = 0.5F;
+    auto& bar = Box("bar", {800, 100, 100, 100}, engine::Color::FromRgba8(255, 255, 0));
+    bar.fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.fillAmount = 0.25F;
+    auto& rounded = Box("rounded", {1000, 100, 100, 100}, engine::Color::White());
+    rounded.cornerRadius = 30.0F;
+    // A faded group and a disabled button show through their tints.
+    auto& faded = Box("faded", {100, 300, 100, 100}, engine::Color::White());
+    faded.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.0F;
+    auto& disabled = Box("disabled", {300, 300, 100, 100}, engine::Color::White());
+    disabled.gameObject().AddComponent<engine::Button>().interactable = false;
+    // Later canvases draw over earlier ones whatever their order in the scene.
+    GameObject& top = scene_->CreateObject("Top");
+    top.AddComponent<engine::Canvas>().sortingOrder = 5;
+    top.AddComponent<engine::UiRect>();
+    GameObject& over = scene_->CreateObject("over", &top);
+    over.AddComponent<engine::UiRect>().Place({550, 350}, {100, 100});
+    over.AddComponent<engine::Image>().color = engine::Color::FromRgba8(0, 255, 255);
+    canvas_->GetComponent<engine::Canvas>()->sortingOrder = 1;
+    Box("under", {500, 300, 100, 100}, engine::Color::FromRgba8(255, 0, 255));
+
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    struct Probe {
+        int x, y;
+        std::uint32_t expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {200, 150, Rgba(255, 0, 0), "inside the red box"},
+        {99, 150, kBlack, "left of the red box"},
+        {300, 150, kBlack, "right of the red box"},
+        {450, 150, Rgba(0, 0, 255), "white sprite tinted blue"},
+        {675, 150, Rgba(0, 255, 0), "right half of the half pie"},
+        {625, 150, kBlack, "left half of the half pie"},
+        {810, 150, Rgba(255, 255, 0), "filled quarter of the bar"},
+        {860, 150, kBlack, "empty part of the bar"},
+        {1050, 150, Rgba(255, 255, 255), "middle of the rounded box"},
+        {1002, 102, kBlack, "rounded corner"},
+        {150, 350, kBlack, "group faded out"},
+        {350, 350, Rgba(100, 100, 100), "disabled button, 0.78 grey at half alpha"},
+        {550, 350, Rgba(0, 255, 255), "canvas of higher sorting order on top"},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_PRED2(Near, canvas.PixelAt(p.x, p.y), p.expected) << p.what;
+    }
+}
+
+TEST_F(ScreenshotTest, TheCanvasIsLetterboxedIntoOtherShapes) {
+    Box("red", {0, 0, 200, 100}, engine::Color::FromRgba8(255, 0, 0));
+    struct Case {
+        int width, height;
+        int insideX, insideY;
+        int barX, barY;
+    };
+    // A taller output has bars of 152 pixels above; a smaller one scales the canvas down.
+    const Case cases[] = {{1280, 1024, 10, 160, 10, 140}, {640, 360, 90, 40, -1, -1}};
+    for (const Case& c : cases) {
+        frontend::OffscreenCanvas canvas(c.width, c.height);
+        canvas.Draw(engine_);
+        EXPECT_EQ(canvas.PixelAt(c.insideX, c.insideY), Rgba(255, 0, 0)) << c.width;
+        EXPECT_EQ(canvas.PixelAt(c.insideX + 200, c.insideY), kBlack) << c.width;
+        if (c.barX >= 0) {
+            EXPECT_EQ(canvas.PixelAt(c.barX, c.barY), kBlack) << c.width;
+        }
+    }
+}
+
+TEST_F(ScreenshotTest, LabelsInEveryScriptDrawGlyphsTheirFontsHave) {
+    struct Case {
+        const char* text;
+        char32_t sample;
+    };
+    const Case cases[] = {{"Tovenyx", U'T'}, {"Ελληνικά", U'λ'}, {"中文", U'中'},
+                          {"日本語", U'本'}, {"한국어", U'한'},  {"Ñandú", U'Ñ'}};
+    float y = 10.0F;
+    std::vector<engine::Rect> rects;
+    for (const Case& c : cases) {
+        const engine::Rect rect{100.0F, y, 600.0F, 80.0F};
+        auto& label = Element(c.text, rect).AddComponent<engine::Label>();
+        label.text = c.text;
+        label.fontSize = 40.0F;
+        rects.push_back(rect);
+        y += 100.0F;
+    }
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    canvas.SavePng((std::filesystem::temp_directory_path() / "tovenyx-scripts.png").string());
+
+    frontend::FontSet fonts;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_GT(Ink(canvas, rects[i]), 200) << cases[i].text;
+        // A face that lacks the glyph would draw an empty box instead.
+        const int face = fonts.FaceFor(cases[i].sample, false, false);
+        EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.Font(face, 40), cases[i].sample))
+            << cases[i].text << " in " << fonts.FaceFile(face);
+        const int bold = fonts.FaceFor(cases[i].sample, true, false);
+        EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.Font(bold, 40), cases[i].sample))
+            << cases[i].text << " in bold " << fonts.FaceFile(bold);
+    }
+}
+
+TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
+    // Right-aligned text hugs the right edge of its box and leaves the left empty.
+    auto& right = Element("right", {100, 100, 400, 60}).AddComponent<engine::Label>();
+    right.text = "Gol";
+    right.alignment = engine::TextAlignment::Right;
+    // A long text wraps onto several lines within its width.
+    auto& wrapped = Element("wrapped", {600, 100, 200, 300}).AddComponent<engine::Label>();
+    wrapped.text = "uno dos tres cuatro cinco seis siete ocho";
+    wrapped.alignment = engine::TextAlignment::TopLeft;
+    // Rich text keeps its colours.
+    auto& rich = Element("rich", {100, 400, 400, 60}).AddComponent<engine::RichLabel>();
+    rich.text = "<color=#FF0000>ROJO</color>";
+
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    EXPECT_EQ(Ink(canvas, {100, 100, 250, 60}), 0);
+    EXPECT_GT(Ink(canvas, {400, 100, 100, 60}), 100);
+    EXPECT_EQ(Ink(canvas, {800, 100, 300, 300}), 0) << "wrapped text stays in its width";
+    EXPECT_GT(Ink(canvas, {600, 140, 200, 100}), 100) << "later words on later lines";
+    bool red = false;
+    for (int x = 100; x < 500 && !red; ++x) {
+        red = canvas.PixelAt(x, 430) == Rgba(255, 0, 0);
+    }
+    EXPECT_TRUE(red);
+}
+
+TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
+    Box("red", {0, 0, 1280, 720}, engine::Color::FromRgba8(255, 0, 0));
+    const auto path = std::filesystem::temp_directory_path() / "tovenyx-screenshot-test.png";
+    frontend::SaveScreenshot(engine_, path.string());
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << SDL_GetError();
+    EXPECT_EQ(loaded->w, 1280);
+    EXPECT_EQ(loaded->h, 720);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel,
+                static_cast<const unsigned char*>(rgba->pixels) + 360 * rgba->pitch + 640 * 4, 4);
+    EXPECT_EQ(pixel, Rgba(255, 0, 0));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+
+    EXPECT_THROW(frontend::SaveScreenshot(engine_, "/nonexistent-folder/shot.png"),
+                 std::runtime_error);
+}
+
+}  // namespace
