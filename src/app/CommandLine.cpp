@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ExitCode.hpp"
+#include "engine/Application.hpp"
 
 namespace app {
 
@@ -10,7 +11,7 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
                                               std::ostream& err) {
     Options options;
     CLI::App cli{"Tovenyx: arcade football for the Linux desktop.", "tovenyx"};
-    cli.set_version_flag("--version", std::string("tovenyx ") + TOVENYX_VERSION);
+    cli.set_version_flag("--version", "tovenyx " + engine::Application::version());
     auto* headless = cli.add_flag("--headless", options.headless,
                                   "Run without a window on a virtual clock of 1/60 s frames, as "
                                   "fast as the machine allows");

@@ -1,10 +1,14 @@
 #include "app/ObjectDump.hpp"
 
+#include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Carousel.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
+#include "engine/ui/Slider.hpp"
 
 namespace app {
 
@@ -39,6 +43,24 @@ void AddWidgets(const engine::GameObject& object, nlohmann::ordered_json& out) {
                         {"fillMethod", FillMethodName(image->fillMethod)},
                         {"fillAmount", image->fillAmount},
                         {"sprite", image->sprite ? image->sprite->name : std::string{}}};
+    }
+    if (const auto* slider = object.GetComponent<engine::Slider>()) {
+        out["slider"] = {{"value", slider->value()},
+                         {"min", slider->minValue()},
+                         {"max", slider->maxValue()},
+                         {"interactable", slider->IsInteractable()}};
+    }
+    if (const auto* field = object.GetComponent<engine::InputField>()) {
+        out["inputField"] = {{"text", field->text()},
+                             {"interactable", field->IsInteractable()},
+                             {"focused", field->isFocused()}};
+    }
+    if (const auto* carousel = object.GetComponent<engine::Carousel>()) {
+        out["carousel"] = {{"page", carousel->page()}, {"pageCount", carousel->pageCount()}};
+    }
+    if (const auto* animator = object.GetComponent<engine::Animator>()) {
+        out["animator"] = {{"state", animator->currentState()},
+                           {"normalizedTime", animator->normalizedTime()}};
     }
     if (const auto* group = object.GetComponent<engine::CanvasGroup>()) {
         out["canvasGroup"] = {{"alpha", group->alpha}, {"interactable", group->interactable}};

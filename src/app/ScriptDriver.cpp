@@ -9,8 +9,12 @@
 #include "app/ScriptError.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
+#include "engine/ui/Slider.hpp"
 
 namespace app {
 
@@ -26,9 +30,12 @@ const char* YesNo(bool value) {
     return value ? "true" : "false";
 }
 
-// The text a player reads on an object: its own label, or else the first label below it, so
-// that a button can be checked by the caption it carries.
+// The text a player reads on an object: what its text field holds, its own label, or else the
+// first label below it, so that a button can be checked by the caption it carries.
 std::optional<std::string> ReadableText(const engine::GameObject& object) {
+    if (const auto* field = object.GetComponent<engine::InputField>()) {
+        return field->text();
+    }
     if (const auto* label = object.GetComponent<engine::Label>()) {
         return label->text;
     }
@@ -39,6 +46,21 @@ std::optional<std::string> ReadableText(const engine::GameObject& object) {
         if (auto text = ReadableText(*child)) {
             return text;
         }
+    }
+    return std::nullopt;
+}
+
+// Whether the object's control (button, slider or text field) can be used now; nothing for an
+// object without one.
+std::optional<bool> Interactable(const engine::GameObject& object) {
+    if (const auto* button = object.GetComponent<engine::Button>()) {
+        return button->IsInteractable();
+    }
+    if (const auto* slider = object.GetComponent<engine::Slider>()) {
+        return slider->IsInteractable();
+    }
+    if (const auto* field = object.GetComponent<engine::InputField>()) {
+        return field->IsInteractable();
     }
     return std::nullopt;
 }
@@ -94,8 +116,8 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             break;
         case Kind::Tap: {
             const auto found = ObjectFinder::Find(engine_, command.path);
-            auto* button = found.object ? found.object->GetComponent<engine::Button>() : nullptr;
-            if (button == nullptr) {
+            if (found.object == nullptr ||
+                found.object->GetComponent<engine::Button>() == nullptr) {
                 Fail(command,
                      "tap " + command.path + ": " +
                          (found.object ? "the object has no button" : found.problem),
@@ -103,15 +125,31 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                 break;
             }
             // A button that cannot be pressed ignores the finger, as on screen.
-            ranAll = Act([button] { button->Press(); });
+            engine_.eventSystem().Tap(*found.object);
+            ranAll = runner_.RunFrame();
             break;
         }
-        case Kind::Type:
+        case Kind::Type: {
+            const auto found = ObjectFinder::Find(engine_, command.path);
+            auto* field = found.object ? found.object->GetComponent<engine::InputField>() : nullptr;
+            if (field == nullptr) {
+                Fail(command,
+                     "type " + command.path + ": " +
+                         (found.object ? "the object has no text field" : found.problem),
+                     outcome);
+                break;
+            }
+            // As a player does: focus the field, type after what it holds, press Enter. A field
+            // that cannot be used takes no focus, so nothing is typed.
+            auto& events = engine_.eventSystem();
+            events.SetFocus(field);
+            events.TypeText(command.text);
+            events.Submit();
+            ranAll = runner_.RunFrame();
+            break;
+        }
         case Kind::Drag:
-            Fail(command,
-                 "this build has no pointer events to " +
-                     std::string(command.kind == Kind::Type ? "type" : "drag") + " with",
-                 outcome);
+            ranAll = Drag(command);
             break;
         case Kind::Stick:
             engine_.input().SetAxis("Horizontal", static_cast<float>(command.x));
@@ -180,6 +218,25 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
     return ranAll;
 }
 
+bool ScriptDriver::Drag(const Command& command) {
+    // One finger from the middle of the screen, moved evenly over a few frames so that lists
+    // and carousels see a real drag with a speed.
+    constexpr int kFinger = 0;
+    constexpr int kSteps = 10;
+    const engine::Vector2 start{engine::Canvas::kWidth / 2.0F, engine::Canvas::kHeight / 2.0F};
+    const engine::Vector2 offset{static_cast<float>(command.x), static_cast<float>(command.y)};
+    auto& events = engine_.eventSystem();
+    events.PointerDown(kFinger, start);
+    bool ranAll = runner_.RunFrame();
+    for (int step = 1; step <= kSteps && ranAll; ++step) {
+        events.PointerMove(kFinger, start + offset * (static_cast<float>(step) / kSteps));
+        ranAll = runner_.RunFrame();
+    }
+    // Lifted even at the time limit, so that no finger stays on the screen.
+    events.PointerUp(kFinger, start + offset);
+    return ranAll && runner_.RunFrame();
+}
+
 bool ScriptDriver::Act(std::function<void()> event) {
     engine_.PostUiEvent(std::move(event));
     return runner_.RunFrame();
@@ -241,10 +298,9 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
             break;
         default: {
             expected = std::string("interactable ") + YesNo(command.flag) + at;
-            const auto* button =
-                object.object ? object.object->GetComponent<engine::Button>() : nullptr;
-            found = button ? std::string("interactable ") + YesNo(button->IsInteractable()) + at
-                           : "no button" + at;
+            const auto interactable = object.object ? Interactable(*object.object) : std::nullopt;
+            found = interactable ? std::string("interactable ") + YesNo(*interactable) + at
+                                 : "no control" + at;
             break;
         }
     }

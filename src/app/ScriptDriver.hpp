@@ -38,6 +38,8 @@ class ScriptDriver {
   private:
     // Each returns false when the run must stop there.
     bool Execute(const Command& command, Outcome& outcome);
+    // A finger dragged from the middle of the screen by the command's offset.
+    bool Drag(const Command& command);
     // Delivers a user-interface event in a frame of its own.
     bool Act(std::function<void()> event);
     void Expect(const Command& command, Outcome& outcome);

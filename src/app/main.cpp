@@ -1,5 +1,5 @@
-#include "app/Application.hpp"
+#include "app/Launcher.hpp"
 
 int main(int argc, char** argv) {
-    return app::Application::Main(argc, argv);
+    return app::Launcher::Main(argc, argv);
 }

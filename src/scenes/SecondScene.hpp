@@ -4,7 +4,8 @@
 
 namespace scenes {
 
-// The scene the sample's "Next" button leads to: a message and a button "Back".
+// The scene the sample's "Next" button leads to: a message read from the data folder
+// ("Sample/Message") and a button "Back".
 class SecondScene {
   public:
     static constexpr const char* kName = "Second";

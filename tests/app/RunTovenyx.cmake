@@ -1,6 +1,10 @@
 # Runs the game with the arguments in ARGS (a ;-list) and checks its exit code against EXIT and,
 # when given, its standard error against the regular expression STDERR. INPUT, when given, is the
-# file its standard input reads.
+# file its standard input reads. PROFILE, when given, is a profile folder made fresh for the run.
+if(DEFINED PROFILE)
+    file(REMOVE_RECURSE ${PROFILE})
+    list(APPEND ARGS --profile-dir ${PROFILE})
+endif()
 set(input)
 if(DEFINED INPUT)
     set(input INPUT_FILE ${INPUT})

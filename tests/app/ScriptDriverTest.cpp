@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,12 @@
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "frontend/Frontend.hpp"
 #include "scenes/Scenes.hpp"
 
 namespace {
@@ -49,6 +57,16 @@ class ScriptDriverTest : public testing::Test {
         const app::Script script = app::Script::Parse(text);
         driver.Check(script);
         return driver.Run(script);
+    }
+
+    // A control on the sample's canvas that fingers can touch, centred on the screen.
+    template <class Control>
+    Control& AddControl(const char* name, engine::Vector2 size) {
+        engine::Scene& scene = *engine_.scenes().activeScene();
+        engine::GameObject& object = scene.CreateObject(name, scene.Find("Canvas"));
+        object.AddComponent<engine::UiRect>().Place({640.0F, 360.0F}, size);
+        object.AddComponent<engine::Image>();
+        return object.AddComponent<Control>();
     }
 
     engine::Button& ButtonAt(const char* path) {
@@ -98,7 +116,7 @@ expect scene Second
               "line 2: expected text \"Welcome\" at Title, found text \"Tovenyx\" at Title\n"
               "line 3: expected active true at Missing, found no object 'Missing' in scene "
               "Sample\n"
-              "line 4: expected interactable true at Title, found no button at Title\n"
+              "line 4: expected interactable true at Title, found no control at Title\n"
               "line 5: expected text \"x\" at Background, found no label at Background\n"
               "line 6: expected pref int user_cash 5, found no integer stored under user_cash\n"
               "line 7: expected pref text user_name \"Zoë\", found no text stored under "
@@ -137,6 +155,42 @@ TEST_F(ScriptDriverTest, ATapOnAButtonThatCannotBePressedDoesNothing) {
     engine_.scenes().activeScene()->Find("Canvas/Next")->SetActive(false);
     outcome = Run("expect active Next false\ntap Next\nexpect scene Sample\n");
     EXPECT_EQ(outcome.failures, 0) << err.str();
+}
+
+TEST_F(ScriptDriverTest, TypeFillsTheFieldAndEndsTheEditAsEnterDoes) {
+    auto& field = AddControl<engine::InputField>("Name", {400.0F, 60.0F});
+    std::vector<std::string> edits;
+    field.onEndEdit.AddListener([&](const std::string& text) { edits.push_back(text); });
+    auto outcome = Run(R"(type Name "Zoë"
+type Name " 王伟"
+expect text Name "Zoë 王伟"
+expect interactable Name true
+type Title "x"
+)");
+    EXPECT_EQ(edits, (std::vector<std::string>{"Zoë", "Zoë 王伟"}));
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(err.str(), "line 5: type Title: the object has no text field\n");
+
+    field.interactable = false;
+    outcome =
+        Run("type Name \"!\"\nexpect text Name \"Zoë 王伟\"\nexpect interactable Name false\n");
+    EXPECT_EQ(outcome.failures, 0) << err.str();
+}
+
+TEST_F(ScriptDriverTest, DragMovesOneFingerFromTheMiddleOfTheScreen) {
+    auto& slider = AddControl<engine::Slider>("Volume", {400.0F, 40.0F});
+    slider.SetValue(0.5F);
+    const auto start = runner_.frames();
+    Run("drag 100 30\n");
+    // The bar runs from x 440 to 840: the finger ends at 740.
+    EXPECT_FLOAT_EQ(slider.value(), 0.75F);
+    EXPECT_EQ(engine_.eventSystem().fingersDown(), 0);
+    EXPECT_GT(runner_.frames() - start, 2);
+
+    Run("dump Volume\n");
+    const auto dump = nlohmann::json::parse(out.str());
+    EXPECT_FLOAT_EQ(dump["slider"]["value"].get<float>(), 0.75F);
+    EXPECT_EQ(dump["slider"]["interactable"], true);
 }
 
 TEST_F(ScriptDriverTest, WaitsRunVirtualFramesOfASixtiethOfASecond) {
@@ -211,6 +265,27 @@ TEST_F(ScriptDriverTest, ScreenshotsGoToTheRendererAndItsFailuresAreReported) {
     outcome = Run("screenshot shots/home.png\nscreenshot bad.png\n");
     EXPECT_EQ(shots, (std::vector<std::string>{"shots/home.png", "bad.png"}));
     EXPECT_EQ(err.str(), "line 2: screenshot bad.png: cannot write bad.png: Permission denied\n");
+}
+
+TEST_F(ScriptDriverTest, ScreenshotsRenderTheFrameOffScreenAtTheLogicalSize) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "driver-shots";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    screenshot = frontend::SaveScreenshot;
+    const auto outcome = Run("tap Next\nscreenshot " + (dir / "second.png").string() + "\n");
+    ASSERT_EQ(outcome.failures, 0) << err.str();
+
+    // A PNG starts with its signature and then its header chunk: width and height, big-endian.
+    std::ifstream png(dir / "second.png", std::ios::binary);
+    std::vector<unsigned char> head(24);
+    png.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    auto word = [&](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    EXPECT_EQ(word(16), 1280);
+    EXPECT_EQ(word(20), 720);
 }
 
 TEST_F(ScriptDriverTest, QuitEndsTheScript) {
