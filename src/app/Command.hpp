@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/RewardedVideoPresenter.hpp"
+
+namespace app {
+
+// One line of an automation script, checked and decoded. Each kind reads only the fields its
+// words fill; the others keep their defaults.
+struct Command {
+    enum class Kind {
+        Wait,                // wait S: seconds
+        Frames,              // frames N: count
+        Scene,               // scene NAME: name
+        Tap,                 // tap PATH: path
+        Type,                // type PATH TEXT: path, text
+        Drag,                // drag DX DY: x, y
+        Stick,               // stick X Y: x, y
+        Fingers,             // fingers N: count
+        Key,                 // key NAME down|up: name, flag (down)
+        Video,               // video finished|skipped|failed: video
+        ExpectScene,         // expect scene NAME: name
+        ExpectText,          // expect text PATH "TEXT": path, text
+        ExpectActive,        // expect active PATH true|false: path, flag
+        ExpectInteractable,  // expect interactable PATH true|false: path, flag
+        ExpectPrefInt,       // expect pref int KEY VALUE: name, count
+        ExpectPrefText,      // expect pref text KEY VALUE: name, text
+        Dump,                // dump [PATH]: path, empty for the whole scene
+        Screenshot,          // screenshot FILE.png: path
+        Quit,                // quit
+    };
+    using VideoResult = engine::RewardedVideoPresenter::Result;
+
+    Kind kind = Kind::Quit;
+    // Where the command stands in its script, from 1.
+    int line = 0;
+    std::string path;
+    std::string name;
+    std::string text;
+    double seconds = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    std::int64_t count = 0;
+    bool flag = false;
+    VideoResult video = VideoResult::Finished;
+};
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "app/CommandLine.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include "app/ExitCode.hpp"
+#include "engine/Application.hpp"
+
+namespace app {
+
+std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                              std::ostream& err) {
+    Options options;
+    CLI::App cli{"Tovenyx: arcade football for the Linux desktop.", "tovenyx"};
+    cli.set_version_flag("--version", "tovenyx " + engine::Application::version());
+    auto* headless = cli.add_flag("--headless", options.headless,
+                                  "Run without a window on a virtual clock of 1/60 s frames, as "
+                                  "fast as the machine allows");
+    cli.add_option("--profile-dir", options.profileDir,
+                   "Keep the saved game in DIR instead of the user's data folder")
+        ->type_name("DIR");
+    cli.add_option("--seed", options.seed, "Seed the game's random source with N, to repeat a run")
+        ->type_name("N");
+    cli.add_option("--scene", options.scene, "Start in the scene NAME")->type_name("NAME");
+    cli.add_option("--script", options.script,
+                   "Play the automation script FILE ('-' for standard input)")
+        ->type_name("FILE")
+        ->needs(headless);
+    cli.add_option("--max-seconds", options.maxSeconds,
+                   "Stop after S virtual seconds; a script still running then fails")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber)
+        ->needs(headless);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e, out, err);
+        return code == 0 ? kExitOk : kExitUsage;
+    }
+    return options;
+}
+
+}  // namespace app

@@ -1,0 +1,130 @@
+#include "app/Launcher.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/CommandLine.hpp"
+#include "app/ExitCode.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "app/ScriptDriver.hpp"
+#include "app/ScriptError.hpp"
+#include "engine/Log.hpp"
+#include "engine/Profile.hpp"
+#include "engine/ProfileError.hpp"
+#include "frontend/Frontend.hpp"
+#include "scenes/Scenes.hpp"
+
+namespace app {
+
+int Launcher::Main(int argc, const char* const* argv) {
+    auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    if (const int* code = std::get_if<int>(&parsed)) {
+        return *code;
+    }
+    return Launcher(std::cout, std::cerr).Run(std::get<Options>(parsed));
+}
+
+int Launcher::Run(const Options& options) {
+    // A script is read whole before the profile is touched: a broken one changes nothing.
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        script = LoadScript(options.script);
+        if (!script) {
+            return kExitUsage;
+        }
+    }
+    // Headless, standard error carries the script's report; the log still goes to its file.
+    engine::Log::Options log;
+    log.writeStderr = !options.headless;
+    engine::Log::Init(log);
+    try {
+        const engine::Profile profile(options.profileDir.empty()
+                                          ? engine::Profile::DefaultDir()
+                                          : std::filesystem::path(options.profileDir));
+        const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+        engine::Engine engine(profile.OpenPrefsStore(), seed);
+        engine::Log::Info("Tovenyx started with profile " + profile.dir().string() + ", seed " +
+                          std::to_string(seed));
+        return Play(engine, options, script);
+    } catch (const engine::ProfileError& e) {
+        err_ << "tovenyx: " << e.what() << '\n';
+        return kExitFatal;
+    } catch (const std::exception& e) {
+        err_ << "tovenyx: fatal: " << e.what() << '\n';
+        return kExitFatal;
+    }
+}
+
+int Launcher::Play(engine::Engine& engine, const Options& options,
+                   const std::optional<Script>& script) {
+    scenes::RegisterAll(engine.scenes());
+    const std::string first = options.scene.empty() ? scenes::FirstScene() : options.scene;
+    if (!engine.scenes().HasScene(first)) {
+        err_ << "tovenyx: no scene named '" << first << "'\n";
+        return kExitUsage;
+    }
+    engine.scenes().LoadScene(first);
+    if (options.headless) {
+        return RunHeadless(engine, options, script);
+    }
+    try {
+        return frontend::RunWindow(engine, frontend::WindowOptions{});
+    } catch (const std::runtime_error& e) {
+        err_ << "tovenyx: " << e.what() << "; run it with --headless to play without a window\n";
+        return kExitFatal;
+    }
+}
+
+int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
+                          const std::optional<Script>& script) {
+    HeadlessRunner runner(engine, options.maxSeconds);
+    ScriptDriver driver(engine, runner, out_, err_, frontend::SaveScreenshot);
+    if (script) {
+        try {
+            driver.Check(*script);
+        } catch (const ScriptError& e) {
+            err_ << options.script << ": " << e.what() << '\n';
+            return kExitUsage;
+        }
+    }
+    // The first scene comes in at the end of the first frame, before any command runs.
+    runner.RunFrame();
+    if (!script) {
+        runner.RunToLimit();
+        return kExitOk;
+    }
+    const ScriptDriver::Outcome outcome = driver.Run(*script);
+    if (outcome.reachedLimit) {
+        err_ << "line " << outcome.stoppedAtLine << ": the run reached --max-seconds "
+             << *options.maxSeconds << " (virtual) before the script was over\n";
+    }
+    if (outcome.failures > 0) {
+        err_ << outcome.failures << (outcome.failures == 1 ? " check" : " checks") << " failed\n";
+    }
+    return outcome.failures > 0 || outcome.reachedLimit ? kExitFailedExpectation : kExitOk;
+}
+
+std::optional<Script> Launcher::LoadScript(const std::string& source) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (source != "-") {
+        file.open(source);
+        if (!file) {
+            err_ << "tovenyx: cannot read the script " << source << ": " << std::strerror(errno)
+                 << '\n';
+            return std::nullopt;
+        }
+        in = &file;
+    }
+    try {
+        return Script::Parse(*in);
+    } catch (const ScriptError& e) {
+        err_ << source << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+}  // namespace app

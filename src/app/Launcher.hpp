@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/Options.hpp"
+#include "app/Script.hpp"
+#include "engine/Engine.hpp"
+
+namespace app {
+
+// The process: reads the command line, opens the profile, makes the engine with the game's
+// scenes and runs it in a window or headless, with or without a script. Returns the process exit
+// code (see ExitCode).
+class Launcher {
+  public:
+    static int Main(int argc, const char* const* argv);
+
+    Launcher(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    int Run(const Options& options);
+
+  private:
+    int Play(engine::Engine& engine, const Options& options, const std::optional<Script>& script);
+    int RunHeadless(engine::Engine& engine, const Options& options,
+                    const std::optional<Script>& script);
+    // Reads the script the options name; nothing when it cannot be read or is not well formed.
+    std::optional<Script> LoadScript(const std::string& source);
+
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+
+namespace app {
+
+// Finds the object a script names: "A/B/C" walks names from a scene root, a bare name finds the
+// one object of that name. The active scene is searched, then the objects kept across scenes.
+class ObjectFinder {
+  public:
+    struct Found {
+        engine::GameObject* object = nullptr;
+        // Why nothing was found, as a script's reader would put it.
+        std::string problem;
+    };
+
+    static Found Find(engine::Engine& engine, std::string_view path);
+};
+
+}  // namespace app

@@ -1,0 +1,317 @@
+#include "app/ScriptDriver.hpp"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ObjectDump.hpp"
+#include "app/ObjectFinder.hpp"
+#include "app/ScriptError.hpp"
+#include "engine/RewardedVideoPresenter.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/RichLabel.hpp"
+#include "engine/ui/Slider.hpp"
+
+namespace app {
+
+namespace {
+
+using Kind = Command::Kind;
+
+std::string Quoted(const std::string& text) {
+    return nlohmann::ordered_json(text).dump();
+}
+
+const char* YesNo(bool value) {
+    return value ? "true" : "false";
+}
+
+// The text a player reads on an object: what its text field holds, its own label, or else the
+// first label below it, so that a button can be checked by the caption it carries.
+std::optional<std::string> ReadableText(const engine::GameObject& object) {
+    if (const auto* field = object.GetComponent<engine::InputField>()) {
+        return field->text();
+    }
+    if (const auto* label = object.GetComponent<engine::Label>()) {
+        return label->text;
+    }
+    if (const auto* rich = object.GetComponent<engine::RichLabel>()) {
+        return rich->PlainText();
+    }
+    for (const auto& child : object.children()) {
+        if (auto text = ReadableText(*child)) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the object's control (button, slider or text field) can be used now; nothing for an
+// object without one.
+std::optional<bool> Interactable(const engine::GameObject& object) {
+    if (const auto* button = object.GetComponent<engine::Button>()) {
+        return button->IsInteractable();
+    }
+    if (const auto* slider = object.GetComponent<engine::Slider>()) {
+        return slider->IsInteractable();
+    }
+    if (const auto* field = object.GetComponent<engine::InputField>()) {
+        return field->IsInteractable();
+    }
+    return std::nullopt;
+}
+
+const char* ResultName(Command::VideoResult result) {
+    switch (result) {
+        case Command::VideoResult::Finished:
+            return "finished";
+        case Command::VideoResult::Skipped:
+            return "skipped";
+        case Command::VideoResult::Failed:
+            return "failed";
+    }
+    return "finished";
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::ostream& out,
+                           std::ostream& err, Screenshooter screenshot)
+    : engine_(engine), runner_(runner), out_(out), err_(err), screenshot_(std::move(screenshot)) {}
+
+void ScriptDriver::Check(const Script& script) const {
+    for (const Command& command : script.commands()) {
+        const bool namesScene = command.kind == Kind::Scene || command.kind == Kind::ExpectScene;
+        if (namesScene && !engine_.scenes().HasScene(command.name)) {
+            throw ScriptError(command.line, "no scene named '" + command.name + "'");
+        }
+    }
+}
+
+ScriptDriver::Outcome ScriptDriver::Run(const Script& script) {
+    Outcome outcome;
+    for (const Command& command : script.commands()) {
+        if (!Execute(command, outcome)) {
+            break;
+        }
+    }
+    return outcome;
+}
+
+bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
+    bool ranAll = true;
+    switch (command.kind) {
+        case Kind::Wait:
+            ranAll = runner_.RunFor(command.seconds);
+            break;
+        case Kind::Frames:
+            ranAll = runner_.RunFrames(command.count);
+            break;
+        case Kind::Scene:
+            ranAll = Act([this, name = command.name] { engine_.scenes().LoadScene(name); });
+            break;
+        case Kind::Tap: {
+            const auto found = ObjectFinder::Find(engine_, command.path);
+            if (found.object == nullptr ||
+                found.object->GetComponent<engine::Button>() == nullptr) {
+                Fail(command,
+                     "tap " + command.path + ": " +
+                         (found.object ? "the object has no button" : found.problem),
+                     outcome);
+                break;
+            }
+            // A button that cannot be pressed ignores the finger, as on screen.
+            engine_.eventSystem().Tap(*found.object);
+            ranAll = runner_.RunFrame();
+            break;
+        }
+        case Kind::Type: {
+            const auto found = ObjectFinder::Find(engine_, command.path);
+            auto* field = found.object ? found.object->GetComponent<engine::InputField>() : nullptr;
+            if (field == nullptr) {
+                Fail(command,
+                     "type " + command.path + ": " +
+                         (found.object ? "the object has no text field" : found.problem),
+                     outcome);
+                break;
+            }
+            // As a player does: focus the field, type after what it holds, press Enter. A field
+            // that cannot be used takes no focus, so nothing is typed.
+            auto& events = engine_.eventSystem();
+            events.SetFocus(field);
+            events.TypeText(command.text);
+            events.Submit();
+            ranAll = runner_.RunFrame();
+            break;
+        }
+        case Kind::Drag:
+            ranAll = Drag(command);
+            break;
+        case Kind::Stick:
+            engine_.input().SetAxis("Horizontal", static_cast<float>(command.x));
+            engine_.input().SetAxis("Vertical", static_cast<float>(command.y));
+            break;
+        case Kind::Fingers:
+            engine_.input().SetTouchCount(static_cast<int>(command.count));
+            break;
+        case Kind::Key:
+            engine_.input().SetKey(command.name, command.flag);
+            break;
+        case Kind::Video: {
+            engine::RewardedVideoPresenter* presenter = engine::RewardedVideoPresenter::Showing();
+            if (presenter == nullptr) {
+                Fail(command,
+                     std::string("video ") + ResultName(command.video) +
+                         ": no rewarded video is showing",
+                     outcome);
+                break;
+            }
+            ranAll = Act([presenter, result = command.video] { presenter->Answer(result); });
+            break;
+        }
+        case Kind::ExpectScene:
+        case Kind::ExpectText:
+        case Kind::ExpectActive:
+        case Kind::ExpectInteractable:
+        case Kind::ExpectPrefInt:
+        case Kind::ExpectPrefText:
+            Expect(command, outcome);
+            break;
+        case Kind::Dump: {
+            if (command.path.empty()) {
+                nlohmann::ordered_json dump = ObjectDump::Scene(*engine_.scenes().activeScene());
+                dump["persistent"] =
+                    ObjectDump::Scene(engine_.scenes().persistentScene())["objects"];
+                out_ << dump.dump(2) << '\n';
+                break;
+            }
+            const auto found = ObjectFinder::Find(engine_, command.path);
+            if (found.object == nullptr) {
+                Fail(command, "dump " + command.path + ": " + found.problem, outcome);
+                break;
+            }
+            out_ << ObjectDump::Object(*found.object).dump(2) << '\n';
+            break;
+        }
+        case Kind::Screenshot:
+            if (!screenshot_) {
+                Fail(command, "screenshot: this build cannot render off screen", outcome);
+                break;
+            }
+            try {
+                screenshot_(engine_, command.path);
+            } catch (const std::exception& e) {
+                Fail(command, "screenshot " + command.path + ": " + e.what(), outcome);
+            }
+            break;
+        case Kind::Quit:
+            return false;
+    }
+    if (!ranAll) {
+        outcome.reachedLimit = true;
+        outcome.stoppedAtLine = command.line;
+    }
+    return ranAll;
+}
+
+bool ScriptDriver::Drag(const Command& command) {
+    // One finger from the middle of the screen, moved evenly over a few frames so that lists
+    // and carousels see a real drag with a speed.
+    constexpr int kFinger = 0;
+    constexpr int kSteps = 10;
+    const engine::Vector2 start{engine::Canvas::kWidth / 2.0F, engine::Canvas::kHeight / 2.0F};
+    const engine::Vector2 offset{static_cast<float>(command.x), static_cast<float>(command.y)};
+    auto& events = engine_.eventSystem();
+    events.PointerDown(kFinger, start);
+    bool ranAll = runner_.RunFrame();
+    for (int step = 1; step <= kSteps && ranAll; ++step) {
+        events.PointerMove(kFinger, start + offset * (static_cast<float>(step) / kSteps));
+        ranAll = runner_.RunFrame();
+    }
+    // Lifted even at the time limit, so that no finger stays on the screen.
+    events.PointerUp(kFinger, start + offset);
+    return ranAll && runner_.RunFrame();
+}
+
+bool ScriptDriver::Act(std::function<void()> event) {
+    engine_.PostUiEvent(std::move(event));
+    return runner_.RunFrame();
+}
+
+void ScriptDriver::Expect(const Command& command, Outcome& outcome) {
+    std::string expected;
+    std::string found;
+    switch (command.kind) {
+        case Kind::ExpectScene:
+            expected = "scene " + command.name;
+            found = "scene " + engine_.scenes().activeSceneName();
+            break;
+        case Kind::ExpectPrefInt: {
+            // Compared as the game reads it: a missing integer reads 0.
+            const auto value = engine_.prefsStore().ReadInt(command.name);
+            expected = "pref int " + command.name + " " + std::to_string(command.count);
+            found = "pref int " + command.name + " " + std::to_string(value.value_or(0));
+            if (!value && command.count != 0) {
+                found = "no integer stored under " + command.name;
+            }
+            break;
+        }
+        case Kind::ExpectPrefText: {
+            // A missing text reads empty.
+            const auto value = engine_.prefsStore().ReadText(command.name);
+            expected = "pref text " + command.name + " " + Quoted(command.text);
+            found = "pref text " + command.name + " " + Quoted(value.value_or(""));
+            if (!value && !command.text.empty()) {
+                found = "no text stored under " + command.name;
+            }
+            break;
+        }
+        default:
+            ExpectOfObject(command, expected, found);
+            break;
+    }
+    if (found != expected) {
+        Fail(command, "expected " + expected + ", found " + found, outcome);
+    }
+}
+
+void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
+                                  std::string& found) const {
+    const std::string at = " at " + command.path;
+    const auto object = ObjectFinder::Find(engine_, command.path);
+    switch (command.kind) {
+        case Kind::ExpectText: {
+            expected = "text " + Quoted(command.text) + at;
+            const auto text = object.object ? ReadableText(*object.object) : std::nullopt;
+            found = text ? "text " + Quoted(*text) + at : "no label" + at;
+            break;
+        }
+        case Kind::ExpectActive:
+            expected = std::string("active ") + YesNo(command.flag) + at;
+            found = object.object
+                        ? std::string("active ") + YesNo(object.object->activeInHierarchy()) + at
+                        : "";
+            break;
+        default: {
+            expected = std::string("interactable ") + YesNo(command.flag) + at;
+            const auto interactable = object.object ? Interactable(*object.object) : std::nullopt;
+            found = interactable ? std::string("interactable ") + YesNo(*interactable) + at
+                                 : "no control" + at;
+            break;
+        }
+    }
+    if (object.object == nullptr) {
+        found = object.problem;
+    }
+}
+
+void ScriptDriver::Fail(const Command& command, const std::string& message, Outcome& outcome) {
+    ++outcome.failures;
+    err_ << "line " << command.line << ": " << message << '\n';
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/HeadlessRunner.hpp"
+#include "app/Script.hpp"
+#include "engine/Engine.hpp"
+
+namespace app {
+
+// Plays a script on the headless runner, command by command. Commands that act (scene, tap,
+// type, drag, video) take effect in a frame they run themselves; stick, fingers and key set the
+// input that the following frames read; expect, dump and screenshot look at the game as it is.
+// A check that fails, or an action that cannot be done, is reported with its line and the script
+// goes on.
+class ScriptDriver {
+  public:
+    // Renders the engine's current frame into a PNG file; throws std::exception on failure.
+    using Screenshooter = std::function<void(engine::Engine&, const std::string& pngPath)>;
+
+    struct Outcome {
+        int failures = 0;
+        // The run stopped at the runner's limit before the script was over.
+        bool reachedLimit = false;
+        int stoppedAtLine = 0;
+    };
+
+    ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::ostream& out,
+                 std::ostream& err, Screenshooter screenshot);
+
+    // Checks what only the game can tell, such as the scene names, before anything runs; throws
+    // ScriptError at the first line that names something the game does not have.
+    void Check(const Script& script) const;
+    Outcome Run(const Script& script);
+
+  private:
+    // Each returns false when the run must stop there.
+    bool Execute(const Command& command, Outcome& outcome);
+    // A finger dragged from the middle of the screen by the command's offset.
+    bool Drag(const Command& command);
+    // Delivers a user-interface event in a frame of its own.
+    bool Act(std::function<void()> event);
+    void Expect(const Command& command, Outcome& outcome);
+    // What an expectation about one object wants and what the game shows.
+    void ExpectOfObject(const Command& command, std::string& expected, std::string& found) const;
+    void Fail(const Command& command, const std::string& message, Outcome& outcome);
+
+    engine::Engine& engine_;
+    HeadlessRunner& runner_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Screenshooter screenshot_;
+};
+
+}  // namespace app

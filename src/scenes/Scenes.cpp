@@ -1,0 +1,17 @@
+#include "scenes/Scenes.hpp"
+
+#include "scenes/SampleScene.hpp"
+#include "scenes/SecondScene.hpp"
+
+namespace scenes {
+
+void RegisterAll(engine::SceneManager& manager) {
+    manager.RegisterScene(SampleScene::kName, SampleScene::Build);
+    manager.RegisterScene(SecondScene::kName, SecondScene::Build);
+}
+
+const char* FirstScene() {
+    return SampleScene::kName;
+}
+
+}  // namespace scenes

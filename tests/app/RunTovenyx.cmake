@@ -1,0 +1,20 @@
+# Runs the game with the arguments in ARGS (a ;-list) and checks its exit code against EXIT and,
+# when given, its standard error against the regular expression STDERR. INPUT, when given, is the
+# file its standard input reads. PROFILE, when given, is a profile folder made fresh for the run.
+if(DEFINED PROFILE)
+    file(REMOVE_RECURSE ${PROFILE})
+    list(APPEND ARGS --profile-dir ${PROFILE})
+endif()
+set(input)
+if(DEFINED INPUT)
+    set(input INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${TOVENYX} ${ARGS} ${input}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code STREQUAL "${EXIT}")
+    message(FATAL_ERROR "tovenyx exited with ${code}, expected ${EXIT}")
+endif()
+if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+    message(FATAL_ERROR "standard error does not match: ${STDERR}")
+endif()
