@@ -1,5 +1,7 @@
 #include "frontend/GeometryBatch.hpp"
 
+#include <cmath>
+
 namespace frontend {
 
 namespace {
@@ -11,6 +13,12 @@ SDL_Vertex VertexIn(SDL_FPoint p, SDL_Color color, const engine::Rect& uvBox) {
 }
 
 }  // namespace
+
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    snapToPixels_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void GeometryBatch::Use(SDL_Texture* texture) {
     if (texture != texture_) {
@@ -74,6 +82,15 @@ void GeometryBatch::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_
 
 void GeometryBatch::Flush() {
     if (!indices_.empty()) {
+        if (snapToPixels_) {
+            float sx = 1.0F;
+            float sy = 1.0F;
+            SDL_RenderGetScale(renderer_, &sx, &sy);
+            for (SDL_Vertex& v : vertices_) {
+                v.position.x = std::round(v.position.x * sx) / sx;
+                v.position.y = std::round(v.position.y * sy) / sy;
+            }
+        }
         // Flat colour blends by the renderer's draw mode; textures by their own.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(),

@@ -13,7 +13,7 @@ namespace frontend {
 // call, so that a pitch full of discs, rings and trails costs a handful of draw calls.
 class GeometryBatch {
   public:
-    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit GeometryBatch(SDL_Renderer* renderer);
     GeometryBatch(const GeometryBatch&) = delete;
     GeometryBatch& operator=(const GeometryBatch&) = delete;
 
@@ -37,6 +37,9 @@ class GeometryBatch {
 
   private:
     SDL_Renderer* renderer_;
+    // SDL's software rasteriser leaves gaps between triangles that share an edge off the pixel
+    // grid, so for it every vertex is put on a whole device pixel (where it would draw anyway).
+    bool snapToPixels_ = false;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

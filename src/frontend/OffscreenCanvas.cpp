@@ -13,7 +13,8 @@
 namespace frontend {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // No alpha channel: a screenshot is opaque however the blending rounds.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XBGR8888);
     if (surface_ == nullptr) {
         throw SdlError("cannot create an off-screen surface");
     }
@@ -40,7 +41,7 @@ std::uint32_t OffscreenCanvas::PixelAt(int x, int y) const {
     std::uint32_t pixel = 0;
     const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
     std::memcpy(&pixel, row + x * 4, sizeof pixel);
-    return pixel;
+    return pixel | 0xFF000000U;
 }
 
 void OffscreenCanvas::SavePng(const std::string& path) const {

@@ -26,9 +26,9 @@ class OffscreenCanvas {
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
     void Draw(engine::Engine& engine);
-    // Pixels of the last drawing, RGBA bytes in memory.
+    // Pixels of the last drawing: R, G, B and an unused byte in memory.
     const SDL_Surface& surface() const { return *surface_; }
-    // 0xAABBGGRR, as engine sprites store them.
+    // 0xFFBBGGRR, as engine sprites store an opaque pixel.
     std::uint32_t PixelAt(int x, int y) const;
     // Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::string& path) const;

@@ -244,6 +244,13 @@ void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1,
     if (u1 == u0 || v1 == v0) {
         return;
     }
+    // Half a texel in from each edge: the software renderer draws nothing for a coordinate of
+    // exactly 1, which would leave seams between tiles, and no filter reaches over the edge.
+    int textureWidth = 1;
+    int textureHeight = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float insetX = 0.5F / static_cast<float>(std::max(1, textureWidth));
+    const float insetY = 0.5F / static_cast<float>(std::max(1, textureHeight));
     batch_.Use(texture);
     auto cuts = [](float from, float to) {
         std::vector<float> at{from};
@@ -276,7 +283,8 @@ void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1,
             const float ya = y0 + (y1 - y0) * (vs[j] - v0) / (v1 - v0);
             const float yb = y0 + (y1 - y0) * (vs[j + 1] - v0) / (v1 - v0);
             auto uv = [&](float u, float v) {
-                return SDL_FPoint{flipX ? 1.0F - u : u, flipY ? v : 1.0F - v};
+                return SDL_FPoint{insetX + (flipX ? 1.0F - u : u) * (1.0F - 2.0F * insetX),
+                                  insetY + (flipY ? v : 1.0F - v) * (1.0F - 2.0F * insetY)};
             };
             batch_.AddQuad(SDL_Vertex{basis.At(xa, yb), color, uv(ua, vb)},
                            SDL_Vertex{basis.At(xb, yb), color, uv(ub, vb)},

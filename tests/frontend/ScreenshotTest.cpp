@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "MatchScene.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -286,6 +287,32 @@ TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
     canvas.Draw(engine_);
     EXPECT_PRED2(Near, canvas.PixelAt(712, 288), Rgba(128, 0, 0));
     EXPECT_PRED2(Near, canvas.PixelAt(790, 360), Rgba(0, 0, 80));
+}
+
+TEST(MatchScreenshotTest, PlayersWearTheirKitsAndTheBallLeavesATrail) {
+    engine::Engine engine;
+    MatchScene match(engine);
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine);
+    canvas.SavePng((std::filesystem::temp_directory_path() / "tovenyx-match.png").string());
+    const auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto screen = [&](engine::Vector3 world) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return std::pair{static_cast<int>(p.x), static_cast<int>(p.y)};
+    };
+    // The rival faces left: its body, in the kit, lies a little behind its head.
+    const engine::Vector3 rival = match.rival().transform().position();
+    const auto [kx, ky] = screen(rival + engine::Vector3{0.0F, 0.35F, 0.0F});
+    EXPECT_PRED2(Near, canvas.PixelAt(kx, ky), Rgba(230, 26, 26));
+    // The ball is white in its middle and the trail shows where it came from.
+    const engine::Vector3 ball = match.ball().transform().position();
+    const auto [bx, by] = screen(ball + engine::Vector3{0.1F, -0.1F, 0.0F});
+    EXPECT_PRED2(Near, canvas.PixelAt(bx, by), Rgba(255, 255, 255));
+    const auto [tx, ty] = screen(engine::Vector3{ball.x - 0.6F, std::sin(5.3F), 0.0F});
+    const std::uint32_t behind = canvas.PixelAt(tx, ty);
+    const auto [gx, gy] = screen(engine::Vector3{ball.x - 0.6F, std::sin(5.3F) + 3.0F, 0.0F});
+    EXPECT_GT(behind & 0xFFU, canvas.PixelAt(gx, gy) & 0xFFU) << "the trail lightens the grass";
 }
 
 TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
