@@ -8,10 +8,11 @@
 
 #include "frontend/SdlError.hpp"
 
-// fontconfig's configuration parser keeps a few bytes it never frees, once per process. The
-// leak checker of the sanitizer builds would fail every program that draws text for it.
+// fontconfig's configuration parser keeps a few bytes it never frees, once per process, and so
+// does the D-Bus connection SDL opens for a window. The leak checker of the sanitizer builds
+// would fail every program that draws text or opens the window for them.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 namespace frontend {

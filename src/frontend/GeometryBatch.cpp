@@ -20,10 +20,12 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void GeometryBatch::Use(SDL_Texture* texture) {
-    if (texture != texture_) {
+void GeometryBatch::Use(SDL_Texture* texture, bool opaque) {
+    opaque = opaque && texture != nullptr;
+    if (texture != texture_ || opaque != opaque_) {
         Flush();
         texture_ = texture;
+        opaque_ = opaque;
     }
 }
 
@@ -93,6 +95,9 @@ void GeometryBatch::Flush() {
         }
         // Flat colour blends by the renderer's draw mode; textures by their own.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (texture_ != nullptr) {
+            SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));

@@ -17,8 +17,10 @@ class GeometryBatch {
     GeometryBatch(const GeometryBatch&) = delete;
     GeometryBatch& operator=(const GeometryBatch&) = delete;
 
-    // Draws what was collected when the texture changes; nullptr for flat colour.
-    void Use(SDL_Texture* texture);
+    // Draws what was collected when the texture changes; nullptr for flat colour. An opaque
+    // texture drawn without transparency is copied without blending, which the software
+    // renderer does several times faster.
+    void Use(SDL_Texture* texture, bool opaque = false);
     // A fan from the centre over the points, closed back to the first when asked. Texture
     // coordinates map uvBox onto the whole texture.
     void AddFan(SDL_FPoint centre, std::span<const SDL_FPoint> points, bool closed, SDL_Color color,
@@ -41,6 +43,7 @@ class GeometryBatch {
     // grid, so for it every vertex is put on a whole device pixel (where it would draw anyway).
     bool snapToPixels_ = false;
     SDL_Texture* texture_ = nullptr;
+    bool opaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace frontend {
 
 namespace {
@@ -48,10 +50,17 @@ SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sp
             SDL_DestroyTexture(entry.texture);
         }
         entry.texture = Upload(renderer_, *sprite);
+        entry.opaque = std::all_of(sprite->pixels.begin(), sprite->pixels.end(),
+                                   [](std::uint32_t p) { return (p >> 24U) == 0xFFU; });
         entry.sprite = sprite;
     }
     entry.lastUsed = frame_;
     return entry.texture;
+}
+
+bool SpriteTextures::IsOpaque(const engine::Sprite* sprite) const {
+    const auto it = entries_.find(sprite);
+    return it != entries_.end() && it->second.opaque;
 }
 
 void SpriteTextures::EndFrame() {

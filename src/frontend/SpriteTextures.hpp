@@ -22,12 +22,15 @@ class SpriteTextures {
 
     // nullptr for an empty sprite (or one the renderer refuses).
     SDL_Texture* Get(const std::shared_ptr<const engine::Sprite>& sprite);
+    // Whether every pixel of the sprite is fully opaque (known once it has been uploaded).
+    bool IsOpaque(const engine::Sprite* sprite) const;
     void EndFrame();
 
   private:
     struct Entry {
         std::weak_ptr<const engine::Sprite> sprite;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;
         std::uint64_t lastUsed = 0;
     };
 

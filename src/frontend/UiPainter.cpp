@@ -204,6 +204,8 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
         batch_.Flush();
         const SDL_FRect dest{rect.x, rect.y, rect.width, rect.height};
         if (texture != nullptr) {
+            // The world may have drawn the same picture without blending.
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
             SDL_RenderCopyF(renderer_, texture, nullptr, &dest);

@@ -225,7 +225,7 @@ void WorldPainter::Box(const Basis& basis, float x0, float y0, float x1, float y
 }
 
 void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1, float y1,
-                               SDL_Texture* texture, SDL_Color color,
+                               SDL_Texture* texture, bool opaque, SDL_Color color,
                                const engine::Material* material, bool flipX, bool flipY) {
     if (texture == nullptr) {
         Box(basis, x0, y0, x1, y1, color);
@@ -251,7 +251,7 @@ void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1,
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const float insetX = 0.5F / static_cast<float>(std::max(1, textureWidth));
     const float insetY = 0.5F / static_cast<float>(std::max(1, textureHeight));
-    batch_.Use(texture);
+    batch_.Use(texture, opaque && color.a == 255);
     auto cuts = [](float from, float to) {
         std::vector<float> at{from};
         const float lo = std::min(from, to);
@@ -296,8 +296,9 @@ void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1,
 
 void WorldPainter::DrawSprite(const engine::SpriteRenderer& sprite) {
     const Basis basis = BasisOf(sprite, sprite.size.x, sprite.size.y);
-    TexturedBox(basis, -0.5F, -0.5F, 0.5F, 0.5F, sprites_.Get(sprite.sprite), Shade(sprite.color),
-                nullptr, sprite.flipX, sprite.flipY);
+    SDL_Texture* texture = sprites_.Get(sprite.sprite);
+    TexturedBox(basis, -0.5F, -0.5F, 0.5F, 0.5F, texture, sprites_.IsOpaque(sprite.sprite.get()),
+                Shade(sprite.color), nullptr, sprite.flipX, sprite.flipY);
 }
 
 void WorldPainter::DrawMesh(const engine::MeshRenderer& mesh) {
@@ -309,7 +310,9 @@ void WorldPainter::DrawMesh(const engine::MeshRenderer& mesh) {
     using Mesh = engine::MeshRenderer::Mesh;
     switch (mesh.mesh) {
         case Mesh::Quad:
-            TexturedBox(basis, -0.5F, -0.5F, 0.5F, 0.5F, texture, main, material, false, false);
+            TexturedBox(basis, -0.5F, -0.5F, 0.5F, 0.5F, texture,
+                        material != nullptr && sprites_.IsOpaque(material->texture.get()), main,
+                        material, false, false);
             break;
         case Mesh::Disc:
             Ellipse(basis, 0.0F, 0.0F, 0.5F, 0.5F, main);

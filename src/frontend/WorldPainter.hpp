@@ -78,8 +78,8 @@ class WorldPainter {
     void Box(const Basis& basis, float x0, float y0, float x1, float y1, SDL_Color color);
     // A textured quad over the local box, tiled as the material asks.
     void TexturedBox(const Basis& basis, float x0, float y0, float x1, float y1,
-                     SDL_Texture* texture, SDL_Color color, const engine::Material* material,
-                     bool flipX, bool flipY);
+                     SDL_Texture* texture, bool opaque, SDL_Color color,
+                     const engine::Material* material, bool flipX, bool flipY);
     int Segments(const Basis& basis, float radius) const;
 
     SDL_Renderer* renderer_;

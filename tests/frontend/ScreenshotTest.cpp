@@ -22,9 +22,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
+#include "engine/ui/ScrollView.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/FontSet.hpp"
 #include "frontend/Frontend.hpp"
@@ -237,6 +240,51 @@ TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
         red = canvas.PixelAt(x, 430) == Rgba(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+TEST_F(ScreenshotTest, ListsShowOnlyInsideTheirViewportAndAFocusedFieldShowsItsCaret) {
+    // A list 600 pixels wide seen through a window of 200.
+    GameObject& view = Element("HorizontalCamisetas", {100, 100, 200, 100});
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    GameObject& content = scene_->CreateObject("Content", &view);
+    auto& contentRect = content.AddComponent<engine::UiRect>();
+    contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0.0F, 0.5F};
+    contentRect.sizeDelta = {600.0F, 100.0F};
+    content.AddComponent<engine::Image>().color = engine::Color::FromRgba8(255, 0, 0);
+    scroll.content = &contentRect;
+
+    GameObject& box = Element("Nombre", {100, 400, 400, 60});
+    auto& field = box.AddComponent<engine::InputField>();
+    field.textComponent = &Element("Text", {0, 0, 400, 60}, &box).AddComponent<engine::Label>();
+    field.textComponent->alignment = engine::TextAlignment::Left;
+    field.textComponent->fontSize = 40.0F;
+    field.SetText("Zoë");
+    engine_.Frame(0.0);
+    engine_.eventSystem().SetFocus(&field);
+
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    const Probe probes[] = {
+        {150, 150, Rgba(255, 0, 0), "the list inside its viewport"},
+        {350, 150, kBlack, "the list beyond its viewport"},
+    };
+    ExpectPixels(canvas, probes);
+    // Glyphs of 40 pixels stand at most about 30 high; only the caret fills a column of the box.
+    auto caretColumns = [&] {
+        int columns = 0;
+        for (int x = 100; x < 500; ++x) {
+            int lit = 0;
+            for (int y = 400; y < 460; ++y) {
+                lit += canvas.PixelAt(x, y) == Rgba(255, 255, 255) ? 1 : 0;
+            }
+            columns += lit > 36 ? 1 : 0;
+        }
+        return columns;
+    };
+    EXPECT_GE(caretColumns(), 2);
+    engine_.eventSystem().SetFocus(nullptr);
+    canvas.Draw(engine_);
+    EXPECT_EQ(caretColumns(), 0) << "no caret without the focus";
 }
 
 TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
