@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CanvasFixture.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputState.hpp"
@@ -56,30 +57,18 @@ SDL_Event Text(const char* utf8) {
     return e;
 }
 
-class InputRouterTest : public testing::Test {
+class InputRouterTest : public CanvasFixture {
   protected:
-    InputRouterTest() {
-        engine_.scenes().RegisterScene("S", [](engine::Scene&) {});
-        engine_.scenes().LoadScene("S");
-        engine_.Frame(0.0);
-        scene_ = engine_.scenes().activeScene();
-        canvas_ = &scene_->CreateObject("Canvas");
-        canvas_->AddComponent<engine::Canvas>();
-        canvas_->AddComponent<engine::UiRect>();
-    }
-
-    engine::GameObject& Element(const char* name, engine::Vector2 centre, engine::Vector2 size) {
-        engine::GameObject& o = scene_->CreateObject(name, canvas_);
-        o.AddComponent<engine::UiRect>().Place(centre, size);
+    // An element centred on a point, with an image that takes touches.
+    engine::GameObject& Touchable(const char* name, engine::Vector2 centre, engine::Vector2 size) {
+        engine::GameObject& o =
+            Element(name, {centre.x - size.x / 2.0F, centre.y - size.y / 2.0F, size.x, size.y});
         o.AddComponent<engine::Image>();
         return o;
     }
 
-    engine::Engine engine_;
     engine::InputState& input = engine_.input();
     frontend::InputRouter router{engine_};
-    engine::Scene* scene_ = nullptr;
-    engine::GameObject* canvas_ = nullptr;
 };
 
 TEST_F(InputRouterTest, KeysArriveByTheirNamesWithTheirEdges) {
@@ -162,7 +151,7 @@ TEST_F(InputRouterTest, FingersAreCountedAndSpaceIsTheSecondOne) {
 TEST_F(InputRouterTest, ClicksAndTouchesPressButtonsThroughTheLetterbox) {
     int presses = 0;
     auto& button =
-        Element("Jugar", {200.0F, 100.0F}, {100.0F, 50.0F}).AddComponent<engine::Button>();
+        Touchable("Jugar", {200.0F, 100.0F}, {100.0F, 50.0F}).AddComponent<engine::Button>();
     button.AddListener([&] { ++presses; });
     // A window of 640x480 units shown on 1280x960 pixels: the canvas is half size on screen,
     // 60 units down, so the button's centre is at (100, 110) in window units.
@@ -184,7 +173,7 @@ TEST_F(InputRouterTest, ClicksAndTouchesPressButtonsThroughTheLetterbox) {
 }
 
 TEST_F(InputRouterTest, TheOnScreenStickAndTheKeysSteerTogether) {
-    engine::GameObject& base = Element("Joystick", {200.0F, 500.0F}, {200.0F, 200.0F});
+    engine::GameObject& base = Touchable("Joystick", {200.0F, 500.0F}, {200.0F, 200.0F});
     auto& stick = base.AddComponent<engine::VirtualJoystick>();
     router.Handle(Finger(3, SDL_FINGERDOWN, 200.0F / 1280.0F, 500.0F / 720.0F));
     // Half the stick's radius to the right.
@@ -204,7 +193,7 @@ TEST_F(InputRouterTest, TheOnScreenStickAndTheKeysSteerTogether) {
 }
 
 TEST_F(InputRouterTest, TypingGoesToTheFocusedFieldOnly) {
-    engine::GameObject& box = Element("Nombre", {640.0F, 360.0F}, {300.0F, 60.0F});
+    engine::GameObject& box = Touchable("Nombre", {640.0F, 360.0F}, {300.0F, 60.0F});
     auto& field = box.AddComponent<engine::InputField>();
     engine::GameObject& text = scene_->CreateObject("Text", &box);
     text.AddComponent<engine::UiRect>().Stretch();

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CanvasFixture.hpp"
 #include "MatchScene.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -67,27 +68,13 @@ void ExpectPixels(const frontend::OffscreenCanvas& canvas, std::span<const Probe
     }
 }
 
-class ScreenshotTest : public testing::Test {
+class ScreenshotTest : public CanvasFixture {
   protected:
     ScreenshotTest() {
         // Screenshots are taken where there is no display at all.
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
-        engine_.scenes().RegisterScene("S", [](engine::Scene&) {});
-        engine_.scenes().LoadScene("S");
-        engine_.Frame(0.0);
-        scene_ = engine_.scenes().activeScene();
-        canvas_ = &scene_->CreateObject("Canvas");
-        canvas_->AddComponent<engine::Canvas>();
-        canvas_->AddComponent<engine::UiRect>();
-    }
-
-    GameObject& Element(const char* name, engine::Rect rect, GameObject* parent = nullptr) {
-        GameObject& o = scene_->CreateObject(name, parent != nullptr ? parent : canvas_);
-        o.AddComponent<engine::UiRect>().Place(
-            {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F}, {rect.width, rect.height});
-        return o;
     }
 
     engine::Image& Box(const char* name, engine::Rect rect, engine::Color color) {
@@ -106,10 +93,6 @@ class ScreenshotTest : public testing::Test {
         }
         return ink;
     }
-
-    engine::Engine engine_;
-    engine::Scene* scene_ = nullptr;
-    GameObject* canvas_ = nullptr;
 };
 
 TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
