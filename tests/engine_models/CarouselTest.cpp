@@ -118,6 +118,29 @@ TEST_F(CarouselTest, ADragComesToRestOnTheNearestPage) {
     EXPECT_EQ(reported, (std::vector<int>{1, 0}));
 }
 
+TEST_F(CarouselTest, AFlickCarriesOnToTheNextPageButAFingerThatStopsFirstDoesNot) {
+    // A third of a page, in four quick frames.
+    auto swipe = [this](bool holdStill) {
+        engine::EventSystem& events = engine.eventSystem();
+        Vector2 finger{640.0F, 360.0F};
+        events.PointerDown(0, finger);
+        for (int i = 0; i < 4; ++i) {
+            finger.x -= 30.0F;
+            events.PointerMove(0, finger);
+            Frames(1);
+        }
+        if (holdStill) {
+            Frames(30);
+        }
+        events.PointerUp(0, finger);
+        Settle();
+    };
+    swipe(true);
+    EXPECT_EQ(carousel->page(), 0);
+    swipe(false);
+    EXPECT_EQ(carousel->page(), 1);
+}
+
 TEST_F(CarouselTest, AFingerThatDragsFromAButtonMovesThePagesInsteadOfPressing) {
     carousel->GoToPage(1, false);
     engine::EventSystem& events = engine.eventSystem();

@@ -162,7 +162,7 @@ TEST_F(EventSystemTest, TheStickSteersWhileHeldAndRecentresOnRelease) {
     EXPECT_EQ(joystick.handle->anchoredPosition, (Vector2{50.0F, -50.0F}));
 
     events().PointerDown(4, {900.0F, 300.0F});
-    EXPECT_EQ(events().fingersDown(), 2);
+    EXPECT_EQ(engine::Input::touchCount(), 2);
     events().PointerMove(3, {500.0F, 500.0F});
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 1.0F);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.0F);
@@ -170,7 +170,7 @@ TEST_F(EventSystemTest, TheStickSteersWhileHeldAndRecentresOnRelease) {
     events().PointerUp(3, {500.0F, 500.0F});
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0.0F);
     EXPECT_EQ(joystick.handle->anchoredPosition, (Vector2{}));
-    EXPECT_EQ(events().fingersDown(), 1);
+    EXPECT_EQ(engine::Input::touchCount(), 1);
 }
 
 TEST_F(EventSystemTest, ASliderTakesTheValueUnderTheFinger) {

@@ -134,7 +134,10 @@ TEST(SqlitePrefsStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyWere) {
 // has returned from it; the parent kills it at a random moment. Write i puts i under "k" + i%7
 // when i is even and a text naming i under "t" + i%5 when it is odd.
 std::string KeyOf(int i) {
-    return i % 2 == 0 ? "k" + std::to_string(i % 7) : "t" + std::to_string(i % 5);
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string key(1, i % 2 == 0 ? 'k' : 't');
+    key += std::to_string(i % 2 == 0 ? i % 7 : i % 5);
+    return key;
 }
 
 std::string TextOf(int i) {

@@ -116,8 +116,10 @@ void Carousel::OnBeginDrag(const PointerEvent& event) {
 }
 
 void Carousel::OnEndDrag(const PointerEvent& event) {
+    // The speed of the finger is read before the view lets go of it.
+    const float carried = offset().x + velocity().x * kFlickLookahead;
     ScrollView::OnEndDrag(event);
-    GoToPage(NearestPage(offset().x + velocity().x * kFlickLookahead));
+    GoToPage(NearestPage(carried));
 }
 
 void Carousel::Update() {

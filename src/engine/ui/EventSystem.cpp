@@ -160,6 +160,7 @@ void EventSystem::PointerDown(int fingerId, Vector2 position) {
         }
     }
     pointers_[fingerId] = pointer;
+    CountFingers();
 }
 
 void EventSystem::PointerMove(int fingerId, Vector2 position) {
@@ -195,6 +196,7 @@ void EventSystem::PointerUp(int fingerId, Vector2 position) {
     }
     const Pointer pointer = it->second;
     pointers_.erase(it);
+    CountFingers();
     if (pointer.dragging) {
         if (DragHandler* handler = LiveDragHandler(pointer)) {
             handler->OnEndDrag(PointerEvent{fingerId, position, pointer.pressPosition,
@@ -211,6 +213,7 @@ void EventSystem::PointerUp(int fingerId, Vector2 position) {
 void EventSystem::CancelAll() {
     const auto pointers = std::move(pointers_);
     pointers_.clear();
+    CountFingers();
     for (const auto& [fingerId, pointer] : pointers) {
         if (!pointer.dragging) {
             continue;
@@ -239,6 +242,10 @@ void EventSystem::TapAt(Vector2 position) {
     }
     PointerDown(fingerId, position);
     PointerUp(fingerId, position);
+}
+
+void EventSystem::CountFingers() {
+    engine_.input().SetTouchCount(fingersDown());
 }
 
 void EventSystem::PostPress(Button& button) {

@@ -39,7 +39,9 @@ class EventSystem {
     void PointerUp(int fingerId, Vector2 position);
     // Lifts every finger without pressing anything (the window lost the focus).
     void CancelAll();
-    // Fingers on the screen now, on the interface or not: the touch count.
+    // Fingers on the screen now, on the interface or not. The engine's input takes this as its
+    // touch count at every finger down and up, so a front-end that turns a key into a touch
+    // puts a finger down off the canvas (at negative coordinates) for it.
     int fingersDown() const { return static_cast<int>(pointers_.size()); }
 
     // Presses the button on the object as a finger would; false, and nothing happens, when the
@@ -78,6 +80,7 @@ class EventSystem {
     bool IsLive(const Component* component) const;
     DragHandler* LiveDragHandler(const Pointer& pointer) const;
     void PostPress(Button& button);
+    void CountFingers();
 
     Engine& engine_;
     std::map<int, Pointer> pointers_;

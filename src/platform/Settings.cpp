@@ -1,0 +1,156 @@
+#include "platform/Settings.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Resources.hpp"
+#include "engine/XdgDirectories.hpp"
+#include "platform/SettingsError.hpp"
+#include "platform/TextPosition.hpp"
+
+namespace platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// How one setting is written into the settings: by the kind of its value.
+using TextTarget = std::function<void(Settings&, std::string)>;
+using ListTarget = std::function<void(Settings&, std::vector<std::string>)>;
+
+struct Field {
+    TextTarget text;
+    ListTarget list;
+};
+
+TextTarget SecretField(Secret Settings::*member) {
+    return [member](Settings& s, std::string v) { s.*member = Secret(std::move(v)); };
+}
+
+template <class Group>
+TextTarget SecretField(Group Settings::*group, Secret Group::*member) {
+    return
+        [group, member](Settings& s, std::string v) { (s.*group).*member = Secret(std::move(v)); };
+}
+
+const std::map<std::string, Field>& Schema() {
+    using S = Settings;
+    static const std::map<std::string, Field> schema = {
+        {"advertising.rewardedVideoGameId",
+         {SecretField(&S::advertising, &S::Advertising::rewardedVideoGameId), {}}},
+        {"advertising.bannerAppId",
+         {SecretField(&S::advertising, &S::Advertising::bannerAppId), {}}},
+        {"advertising.bannerAdUnitId",
+         {SecretField(&S::advertising, &S::Advertising::bannerAdUnitId), {}}},
+        {"advertising.interstitialAdUnitId",
+         {SecretField(&S::advertising, &S::Advertising::interstitialAdUnitId), {}}},
+        {"analytics.apiKey", {SecretField(&S::analyticsKey), {}}},
+        {"crashReporting.apiKey", {SecretField(&S::crashReportingKey), {}}},
+        {"attribution.devKey", {SecretField(&S::attribution, &S::Attribution::devKey), {}}},
+        {"attribution.appStoreId", {SecretField(&S::attribution, &S::Attribution::appStoreId), {}}},
+        {"imageSearch.address",
+         {[](S& s, std::string v) { s.imageSearch.address = std::move(v); }, {}}},
+        {"imageSearch.apiKey", {SecretField(&S::imageSearch, &S::ImageSearch::apiKey), {}}},
+        {"social.facebookAppId", {SecretField(&S::facebookAppId), {}}},
+        {"gamesService.goalsLeaderboardId", {SecretField(&S::goalsLeaderboardId), {}}},
+        {"store.pageAddress", {[](S& s, std::string v) { s.storePageAddress = std::move(v); }, {}}},
+        {"store.moreGames",
+         {{}, [](S& s, std::vector<std::string> v) { s.moreGamesLinks = std::move(v); }}},
+    };
+    return schema;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw SettingsError("settings file " + file.string() + " cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The parser's message may quote what it last read, which can be a key, so only the position
+// of the fault is reported.
+Json Parse(const std::filesystem::path& file) {
+    const std::string text = ReadFile(file);
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // The parser counts bytes from 1 and points at the last character it read.
+        const TextPosition position = TextPosition::Of(text, error.byte > 0 ? error.byte - 1 : 0);
+        throw SettingsError("settings file " + file.string() + " is malformed at " +
+                            position.ToString());
+    }
+}
+
+void Apply(const Json& value, const std::string& name, const std::filesystem::path& file,
+           Settings& settings) {
+    const auto fail = [&](const std::string& what) {
+        throw SettingsError("settings file " + file.string() + ": \"" + name + "\" " + what);
+    };
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            Apply(member, name.empty() ? key : name + "." + key, file, settings);
+        }
+        return;
+    }
+    const auto field = Schema().find(name);
+    if (field == Schema().end()) {
+        fail("is not a setting");
+    }
+    if (field->second.text) {
+        if (!value.is_string()) {
+            fail("must be a text");
+        }
+        field->second.text(settings, value.get<std::string>());
+        return;
+    }
+    if (!value.is_array() ||
+        !std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_string(); })) {
+        fail("must be a list of texts");
+    }
+    field->second.list(settings, value.get<std::vector<std::string>>());
+}
+
+Settings& Installed() {
+    static Settings settings;
+    return settings;
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& defaults,
+                        const std::optional<std::filesystem::path>& override) {
+    Settings settings;
+    for (const auto& file : {std::optional(defaults), override}) {
+        if (!file || (file != defaults && !std::filesystem::exists(*file))) {
+            continue;
+        }
+        const Json document = Parse(*file);
+        if (!document.is_object()) {
+            throw SettingsError("settings file " + file->string() + " does not hold an object");
+        }
+        Apply(document, "", *file, settings);
+    }
+    return settings;
+}
+
+Settings Settings::LoadForUser() {
+    return Load(engine::Resources::dataDir() / "settings.json",
+                engine::XdgDirectories::GameConfigDir() / "settings.json");
+}
+
+const Settings& Settings::Current() {
+    return Installed();
+}
+
+void Settings::Install(Settings settings) {
+    Installed() = std::move(settings);
+}
+
+}  // namespace platform

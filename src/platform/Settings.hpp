@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Secret.hpp"
+
+namespace platform {
+
+// What the game needs to reach its outside services: advertising identifiers, the analytics,
+// crash-reporting and attribution keys, the image-search service, the social and games-service
+// identifiers and the store pages. The packaged data/settings.json holds the defaults (no keys:
+// a build carries none); a settings.json in the user's configuration folder overrides any of
+// them.
+class Settings {
+  public:
+    struct Advertising {
+        Secret rewardedVideoGameId;
+        Secret bannerAppId;
+        Secret bannerAdUnitId;
+        Secret interstitialAdUnitId;
+    };
+    struct Attribution {
+        Secret devKey;
+        Secret appStoreId;
+    };
+    struct ImageSearch {
+        std::string address;
+        Secret apiKey;
+    };
+
+    Advertising advertising;
+    Secret analyticsKey;
+    Secret crashReportingKey;
+    Attribution attribution;
+    ImageSearch imageSearch;
+    Secret facebookAppId;
+    Secret goalsLeaderboardId;
+    std::string storePageAddress;
+    std::vector<std::string> moreGamesLinks;
+
+    // Reads the defaults and, when the file exists, the override on top of them. Throws
+    // SettingsError for a file that cannot be read or parsed, an unknown setting or a value of
+    // the wrong kind.
+    static Settings Load(const std::filesystem::path& defaults,
+                         const std::optional<std::filesystem::path>& override);
+    // The packaged defaults with the user's override.
+    static Settings LoadForUser();
+
+    // The settings of this process, installed once at start-up (empty settings until then).
+    static const Settings& Current();
+    static void Install(Settings settings);
+};
+
+}  // namespace platform

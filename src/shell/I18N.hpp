@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.hpp"
+
+namespace shell {
+
+// Put on a text label of a scene: when the label starts, its text becomes the translation of
+// `key` (or, when `key` is empty, of the label object's name). A label keeps that text; it does
+// not follow a later change of language, which reloads the home scene instead.
+class I18N : public engine::Component {
+  public:
+    std::string key;
+
+  protected:
+    void Start() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sim/BodyId.hpp"
+#include "sim/FixedVec2.hpp"
+#include "sim/FixedVec3.hpp"
+
+namespace sim {
+
+class PhysicsWorld;
+
+// Where a simulation object stands. For an object with a body the position is the body's;
+// otherwise the transform keeps its own. The scale is presentation data that the simulation
+// carries (and checksums) but does not apply to colliders.
+class BodyTransform {
+  public:
+    FixedVec2 Position() const;
+    void SetPosition(FixedVec2 position);
+    const FixedVec3& Scale() const { return scale_; }
+    void SetScale(const FixedVec3& scale) { scale_ = scale; }
+
+  private:
+    friend class Simulation;
+
+    PhysicsWorld* world_ = nullptr;
+    BodyId body_;
+    FixedVec2 position_;
+    FixedVec3 scale_{Fixed(1), Fixed(1), Fixed(1)};
+};
+
+}  // namespace sim

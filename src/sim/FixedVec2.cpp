@@ -1,0 +1,153 @@
+#include "sim/FixedVec2.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+namespace sim {
+
+namespace {
+
+using wide::Int128;
+using wide::UInt128;
+
+std::uint64_t AbsRaw(Fixed f) {
+    const std::int64_t raw = f.Raw();
+    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+// atan(2^-i) in degrees as raw Fixed values, rounded to nearest; past i = 38 they are below
+// half a raw unit.
+constexpr std::int64_t kAtanDegrees[] = {
+    193273528320,
+    114096026022,
+    60285206653,
+    30601712202,
+    15360239180,
+    7687607525,
+    3844741810,
+    1922488225,
+    961258780,
+    480631223,
+    240315841,
+    120157949,
+    60078978,
+    30039490,
+    15019745,
+    7509872,
+    3754936,
+    1877468,
+    938734,
+    469367,
+    234684,
+    117342,
+    58671,
+    29335,
+    14668,
+    7334,
+    3667,
+    1833,
+    917,
+    458,
+    229,
+    115,
+    57,
+    29,
+    14,
+    7,
+    4,
+    2,
+    1,
+};
+
+constexpr std::int64_t kNinetyDegreesRaw = std::int64_t{90} << Fixed::kFractionBits;
+
+// Scales a vector by a power of two so that its larger component lies in [2^30, 2^31): the
+// direction is kept while dot and cross products fit comfortably in 64 bits.
+void ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
+    const std::uint64_t largest = std::max(AbsRaw(v.x), AbsRaw(v.y));
+    const int shift = std::countl_zero(largest) - 33;
+    const std::int64_t rx = v.x.Raw();
+    const std::int64_t ry = v.y.Raw();
+    if (shift >= 0) {
+        x = static_cast<std::int64_t>(static_cast<std::uint64_t>(rx) << shift);
+        y = static_cast<std::int64_t>(static_cast<std::uint64_t>(ry) << shift);
+    } else {
+        x = rx >> -shift;
+        y = ry >> -shift;
+    }
+}
+
+}  // namespace
+
+Fixed FixedVec2::Magnitude() const {
+    const UInt128 ax = AbsRaw(x);
+    const UInt128 ay = AbsRaw(y);
+    const std::uint64_t root = wide::Isqrt128(ax * ax + ay * ay);
+    if (root > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return Fixed::Max();
+    }
+    return Fixed::FromRaw(static_cast<std::int64_t>(root));
+}
+
+FixedVec2 FixedVec2::Normalized() const {
+    std::uint64_t ax = AbsRaw(x);
+    std::uint64_t ay = AbsRaw(y);
+    const std::uint64_t largest = std::max(ax, ay);
+    if (largest == 0) {
+        return Zero();
+    }
+    // Lift small vectors to the top of the range first: the length is then known to 62 bits,
+    // so a vector a few raw units long normalizes as precisely as a long one.
+    const int shift = std::max(0, std::countl_zero(largest) - 1);
+    ax <<= shift;
+    ay <<= shift;
+    const UInt128 length =
+        wide::Isqrt128(static_cast<UInt128>(ax) * ax + static_cast<UInt128>(ay) * ay);
+    const auto unit = [length](std::uint64_t component, Fixed sign) {
+        const auto magnitude =
+            static_cast<std::int64_t>((static_cast<UInt128>(component) << 32) / length);
+        return Fixed::FromRaw(sign.Raw() < 0 ? -magnitude : magnitude);
+    };
+    return {unit(ax, x), unit(ay, y)};
+}
+
+Fixed FixedVec2::Angle(FixedVec2 from, FixedVec2 to) {
+    if (from == Zero() || to == Zero()) {
+        return Fixed::FromRaw(kNinetyDegreesRaw);
+    }
+    std::int64_t ax = 0;
+    std::int64_t ay = 0;
+    std::int64_t bx = 0;
+    std::int64_t by = 0;
+    ScaleForAngle(from, ax, ay);
+    ScaleForAngle(to, bx, by);
+    // Both products are below 2^62 in size; a quarter of them leaves room for the growth of the
+    // rotations below.
+    std::int64_t px = (ax * bx + ay * by) >> 2;
+    const std::int64_t cross = (ax * by - ay * bx) >> 2;
+    std::int64_t py = cross < 0 ? -cross : cross;
+    std::int64_t angle = 0;
+    if (px < 0) {
+        // Turn a quarter clockwise so the vector lies in the first quadrant.
+        const std::int64_t turned = py;
+        py = -px;
+        px = turned;
+        angle = kNinetyDegreesRaw;
+    }
+    // Vectoring rotations: each step turns the vector toward the x axis by atan(2^-i) and keeps
+    // count of the turn.
+    int i = 0;
+    for (const std::int64_t step : kAtanDegrees) {
+        const std::int64_t nx = py > 0 ? px + (py >> i) : px - (py >> i);
+        const std::int64_t ny = py > 0 ? py - (px >> i) : py + (px >> i);
+        angle += py > 0 ? step : -step;
+        px = nx;
+        py = ny;
+        ++i;
+    }
+    return Fixed::FromRaw(std::clamp<std::int64_t>(angle, 0, 2 * kNinetyDegreesRaw));
+}
+
+}  // namespace sim

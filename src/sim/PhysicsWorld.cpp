@@ -1,0 +1,714 @@
+#include "sim/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace sim {
+
+namespace {
+
+using wide::Int128;
+using wide::UInt128;
+
+constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
+
+Fixed InverseOf(Fixed mass) {
+    return mass > Fixed(0) ? Fixed(1) / mass : Fixed(0);
+}
+
+// 1 / s for a positive s in one 64-bit division: 2^64 / raw is the reciprocal's raw value.
+Fixed Reciprocal(Fixed s) {
+    const auto raw = static_cast<std::uint64_t>(s.Raw());
+    if (s.Raw() <= 2) {
+        return s.Raw() <= 0 ? Fixed(0) : Fixed::Max();
+    }
+    std::uint64_t q = std::numeric_limits<std::uint64_t>::max() / raw;
+    if ((q + 1) * raw == 0) {
+        ++q;  // raw divides 2^64 exactly
+    }
+    return Fixed::FromRaw(static_cast<std::int64_t>(q));
+}
+
+Fixed SqrtFriction(Fixed friction) {
+    return Fixed::Sqrt(std::max(friction, Fixed(0)));
+}
+
+// Unit direction and length of (dx, dy). The root is taken at 2^-24 units, plenty for a contact
+// normal, which keeps the reciprocal a plain 64-bit division.
+bool UnitAndLength(Fixed dx, Fixed dy, Fixed& nx, Fixed& ny, Fixed& length) {
+    const std::int64_t rx = dx.Raw() >> 8;
+    const std::int64_t ry = dy.Raw() >> 8;
+    const auto square = static_cast<UInt128>(static_cast<Int128>(rx) * rx) +
+                        static_cast<UInt128>(static_cast<Int128>(ry) * ry);
+    const std::uint64_t reduced = wide::Isqrt128(square);
+    if (reduced == 0) {
+        return false;
+    }
+    constexpr std::uint64_t kScale = std::uint64_t{1} << 56;
+    const Fixed inverse =
+        Fixed::FromRaw(reduced > kScale ? 0 : static_cast<std::int64_t>(kScale / reduced));
+    nx = dx * inverse;
+    ny = dy * inverse;
+    length = Fixed::FromRaw(static_cast<std::int64_t>(reduced << 8));
+    return true;
+}
+
+// Whether a circle centred at p overlaps the point q padded to `reach`. On overlap it gives the
+// direction from q toward p (the fallback when they coincide) and the separation, which is
+// negative.
+// The exact test, for pairs whose boxes already overlap.
+bool Touching(Fixed dx, Fixed dy, Fixed reach, Fixed fallbackX, Fixed fallbackY, Fixed& nx,
+              Fixed& ny, Fixed& separation) {
+    const Int128 distanceSquared =
+        static_cast<Int128>(dx.Raw()) * dx.Raw() + static_cast<Int128>(dy.Raw()) * dy.Raw();
+    if (distanceSquared >= static_cast<Int128>(reach.Raw()) * reach.Raw()) {
+        return false;
+    }
+    Fixed length;
+    if (!UnitAndLength(dx, dy, nx, ny, length)) {
+        nx = fallbackX;
+        ny = fallbackY;
+        length = Fixed(0);
+    }
+    separation = length - reach;
+    return true;
+}
+
+// Most pairs are far apart: the box test that rejects them stays inline in the loops.
+inline bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed fallbackX,
+                     Fixed fallbackY, Fixed& nx, Fixed& ny, Fixed& separation) {
+    const Fixed dx = px - qx;
+    const Fixed dy = py - qy;
+    if (Fixed::Abs(dx) >= reach || Fixed::Abs(dy) >= reach) {
+        return false;
+    }
+    return Touching(dx, dy, reach, fallbackX, fallbackY, nx, ny, separation);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {}
+
+BodyId PhysicsWorld::CreateBody(const BodyDef& def, std::uint32_t owner) {
+    const std::uint32_t handle = nextHandle_++;
+    auto& b = bodies_;
+    b.px.push_back(def.position.x);
+    b.py.push_back(def.position.y);
+    b.vx.push_back(def.velocity.x);
+    b.vy.push_back(def.velocity.y);
+    b.fx.emplace_back();
+    b.fy.emplace_back();
+    b.startX.push_back(def.position.x);
+    b.startY.push_back(def.position.y);
+    b.radius.push_back(def.radius);
+    b.invMass.push_back(InverseOf(def.mass));
+    b.dampFactor.push_back(Fixed(1));
+    b.sqrtFriction.push_back(SqrtFriction(def.friction));
+    b.bounciness.push_back(def.bounciness);
+    b.mass.push_back(def.mass);
+    b.damping.push_back(def.linearDamping);
+    b.friction.push_back(def.friction);
+    b.trigger.push_back(def.isTrigger ? 1 : 0);
+    b.handle.push_back(handle);
+    b.owner.push_back(owner);
+    indexOfHandle_.resize(handle + 1, kNoIndex);
+    indexOfHandle_[handle] = static_cast<std::uint32_t>(b.handle.size() - 1);
+    RecomputeDampFactor(b.handle.size() - 1);
+    return BodyId{handle};
+}
+
+ShapeId PhysicsWorld::CreateStaticShape(const StaticShapeDef& def, FixedVec2 origin,
+                                        std::uint32_t owner) {
+    StaticShape s;
+    s.kind = def.kind;
+    s.radius = def.radius;
+    s.sqrtFriction = SqrtFriction(def.friction);
+    s.bounciness = def.bounciness;
+    s.handle = nextHandle_++;
+    s.owner = owner;
+    const FixedVec2 a = origin + def.a;
+    switch (def.kind) {
+        case ShapeKind::Circle:
+            s.ax = a.x;
+            s.ay = a.y;
+            s.minX = a.x - s.radius;
+            s.maxX = a.x + s.radius;
+            s.minY = a.y - s.radius;
+            s.maxY = a.y + s.radius;
+            break;
+        case ShapeKind::Segment: {
+            const FixedVec2 b = origin + def.b;
+            const FixedVec2 along = b - a;
+            const FixedVec2 unit = along.Normalized();
+            s.ax = a.x;
+            s.ay = a.y;
+            s.bx = b.x;
+            s.by = b.y;
+            s.ux = unit.x;
+            s.uy = unit.y;
+            s.length = along.Magnitude();
+            s.minX = std::min(a.x, b.x) - s.radius;
+            s.maxX = std::max(a.x, b.x) + s.radius;
+            s.minY = std::min(a.y, b.y) - s.radius;
+            s.maxY = std::max(a.y, b.y) + s.radius;
+            break;
+        }
+        case ShapeKind::Box: {
+            const Fixed hx = Fixed::Abs(def.b.x);
+            const Fixed hy = Fixed::Abs(def.b.y);
+            s.ax = a.x - hx;
+            s.ay = a.y - hy;
+            s.bx = a.x + hx;
+            s.by = a.y + hy;
+            s.minX = s.ax;
+            s.minY = s.ay;
+            s.maxX = s.bx;
+            s.maxY = s.by;
+            break;
+        }
+    }
+    (def.isTrigger ? triggerShapes_ : solidShapes_).push_back(s);
+    return ShapeId{s.handle};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+    const std::int64_t found = IndexOf(id);
+    if (found < 0) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(found);
+    bodies_.ForEachColumn([index](auto& column) {
+        column.erase(column.begin() + static_cast<std::ptrdiff_t>(index));
+    });
+    indexOfHandle_[id.value] = kNoIndex;
+    for (std::size_t k = index; k < bodies_.handle.size(); ++k) {
+        indexOfHandle_[bodies_.handle[k]] = static_cast<std::uint32_t>(k);
+    }
+}
+
+void PhysicsWorld::DestroyShape(ShapeId id) {
+    for (auto* shapes : {&solidShapes_, &triggerShapes_}) {
+        std::erase_if(*shapes, [id](const StaticShape& s) { return s.handle == id.value; });
+    }
+}
+
+bool PhysicsWorld::Contains(BodyId id) const {
+    return IndexOf(id) >= 0;
+}
+
+std::int64_t PhysicsWorld::IndexOf(BodyId id) const {
+    if (id.value >= indexOfHandle_.size() || indexOfHandle_[id.value] == kNoIndex) {
+        return -1;
+    }
+    return indexOfHandle_[id.value];
+}
+
+FixedVec2 PhysicsWorld::Position(BodyId id) const {
+    const std::int64_t i = IndexOf(id);
+    return i < 0 ? FixedVec2{} : FixedVec2{bodies_.px[i], bodies_.py[i]};
+}
+
+void PhysicsWorld::SetPosition(BodyId id, FixedVec2 position) {
+    if (const std::int64_t i = IndexOf(id); i >= 0) {
+        bodies_.px[i] = position.x;
+        bodies_.py[i] = position.y;
+    }
+}
+
+FixedVec2 PhysicsWorld::Velocity(BodyId id) const {
+    const std::int64_t i = IndexOf(id);
+    return i < 0 ? FixedVec2{} : FixedVec2{bodies_.vx[i], bodies_.vy[i]};
+}
+
+void PhysicsWorld::SetVelocity(BodyId id, FixedVec2 velocity) {
+    if (const std::int64_t i = IndexOf(id); i >= 0) {
+        bodies_.vx[i] = velocity.x;
+        bodies_.vy[i] = velocity.y;
+    }
+}
+
+Fixed PhysicsWorld::Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const {
+    const std::int64_t i = IndexOf(id);
+    return i < 0 ? Fixed{} : (bodies_.*column)[i];
+}
+
+std::int64_t PhysicsWorld::Write(BodyId id, std::vector<Fixed> BodyColumns::*column, Fixed value) {
+    const std::int64_t i = IndexOf(id);
+    if (i >= 0) {
+        (bodies_.*column)[i] = value;
+    }
+    return i;
+}
+
+Fixed PhysicsWorld::Radius(BodyId id) const {
+    return Read(id, &BodyColumns::radius);
+}
+void PhysicsWorld::SetRadius(BodyId id, Fixed radius) {
+    Write(id, &BodyColumns::radius, radius);
+}
+Fixed PhysicsWorld::Mass(BodyId id) const {
+    return Read(id, &BodyColumns::mass);
+}
+Fixed PhysicsWorld::LinearDamping(BodyId id) const {
+    return Read(id, &BodyColumns::damping);
+}
+Fixed PhysicsWorld::Friction(BodyId id) const {
+    return Read(id, &BodyColumns::friction);
+}
+Fixed PhysicsWorld::Bounciness(BodyId id) const {
+    return Read(id, &BodyColumns::bounciness);
+}
+
+void PhysicsWorld::SetBounciness(BodyId id, Fixed bounciness) {
+    Write(id, &BodyColumns::bounciness, bounciness);
+}
+
+void PhysicsWorld::SetMass(BodyId id, Fixed mass) {
+    if (const std::int64_t i = Write(id, &BodyColumns::mass, mass); i >= 0) {
+        bodies_.invMass[i] = InverseOf(mass);
+    }
+}
+
+void PhysicsWorld::SetLinearDamping(BodyId id, Fixed damping) {
+    if (const std::int64_t i = Write(id, &BodyColumns::damping, damping); i >= 0) {
+        RecomputeDampFactor(static_cast<std::size_t>(i));
+    }
+}
+
+void PhysicsWorld::SetFriction(BodyId id, Fixed friction) {
+    if (const std::int64_t i = Write(id, &BodyColumns::friction, friction); i >= 0) {
+        bodies_.sqrtFriction[i] = SqrtFriction(friction);
+    }
+}
+
+bool PhysicsWorld::IsTrigger(BodyId id) const {
+    const std::int64_t i = IndexOf(id);
+    return i >= 0 && bodies_.trigger[i] != 0;
+}
+
+void PhysicsWorld::AddForce(BodyId id, FixedVec2 force, ForceMode mode) {
+    const std::int64_t i = IndexOf(id);
+    if (i < 0) {
+        return;
+    }
+    if (mode == ForceMode::Force) {
+        bodies_.fx[i] += force.x;
+        bodies_.fy[i] += force.y;
+    } else {
+        bodies_.vx[i] += force.x * bodies_.invMass[i];
+        bodies_.vy[i] += force.y * bodies_.invMass[i];
+    }
+}
+
+void PhysicsWorld::RecomputeDampFactor(std::size_t i) {
+    // The damping rule of the common 2-D engines: v ← v / (1 + dt × damping), which is stable
+    // for any damping and tick length.
+    const Fixed damping = bodies_.damping[i];
+    bodies_.dampFactor[i] =
+        damping > Fixed(0) ? Fixed(1) / (Fixed(1) + dampDt_ * damping) : Fixed(1);
+}
+
+void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
+    IntegrateVelocities(dt);
+    const int substeps = SubstepCount(dt);
+    lastSubsteps_ = substeps;
+    const Fixed h = substeps == 1 ? dt : dt / Fixed(substeps);
+    for (int s = 0; s < substeps; ++s) {
+        FindContacts();
+        PrepareContacts(h);
+        for (int i = 0; i < settings_.velocityIterations; ++i) {
+            SolveVelocities();
+        }
+        IntegratePositions(h);
+        for (int i = 0; i < settings_.positionIterations; ++i) {
+            SolvePositions();
+        }
+        CarryImpulses();
+        UpdateTriggers(entries);
+    }
+}
+
+void PhysicsWorld::IntegrateVelocities(Fixed dt) {
+    auto& b = bodies_;
+    const std::size_t n = b.handle.size();
+    if (dt != dampDt_) {
+        dampDt_ = dt;
+        for (std::size_t i = 0; i < n; ++i) {
+            RecomputeDampFactor(i);
+        }
+    }
+    const FixedVec2 g = settings_.gravity;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Fixed invMass = b.invMass[i];
+        if (invMass != Fixed(0)) {
+            b.vx[i] += dt * (g.x + b.fx[i] * invMass);
+            b.vy[i] += dt * (g.y + b.fy[i] * invMass);
+            const Fixed damp = b.dampFactor[i];
+            if (damp != Fixed(1)) {
+                b.vx[i] *= damp;
+                b.vy[i] *= damp;
+            }
+        }
+        b.fx[i] = Fixed(0);
+        b.fy[i] = Fixed(0);
+    }
+}
+
+int PhysicsWorld::SubstepCount(Fixed dt) const {
+    const auto& b = bodies_;
+    std::int64_t substeps = 1;
+    for (std::size_t i = 0; i < b.handle.size(); ++i) {
+        // The L1 speed bounds the distance travelled without a square root.
+        const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
+        const Fixed limit =
+            Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
+        if (travel > limit) {
+            substeps = std::max(substeps, (travel.Raw() + limit.Raw() - 1) / limit.Raw());
+        }
+    }
+    return static_cast<int>(std::min<std::int64_t>(substeps, settings_.maxSubsteps));
+}
+
+bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
+                                    Contact& contact) const {
+    const Fixed px = bodies_.px[i];
+    const Fixed py = bodies_.py[i];
+    const Fixed r = bodies_.radius[i];
+    if (px + r <= shape.minX || px - r >= shape.maxX || py + r <= shape.minY ||
+        py - r >= shape.maxY) {
+        return false;
+    }
+    switch (shape.kind) {
+        case ShapeKind::Circle:
+            return Overlaps(px, py, shape.ax, shape.ay, r + shape.radius, Fixed(0), Fixed(1),
+                            contact.nx, contact.ny, contact.separation);
+        case ShapeKind::Segment: {
+            const Fixed along = (px - shape.ax) * shape.ux + (py - shape.ay) * shape.uy;
+            const Fixed t = std::clamp(along, Fixed(0), shape.length);
+            return Overlaps(px, py, shape.ax + shape.ux * t, shape.ay + shape.uy * t,
+                            r + shape.radius, -shape.uy, shape.ux, contact.nx, contact.ny,
+                            contact.separation);
+        }
+        case ShapeKind::Box: {
+            const bool inside =
+                px >= shape.ax && px <= shape.bx && py >= shape.ay && py <= shape.by;
+            if (!inside) {
+                return Overlaps(px, py, std::clamp(px, shape.ax, shape.bx),
+                                std::clamp(py, shape.ay, shape.by), r, Fixed(0), Fixed(1),
+                                contact.nx, contact.ny, contact.separation);
+            }
+            // The centre is inside: leave through the nearest face.
+            const Fixed faces[4] = {px - shape.ax, shape.bx - px, py - shape.ay, shape.by - py};
+            const int nearest =
+                static_cast<int>(std::min_element(std::begin(faces), std::end(faces)) - faces);
+            constexpr int kNormalX[4] = {-1, 1, 0, 0};
+            constexpr int kNormalY[4] = {0, 0, -1, 1};
+            contact.nx = Fixed(kNormalX[nearest]);
+            contact.ny = Fixed(kNormalY[nearest]);
+            contact.separation = -(faces[nearest] + r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::FindContacts() {
+    auto& b = bodies_;
+    const std::size_t n = b.handle.size();
+    std::copy(b.px.begin(), b.px.end(), b.startX.begin());
+    std::copy(b.py.begin(), b.py.end(), b.startY.begin());
+    contacts_.clear();
+    staticContacts_.clear();
+    Contact c;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (b.trigger[i] != 0) {
+            continue;
+        }
+        const Fixed xi = b.px[i];
+        const Fixed yi = b.py[i];
+        const Fixed ri = b.radius[i];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (b.trigger[j] != 0 || !Overlaps(b.px[j], b.py[j], xi, yi, ri + b.radius[j], Fixed(1),
+                                               Fixed(0), c.nx, c.ny, c.separation)) {
+                continue;
+            }
+            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | b.handle[j];
+            c.a = static_cast<std::uint32_t>(i);
+            c.b = static_cast<std::uint32_t>(j);
+            c.friction = b.sqrtFriction[i] * b.sqrtFriction[j];
+            c.restitution = std::max(b.bounciness[i], b.bounciness[j]);
+            contacts_.push_back(c);
+        }
+        for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
+            const StaticShape& shape = solidShapes_[s];
+            if (xi + ri <= shape.minX || xi - ri >= shape.maxX || yi + ri <= shape.minY ||
+                yi - ri >= shape.maxY || !BodyTouchesShape(shape, i, c)) {
+                continue;
+            }
+            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
+            c.a = static_cast<std::uint32_t>(i);
+            c.b = static_cast<std::uint32_t>(s);
+            c.friction = b.sqrtFriction[i] * shape.sqrtFriction;
+            c.restitution = std::max(b.bounciness[i], shape.bounciness);
+            staticContacts_.push_back(c);
+        }
+    }
+}
+
+namespace {
+
+// Contacts are found in key order every substep, so last substep's impulses are matched up in
+// one merge pass. Impulses scale with the substep length when that changes.
+template <typename Contacts, typename Carried>
+void Inherit(Contacts& contacts, const Carried& carried, Fixed scale) {
+    auto previous = carried.begin();
+    for (auto& c : contacts) {
+        while (previous != carried.end() && previous->key < c.key) {
+            ++previous;
+        }
+        if (previous != carried.end() && previous->key == c.key) {
+            c.normalImpulse = previous->normalImpulse * scale;
+            c.tangentImpulse = previous->tangentImpulse * scale;
+        } else {
+            c.normalImpulse = Fixed(0);
+            c.tangentImpulse = Fixed(0);
+        }
+    }
+}
+
+template <typename Contacts, typename Carried>
+void Keep(const Contacts& contacts, Carried& carried) {
+    carried.clear();
+    for (const auto& c : contacts) {
+        carried.push_back({c.key, c.normalImpulse, c.tangentImpulse});
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::PrepareContacts(Fixed h) {
+    auto& b = bodies_;
+    const Fixed threshold = -settings_.restitutionThreshold;
+    // Bounce is decided once, from the approach speed before any impulse of this substep.
+    const auto bias = [threshold](const Contact& c, Fixed approach) {
+        return approach < threshold ? -(c.restitution * approach) : Fixed(0);
+    };
+    for (Contact& c : contacts_) {
+        const Fixed invA = b.invMass[c.a];
+        const Fixed invB = b.invMass[c.b];
+        c.normalMass = Reciprocal(invA + invB);
+        c.nxA = c.nx * invA;
+        c.nyA = c.ny * invA;
+        c.nxB = c.nx * invB;
+        c.nyB = c.ny * invB;
+        const Fixed vn = (b.vx[c.b] - b.vx[c.a]) * c.nx + (b.vy[c.b] - b.vy[c.a]) * c.ny;
+        c.bias = bias(c, vn);
+    }
+    for (Contact& c : staticContacts_) {
+        const Fixed invA = b.invMass[c.a];
+        c.normalMass = invA != Fixed(0) ? b.mass[c.a] : Fixed(0);
+        c.nxA = c.nx * invA;
+        c.nyA = c.ny * invA;
+        c.bias = bias(c, b.vx[c.a] * c.nx + b.vy[c.a] * c.ny);
+    }
+    const Fixed scale = carriedH_ == h || carriedH_ == Fixed(0) ? Fixed(1) : h / carriedH_;
+    Inherit(contacts_, carried_, scale);
+    Inherit(staticContacts_, carriedStatic_, scale);
+    for (const Contact& c : contacts_) {
+        b.vx[c.a] -= c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
+        b.vy[c.a] -= c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
+        b.vx[c.b] += c.normalImpulse * c.nxB - c.tangentImpulse * c.nyB;
+        b.vy[c.b] += c.normalImpulse * c.nyB + c.tangentImpulse * c.nxB;
+    }
+    for (const Contact& c : staticContacts_) {
+        b.vx[c.a] += c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
+        b.vy[c.a] += c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
+    }
+    carriedH_ = h;
+}
+
+void PhysicsWorld::CarryImpulses() {
+    Keep(contacts_, carried_);
+    Keep(staticContacts_, carriedStatic_);
+}
+
+void PhysicsWorld::SolveVelocities() {
+    auto& b = bodies_;
+    // Sequential impulses: friction first, bounded by the normal impulse so far, then the
+    // normal impulse, which may only push. The tangent is the normal turned a quarter left.
+    for (Contact& c : contacts_) {
+        Fixed vxa = b.vx[c.a];
+        Fixed vya = b.vy[c.a];
+        Fixed vxb = b.vx[c.b];
+        Fixed vyb = b.vy[c.b];
+
+        const Fixed vt = (vyb - vya) * c.nx - (vxb - vxa) * c.ny;
+        const Fixed maxFriction = c.friction * c.normalImpulse;
+        const Fixed tangent =
+            std::clamp(c.tangentImpulse - c.normalMass * vt, -maxFriction, maxFriction);
+        const Fixed dt = tangent - c.tangentImpulse;
+        c.tangentImpulse = tangent;
+        vxa += dt * c.nyA;
+        vya -= dt * c.nxA;
+        vxb -= dt * c.nyB;
+        vyb += dt * c.nxB;
+
+        const Fixed vn = (vxb - vxa) * c.nx + (vyb - vya) * c.ny;
+        const Fixed normal = std::max(c.normalImpulse - c.normalMass * (vn - c.bias), Fixed(0));
+        const Fixed dn = normal - c.normalImpulse;
+        c.normalImpulse = normal;
+        b.vx[c.a] = vxa - dn * c.nxA;
+        b.vy[c.a] = vya - dn * c.nyA;
+        b.vx[c.b] = vxb + dn * c.nxB;
+        b.vy[c.b] = vyb + dn * c.nyB;
+    }
+    for (Contact& c : staticContacts_) {
+        Fixed vx = b.vx[c.a];
+        Fixed vy = b.vy[c.a];
+        const Fixed vt = vy * c.nx - vx * c.ny;
+        const Fixed maxFriction = c.friction * c.normalImpulse;
+        const Fixed tangent =
+            std::clamp(c.tangentImpulse - c.normalMass * vt, -maxFriction, maxFriction);
+        const Fixed dt = tangent - c.tangentImpulse;
+        c.tangentImpulse = tangent;
+        vx -= dt * c.nyA;
+        vy += dt * c.nxA;
+
+        const Fixed vn = vx * c.nx + vy * c.ny;
+        const Fixed normal = std::max(c.normalImpulse - c.normalMass * (vn - c.bias), Fixed(0));
+        const Fixed dn = normal - c.normalImpulse;
+        c.normalImpulse = normal;
+        b.vx[c.a] = vx + dn * c.nxA;
+        b.vy[c.a] = vy + dn * c.nyA;
+    }
+}
+
+void PhysicsWorld::IntegratePositions(Fixed h) {
+    auto& b = bodies_;
+    for (std::size_t i = 0; i < b.handle.size(); ++i) {
+        b.px[i] += b.vx[i] * h;
+        b.py[i] += b.vy[i] * h;
+    }
+}
+
+void PhysicsWorld::SolvePositions() {
+    auto& b = bodies_;
+    const Fixed slop = settings_.linearSlop;
+    const Fixed factor = settings_.correctionFactor;
+    const Fixed maxCorrection = -settings_.maxCorrection;
+    // Overlaps left after the move are pushed apart along the contact normal; the separation is
+    // tracked from how far each body has moved since the contact was found.
+    const auto correction = [&](Fixed separation) {
+        return std::clamp(factor * (separation + slop), maxCorrection, Fixed(0));
+    };
+    for (const Contact& c : contacts_) {
+        const Fixed moved = ((b.px[c.b] - b.startX[c.b]) - (b.px[c.a] - b.startX[c.a])) * c.nx +
+                            ((b.py[c.b] - b.startY[c.b]) - (b.py[c.a] - b.startY[c.a])) * c.ny;
+        const Fixed push = -(c.normalMass * correction(c.separation + moved));
+        if (push == Fixed(0)) {
+            continue;
+        }
+        b.px[c.a] -= push * c.nxA;
+        b.py[c.a] -= push * c.nyA;
+        b.px[c.b] += push * c.nxB;
+        b.py[c.b] += push * c.nyB;
+    }
+    for (const Contact& c : staticContacts_) {
+        if (b.invMass[c.a] == Fixed(0)) {
+            continue;
+        }
+        const Fixed moved = (b.px[c.a] - b.startX[c.a]) * c.nx + (b.py[c.a] - b.startY[c.a]) * c.ny;
+        const Fixed push = -correction(c.separation + moved);
+        b.px[c.a] += push * c.nx;
+        b.py[c.a] += push * c.ny;
+    }
+}
+
+void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
+    const auto& b = bodies_;
+    const std::size_t n = b.handle.size();
+    currentOverlaps_.clear();
+    const auto key = [](std::uint32_t trigger, std::uint32_t other) {
+        return (static_cast<std::uint64_t>(trigger) << 32) | other;
+    };
+    Contact scratch;
+    for (const StaticShape& shape : triggerShapes_) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&
+                BodyTouchesShape(shape, i, scratch)) {
+                currentOverlaps_.push_back(
+                    {key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
+            }
+        }
+    }
+    for (std::size_t t = 0; t < n; ++t) {
+        if (b.trigger[t] == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (b.trigger[i] == 0 && b.owner[i] != b.owner[t] &&
+                Overlaps(b.px[i], b.py[i], b.px[t], b.py[t], b.radius[i] + b.radius[t], Fixed(1),
+                         Fixed(0), scratch.nx, scratch.ny, scratch.separation)) {
+                currentOverlaps_.push_back({key(b.handle[t], b.handle[i]), b.owner[t], b.owner[i]});
+            }
+        }
+    }
+    const auto byKey = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
+    std::sort(currentOverlaps_.begin(), currentOverlaps_.end(), byKey);
+    // A pair overlapping now that did not overlap at the last check has just entered.
+    auto previous = overlaps_.begin();
+    for (const Overlap& now : currentOverlaps_) {
+        while (previous != overlaps_.end() && previous->key < now.key) {
+            ++previous;
+        }
+        if (previous == overlaps_.end() || previous->key != now.key) {
+            entries.push_back({now.triggerOwner, now.otherOwner});
+        }
+    }
+    overlaps_.swap(currentOverlaps_);
+}
+
+void PhysicsWorld::SaveBodies(std::vector<BodyState>& into) const {
+    const auto& b = bodies_;
+    into.clear();
+    for (std::size_t i = 0; i < b.handle.size(); ++i) {
+        into.push_back({BodyId{b.handle[i]},
+                        {b.px[i], b.py[i]},
+                        {b.vx[i], b.vy[i]},
+                        {b.fx[i], b.fy[i]},
+                        b.radius[i]});
+    }
+}
+
+void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
+    auto& b = bodies_;
+    for (const BodyState& state : states) {
+        const std::int64_t i = IndexOf(state.id);
+        if (i < 0) {
+            continue;
+        }
+        b.px[i] = state.position.x;
+        b.py[i] = state.position.y;
+        b.vx[i] = state.velocity.x;
+        b.vy[i] = state.velocity.y;
+        b.fx[i] = state.force.x;
+        b.fy[i] = state.force.y;
+        b.radius[i] = state.radius;
+    }
+}
+
+void PhysicsWorld::HashInto(StateHash& hash) const {
+    const auto& b = bodies_;
+    for (std::size_t i = 0; i < b.handle.size(); ++i) {
+        hash.Add(b.handle[i]);
+        hash.Add(b.px[i]);
+        hash.Add(b.py[i]);
+        hash.Add(b.vx[i]);
+        hash.Add(b.vy[i]);
+        hash.Add(b.fx[i]);
+        hash.Add(b.fy[i]);
+        hash.Add(b.radius[i]);
+    }
+}
+
+}  // namespace sim

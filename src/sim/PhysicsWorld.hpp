@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim/BodyDef.hpp"
+#include "sim/BodyId.hpp"
+#include "sim/BodyState.hpp"
+#include "sim/ForceMode.hpp"
+#include "sim/PhysicsSettings.hpp"
+#include "sim/ShapeId.hpp"
+#include "sim/StateHash.hpp"
+#include "sim/StaticShapeDef.hpp"
+#include "sim/TriggerEvent.hpp"
+
+namespace sim {
+
+// The pitch's 2-D physics: circle bodies, static walls, posts and boxes, and triggers, all in
+// fixed point. A dozen circles and a handful of walls need no broad phase; the step walks the
+// bodies in creation order, so its result depends on nothing but its inputs.
+//
+// Bodies do not rotate: friction acts on the sliding speed along a contact.
+class PhysicsWorld {
+  public:
+    explicit PhysicsWorld(PhysicsSettings settings = {});
+
+    // The owner is handed back in trigger events.
+    BodyId CreateBody(const BodyDef& def, std::uint32_t owner);
+    ShapeId CreateStaticShape(const StaticShapeDef& def, FixedVec2 origin, std::uint32_t owner);
+    void DestroyBody(BodyId id);
+    void DestroyShape(ShapeId id);
+    bool Contains(BodyId id) const;
+
+    // Reads of a body that does not exist give zero; writes to it are ignored.
+    FixedVec2 Position(BodyId id) const;
+    void SetPosition(BodyId id, FixedVec2 position);
+    FixedVec2 Velocity(BodyId id) const;
+    void SetVelocity(BodyId id, FixedVec2 velocity);
+    Fixed Radius(BodyId id) const;
+    void SetRadius(BodyId id, Fixed radius);
+    Fixed Mass(BodyId id) const;
+    void SetMass(BodyId id, Fixed mass);
+    Fixed LinearDamping(BodyId id) const;
+    void SetLinearDamping(BodyId id, Fixed damping);
+    Fixed Friction(BodyId id) const;
+    void SetFriction(BodyId id, Fixed friction);
+    Fixed Bounciness(BodyId id) const;
+    void SetBounciness(BodyId id, Fixed bounciness);
+    bool IsTrigger(BodyId id) const;
+    void AddForce(BodyId id, FixedVec2 force, ForceMode mode = ForceMode::Force);
+
+    // Advances by dt: forces, gravity and damping, then contacts solved in as many substeps as
+    // the fastest body needs. Bodies that entered a trigger are appended to entries, once per
+    // entry, in a fixed order.
+    void Step(Fixed dt, std::vector<TriggerEvent>& entries);
+
+    std::size_t BodyCount() const { return bodies_.handle.size(); }
+    std::size_t StaticShapeCount() const { return solidShapes_.size() + triggerShapes_.size(); }
+    int LastSubstepCount() const { return lastSubsteps_; }
+    PhysicsSettings& Settings() { return settings_; }
+    const PhysicsSettings& Settings() const { return settings_; }
+
+    void SaveBodies(std::vector<BodyState>& into) const;
+    // Bodies that no longer exist are skipped; bodies created since keep their state.
+    void RestoreBodies(const std::vector<BodyState>& states);
+    void HashInto(StateHash& hash) const;
+
+  private:
+    // Everything the step touches every tick, one array per quantity, in creation order.
+    struct BodyColumns {
+        std::vector<Fixed> px, py, vx, vy, fx, fy;
+        std::vector<Fixed> startX, startY;  // positions at the start of the current substep
+        std::vector<Fixed> radius, invMass, dampFactor, sqrtFriction, bounciness;
+        std::vector<Fixed> mass, damping, friction;  // as set, for reading back
+        std::vector<std::uint8_t> trigger;
+        std::vector<std::uint32_t> handle, owner;
+
+        template <typename F>
+        void ForEachColumn(F&& f) {
+            f(px), f(py), f(vx), f(vy), f(fx), f(fy), f(startX), f(startY), f(radius), f(invMass),
+                f(dampFactor), f(sqrtFriction), f(bounciness), f(mass), f(damping), f(friction),
+                f(trigger), f(handle), f(owner);
+        }
+    };
+
+    struct StaticShape {
+        ShapeKind kind = ShapeKind::Circle;
+        Fixed ax, ay;                  // circle centre, segment start, box minimum corner
+        Fixed bx, by;                  // segment end, box maximum corner
+        Fixed ux, uy;                  // segment direction, unit length
+        Fixed length;                  // segment length
+        Fixed radius;                  // circle radius, segment thickness
+        Fixed minX, minY, maxX, maxY;  // bounds including the radius
+        Fixed sqrtFriction, bounciness;
+        std::uint32_t handle = 0;
+        std::uint32_t owner = 0;
+    };
+
+    struct Contact {
+        std::uint64_t key = 0;  // first handle above, second below: the same pair every step
+        std::uint32_t a = 0;
+        std::uint32_t b = 0;       // second body, or the static shape's index
+        Fixed nx, ny;              // from a toward b, or from the shape toward a
+        Fixed separation;          // negative while overlapping, at the start of the substep
+        Fixed nxA, nyA, nxB, nyB;  // the normal scaled by each body's inverse mass
+        Fixed normalMass, bias, friction, restitution;
+        Fixed normalImpulse, tangentImpulse;
+    };
+
+    // What a contact carries over to the next substep, so that resting contacts start from the
+    // impulses that held them last time.
+    struct Carried {
+        std::uint64_t key = 0;
+        Fixed normalImpulse, tangentImpulse;
+    };
+
+    struct Overlap {
+        std::uint64_t key = 0;  // trigger handle above, body handle below
+        std::uint32_t triggerOwner = 0;
+        std::uint32_t otherOwner = 0;
+    };
+
+    std::int64_t IndexOf(BodyId id) const;
+    // One quantity of one body; a missing body reads zero and ignores the write, which
+    // returns the body's index or -1.
+    Fixed Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const;
+    std::int64_t Write(BodyId id, std::vector<Fixed> BodyColumns::*column, Fixed value);
+    void RecomputeDampFactor(std::size_t i);
+    void IntegrateVelocities(Fixed dt);
+    int SubstepCount(Fixed dt) const;
+    void FindContacts();
+    void PrepareContacts(Fixed h);
+    void CarryImpulses();
+    void SolveVelocities();
+    void IntegratePositions(Fixed h);
+    void SolvePositions();
+    void UpdateTriggers(std::vector<TriggerEvent>& entries);
+    bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Contact& contact) const;
+
+    PhysicsSettings settings_;
+    BodyColumns bodies_;
+    std::vector<std::uint32_t> indexOfHandle_;  // body handle -> dense index, or kNoIndex
+    std::vector<StaticShape> solidShapes_;
+    std::vector<StaticShape> triggerShapes_;
+    std::vector<Contact> contacts_;
+    std::vector<Contact> staticContacts_;
+    std::vector<Carried> carried_;
+    std::vector<Carried> carriedStatic_;
+    Fixed carriedH_;
+    std::vector<Overlap> overlaps_;  // sorted by key
+    std::vector<Overlap> currentOverlaps_;
+    std::uint32_t nextHandle_ = 1;
+    Fixed dampDt_;
+    int lastSubsteps_ = 0;
+};
+
+}  // namespace sim

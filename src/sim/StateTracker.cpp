@@ -1,0 +1,58 @@
+#include "sim/StateTracker.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sim {
+
+void StateTracker::Register(std::uint32_t owner, void* address, std::size_t size, bool hashed) {
+    // Registering twice (an object that registers on every activation) keeps one entry.
+    const bool known = std::any_of(entries_.begin(), entries_.end(),
+                                   [address](const Entry& e) { return e.address == address; });
+    if (!known) {
+        entries_.push_back({nextId_++, owner, address, static_cast<std::uint32_t>(size), hashed});
+    }
+}
+
+void StateTracker::RemoveOwner(std::uint32_t owner) {
+    std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; });
+}
+
+void StateTracker::Save(std::vector<FieldState>& fields, std::vector<std::byte>& bytes) const {
+    fields.clear();
+    bytes.clear();
+    for (const Entry& e : entries_) {
+        const auto offset = static_cast<std::uint32_t>(bytes.size());
+        bytes.resize(bytes.size() + e.size);
+        std::memcpy(bytes.data() + offset, e.address, e.size);
+        fields.push_back({e.id, offset, e.size});
+    }
+}
+
+void StateTracker::Restore(const std::vector<FieldState>& fields,
+                           const std::vector<std::byte>& bytes) const {
+    // Both lists are in registration order, so one pass pairs them up.
+    auto entry = entries_.begin();
+    for (const FieldState& field : fields) {
+        while (entry != entries_.end() && entry->id < field.field) {
+            ++entry;
+        }
+        if (entry == entries_.end()) {
+            return;
+        }
+        if (entry->id == field.field && entry->size == field.size &&
+            field.offset + field.size <= bytes.size()) {
+            std::memcpy(entry->address, bytes.data() + field.offset, field.size);
+        }
+    }
+}
+
+void StateTracker::HashInto(StateHash& hash) const {
+    for (const Entry& e : entries_) {
+        if (e.hashed) {
+            hash.AddBytes(e.address, e.size);
+        }
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,87 @@
+#include "platform/Settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/SettingsError.hpp"
+#include "platform/TestFolders.hpp"
+
+namespace {
+
+using platform::Settings;
+using platform::SettingsError;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
+
+const std::filesystem::path kShippedDefaults =
+    std::filesystem::path(TOVENYX_SOURCE_DATA_DIR) / "settings.json";
+
+// The message a failed load gives, or "" when it loads.
+std::string LoadFailure(const std::filesystem::path& override) {
+    try {
+        Settings::Load(kShippedDefaults, override);
+    } catch (const SettingsError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(SettingsTest, ShippedDefaultsCarryNoKeysAndTheImageSearchAddress) {
+    const Settings settings = Settings::Load(kShippedDefaults, std::nullopt);
+    EXPECT_EQ(settings.imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(settings.imageSearch.apiKey.empty());
+    EXPECT_TRUE(settings.analyticsKey.empty());
+    EXPECT_TRUE(settings.attribution.devKey.empty());
+    EXPECT_TRUE(settings.advertising.rewardedVideoGameId.empty());
+    EXPECT_TRUE(settings.moreGamesLinks.empty());
+}
+
+TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
+    TempFolder config;
+    const ScopedEnv xdg("XDG_CONFIG_HOME", config.path().string());
+    config.Write("tovenyx/settings.json", R"({
+        "imageSearch": { "apiKey": "12345678-0123456789abcdef0123456789" },
+        "attribution": { "devKey": "abcdefghijklmnopqrstuv" },
+        "store": { "pageAddress": "https://example.org/tovenyx", "moreGames": ["https://a", "https://b"] }
+    })");
+    const Settings settings = Settings::LoadForUser();
+    EXPECT_EQ(settings.imageSearch.apiKey.Reveal(), "12345678-0123456789abcdef0123456789");
+    EXPECT_EQ(settings.imageSearch.address, "https://pixabay.com");
+    EXPECT_EQ(settings.attribution.devKey.Reveal(), "abcdefghijklmnopqrstuv");
+    EXPECT_TRUE(settings.attribution.appStoreId.empty());
+    EXPECT_EQ(settings.storePageAddress, "https://example.org/tovenyx");
+    EXPECT_EQ(settings.moreGamesLinks, (std::vector<std::string>{"https://a", "https://b"}));
+}
+
+TEST(SettingsTest, WithoutAUsersFileTheDefaultsApply) {
+    TempFolder config;
+    const ScopedEnv xdg("XDG_CONFIG_HOME", config.path().string());
+    EXPECT_EQ(Settings::LoadForUser().imageSearch.address, "https://pixabay.com");
+}
+
+TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        // Syntax errors give the position.
+        {"{\n  \"analytics\": { \"apiKey\": \"SECRET-1\" \n}", "malformed at line 3, column 2"},
+        {"{\n  \"analytics\": {\n    \"apiKey\": SECRET-2 }\n}", "malformed at line 3, column 15"},
+        {"{ \"analytics\": { \"apiKey\": \"SECRET-3\",, } }", "malformed at line 1, column 39"},
+        // Well-formed files that do not fit give the setting.
+        {R"({"imageSearch": {"apiKee": "SECRET"}})", "\"imageSearch.apiKee\" is not a setting"},
+        {R"({"analytics": {"apiKey": 12345}})", "\"analytics.apiKey\" must be a text"},
+        {R"({"store": {"moreGames": "SECRET"}})", "\"store.moreGames\" must be a list of texts"},
+        {R"(["SECRET"])", "does not hold an object"},
+    };
+    for (const Case& c : cases) {
+        TempFolder config;
+        const auto file = config.Write("settings.json", c.text);
+        const std::string message = LoadFailure(file);
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+    }
+}
+
+}  // namespace
