@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "frontend/InputRouter.hpp"
 #include "frontend/Letterbox.hpp"
+#include "frontend/MixerAudioDevice.hpp"
 #include "frontend/SceneRenderer.hpp"
 #include "frontend/SdlError.hpp"
 
@@ -46,10 +49,23 @@ GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options) : e
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     scene_ = std::make_unique<SceneRenderer>(renderer_);
-    input_ = std::make_unique<InputRouter>(engine_.input());
+    input_ = std::make_unique<InputRouter>(engine_);
+    try {
+        auto audio = std::make_unique<MixerAudioDevice>();
+        audio_ = audio.get();
+        engine_.SetAudioDevice(std::move(audio));
+    } catch (const std::runtime_error& error) {
+        // A machine without sound still plays the game, silently.
+        std::fprintf(stderr, "tovenyx: no sound: %s\n", error.what());
+    }
+    // SDL listens for text from the start; the game only while a field has the focus.
+    SDL_StopTextInput();
 }
 
 GameWindow::~GameWindow() {
+    if (audio_ != nullptr) {
+        engine_.SetAudioDevice(nullptr);
+    }
     input_.reset();
     scene_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -76,6 +92,9 @@ int GameWindow::Run() {
         last = now;
         engine_.Frame(delta, [&] { scene_->Draw(engine_, letterbox); });
         SDL_RenderPresent(renderer_);
+        if (audio_ != nullptr) {
+            audio_->Update();
+        }
 
         // Without vsync the loop keeps to the frame rate the game asks for.
         if (!vsync_ && engine_.targetFrameRate > 0) {

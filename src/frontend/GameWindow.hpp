@@ -10,9 +10,11 @@ struct SDL_Renderer;
 namespace frontend {
 
 class InputRouter;
+class MixerAudioDevice;
 class SceneRenderer;
 
-// The game's window and its loop: events in, one engine frame, the frame drawn and shown.
+// The game's window and its loop: events in, one engine frame, the frame drawn and shown. While
+// it is open the engine's sounds go to the speakers.
 class GameWindow {
   public:
     // Expects SDL's video and game-controller subsystems to be running.
@@ -35,6 +37,8 @@ class GameWindow {
     bool vsync_ = false;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<InputRouter> input_;
+    // Owned by the engine while the window runs; nullptr without sound.
+    MixerAudioDevice* audio_ = nullptr;
 };
 
 }  // namespace frontend

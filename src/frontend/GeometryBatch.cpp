@@ -36,6 +36,29 @@ void GeometryBatch::AddFan(SDL_FPoint centre, std::span<const SDL_FPoint> points
     }
 }
 
+void GeometryBatch::AddPolygon(std::span<const SDL_Vertex> vertices) {
+    if (vertices.size() < 3) {
+        return;
+    }
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        indices_.insert(indices_.end(), {first, first + i, first + i + 1});
+    }
+}
+
+void GeometryBatch::AddClosedFan(std::span<const SDL_Vertex> vertices) {
+    if (vertices.size() < 3) {
+        return;
+    }
+    const int first = static_cast<int>(vertices_.size());
+    const int rim = static_cast<int>(vertices.size()) - 1;
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (int i = 0; i < rim; ++i) {
+        indices_.insert(indices_.end(), {first, first + 1 + i, first + 1 + (i + 1) % rim});
+    }
+}
+
 void GeometryBatch::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
     const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), {a, b, c});
@@ -51,6 +74,8 @@ void GeometryBatch::AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_
 
 void GeometryBatch::Flush() {
     if (!indices_.empty()) {
+        // Flat colour blends by the renderer's draw mode; textures by their own.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));

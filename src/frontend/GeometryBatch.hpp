@@ -23,6 +23,10 @@ class GeometryBatch {
     // coordinates map uvBox onto the whole texture.
     void AddFan(SDL_FPoint centre, std::span<const SDL_FPoint> points, bool closed, SDL_Color color,
                 const engine::Rect& uvBox);
+    // A convex polygon given round its edge, as a fan from its first vertex.
+    void AddPolygon(std::span<const SDL_Vertex> vertices);
+    // A fan from vertices[0] over the rest, closed back to vertices[1].
+    void AddClosedFan(std::span<const SDL_Vertex> vertices);
     void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     // a, b, c, d in order round the quad.
     void AddQuad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/InputState.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/VirtualJoystick.hpp"
 
 namespace frontend {
 
@@ -23,9 +27,32 @@ float StickValue(Sint16 raw) {
     return std::max(-1.0F, static_cast<float>(raw) / 32767.0F);
 }
 
+// Keys that type a character: while a field has the focus they write into it and do not steer.
+bool TypesCharacter(SDL_Keycode key) {
+    return key >= SDLK_SPACE && key <= SDLK_z;
+}
+
+// The on-screen stick a finger holds now, if any.
+const engine::VirtualJoystick* HeldStick(engine::Engine& engine) {
+    auto held = [](const engine::Scene& scene) -> const engine::VirtualJoystick* {
+        for (const auto* stick : scene.FindObjectsOfType<engine::VirtualJoystick>()) {
+            if (stick->isHeld()) {
+                return stick;
+            }
+        }
+        return nullptr;
+    };
+    if (const engine::Scene* active = engine.scenes().activeScene()) {
+        if (const auto* stick = held(*active)) {
+            return stick;
+        }
+    }
+    return held(engine.scenes().persistentScene());
+}
+
 }  // namespace
 
-InputRouter::InputRouter(engine::InputState& input) : input_(input) {}
+InputRouter::InputRouter(engine::Engine& engine) : engine_(engine) {}
 
 InputRouter::~InputRouter() {
     for (auto& [id, pad] : pads_) {
@@ -39,6 +66,15 @@ void InputRouter::SetView(const Letterbox& letterbox, int windowWidth, int windo
     windowHeight_ = windowHeight;
 }
 
+engine::Vector2 InputRouter::MousePoint(int x, int y) const {
+    return letterbox_.WindowToCanvas(static_cast<float>(x), static_cast<float>(y), windowWidth_,
+                                     windowHeight_);
+}
+
+bool InputRouter::Typing() {
+    return engine_.eventSystem().focusedField() != nullptr;
+}
+
 void InputRouter::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -46,44 +82,109 @@ void InputRouter::Handle(const SDL_Event& event) {
             HandleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            input_.AddText(event.text.text);
-            break;
-        case SDL_FINGERDOWN:
-            fingers_.insert(event.tfinger.fingerId);
-            break;
-        case SDL_FINGERUP:
-            fingers_.erase(event.tfinger.fingerId);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            // Touches arrive as fingers; the mouse copies SDL makes of them are not a second
-            // hand.
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
-            }
+            engine_.input().AddText(event.text.text);
+            engine_.eventSystem().TypeText(event.text.text);
             break;
         case SDL_WINDOWEVENT:
             // Whatever was held when the window lost the focus will never see its release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 fingers_.clear();
                 mouseDown_ = false;
+                engine_.eventSystem().CancelAll();
             }
             break;
         default:
+            HandlePointer(event);
             HandlePad(event);
             break;
     }
 }
 
 void InputRouter::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0 && key.type == SDL_KEYDOWN && Typing() &&
+        key.keysym.sym == SDLK_BACKSPACE) {
+        // Holding backspace keeps deleting.
+        engine_.eventSystem().Backspace();
+        return;
+    }
     if (key.repeat != 0) {
         return;
     }
-    const std::string name = SDL_GetKeyName(key.keysym.sym);
-    if (name.empty()) {
-        return;
+    const SDL_Keycode sym = key.keysym.sym;
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && Typing()) {
+        if (sym == SDLK_BACKSPACE) {
+            engine_.eventSystem().Backspace();
+        } else if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) &&
+                   (key.keysym.mod & KMOD_ALT) == 0) {
+            engine_.eventSystem().Submit();
+        }
+        if (TypesCharacter(sym)) {
+            return;
+        }
     }
-    input_.SetKey(name, key.type == SDL_KEYDOWN);
+    const std::string name = SDL_GetKeyName(sym);
+    if (!name.empty()) {
+        engine_.input().SetKey(name, down);
+    }
+}
+
+void InputRouter::HandlePointer(const SDL_Event& event) {
+    engine::EventSystem& events = engine_.eventSystem();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches arrive as fingers; the mouse copies SDL makes of them are no other hand.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
+            const engine::Vector2 at = MousePoint(event.button.x, event.button.y);
+            mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+            if (mouseDown_) {
+                events.PointerDown(kMouseFinger, at);
+            } else {
+                events.PointerUp(kMouseFinger, at);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+                events.PointerMove(kMouseFinger, MousePoint(event.motion.x, event.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN: {
+            const engine::Vector2 at =
+                letterbox_.NormalizedToCanvas(event.tfinger.x, event.tfinger.y);
+            if (const auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+                events.PointerDown(it->second, at);
+                break;
+            }
+            // The smallest id free, so that ids stay small however many touches come and go.
+            int id = kMouseFinger + 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(),
+                               [id](const auto& f) { return f.second == id; })) {
+                ++id;
+            }
+            fingers_[event.tfinger.fingerId] = id;
+            events.PointerDown(id, at);
+            break;
+        }
+        case SDL_FINGERMOTION:
+            if (const auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+                events.PointerMove(it->second,
+                                   letterbox_.NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (const auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+                events.PointerUp(it->second,
+                                 letterbox_.NormalizedToCanvas(event.tfinger.x, event.tfinger.y));
+                fingers_.erase(it);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void InputRouter::HandlePad(const SDL_Event& event) {
@@ -127,9 +228,10 @@ void InputRouter::HandlePad(const SDL_Event& event) {
 }
 
 void InputRouter::Apply() {
-    float horizontal = KeyAxis(input_, "A", "Left", "D", "Right");
-    float vertical = KeyAxis(input_, "S", "Down", "W", "Up");
-    bool secondFinger = input_.GetKey("Space");
+    engine::InputState& input = engine_.input();
+    float horizontal = KeyAxis(input, "A", "Left", "D", "Right");
+    float vertical = KeyAxis(input, "S", "Down", "W", "Up");
+    bool secondFinger = input.GetKey("Space");
     for (const auto& [id, pad] : pads_) {
         secondFinger = secondFinger || pad.a;
         const float magnitude = std::hypot(pad.x, pad.y);
@@ -141,15 +243,30 @@ void InputRouter::Apply() {
         // Pads report down as positive; the game's vertical axis points up.
         vertical -= pad.y * gain;
     }
-    input_.SetAxis("Horizontal", horizontal);
-    input_.SetAxis("Vertical", vertical);
+    // The on-screen stick writes the axes as its finger moves; the keys and pads add to it
+    // rather than overwrite it.
+    if (const engine::VirtualJoystick* stick = HeldStick(engine_)) {
+        horizontal += stick->direction().x;
+        vertical += stick->direction().y;
+    }
+    input.SetAxis("Horizontal", horizontal);
+    input.SetAxis("Vertical", vertical);
 
     int fingers = static_cast<int>(fingers_.size()) + (mouseDown_ ? 1 : 0);
     // The second finger comes on top of the hand on the stick, there or not.
     if (secondFinger) {
         fingers = std::max(fingers, 1) + 1;
     }
-    input_.SetTouchCount(fingers);
+    input.SetTouchCount(fingers);
+
+    const bool typing = Typing();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
 }
 
 }  // namespace frontend

@@ -4,22 +4,27 @@
 #include <SDL_gamecontroller.h>
 
 #include <map>
-#include <set>
 
 #include "frontend/Letterbox.hpp"
 
 namespace engine {
-class InputState;
+class Engine;
 }
 
 namespace frontend {
 
-// Turns the window's events into what the game reads: the keys by their names, the stick axes
-// from WASD, the arrows and a gamepad's left stick, and the number of fingers on the screen,
-// where Space or the gamepad's A button is the second finger.
+// Turns the window's events into what the game reads: the keys by their names; the stick axes
+// from WASD, the arrows, a gamepad's left stick and the on-screen stick together; the mouse and
+// the fingers as pointers on the interface, placed on the canvas through the letterbox; the
+// number of fingers on the screen, where Space or the gamepad's A button is the second finger;
+// and typing into the focused text field (the system's text input runs only while one has the
+// focus).
 class InputRouter {
   public:
-    explicit InputRouter(engine::InputState& input);
+    // The finger id the mouse has on the interface; touches take ids from 1.
+    static constexpr int kMouseFinger = 0;
+
+    explicit InputRouter(engine::Engine& engine);
     ~InputRouter();
     InputRouter(const InputRouter&) = delete;
     InputRouter& operator=(const InputRouter&) = delete;
@@ -27,7 +32,8 @@ class InputRouter {
     // Where the canvas sits in the window, to place pointers on it.
     void SetView(const Letterbox& letterbox, int windowWidth, int windowHeight);
     void Handle(const SDL_Event& event);
-    // Writes the axes and the finger count the coming frame reads.
+    // Writes the axes and the finger count the coming frame reads, and starts or stops the
+    // system's text input as a field gains or loses the focus.
     void Apply();
 
     // Below this deflection a gamepad stick counts as centred; its range beyond is rescaled.
@@ -42,13 +48,17 @@ class InputRouter {
     };
 
     void HandleKey(const SDL_KeyboardEvent& key);
+    void HandlePointer(const SDL_Event& event);
     void HandlePad(const SDL_Event& event);
+    engine::Vector2 MousePoint(int x, int y) const;
+    bool Typing();
 
-    engine::InputState& input_;
+    engine::Engine& engine_;
     Letterbox letterbox_{1280, 720};
     int windowWidth_ = 1280;
     int windowHeight_ = 720;
-    std::set<SDL_FingerID> fingers_;
+    // The interface's finger id of each touch on the screen.
+    std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
     std::map<SDL_JoystickID, Pad> pads_;
 };

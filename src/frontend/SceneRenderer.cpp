@@ -13,6 +13,7 @@
 #include "frontend/SpriteTextures.hpp"
 #include "frontend/TextPainter.hpp"
 #include "frontend/UiPainter.hpp"
+#include "frontend/WorldPainter.hpp"
 
 namespace frontend {
 
@@ -22,6 +23,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
       text_(std::make_unique<TextPainter>(renderer, *fonts_)),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
       batch_(std::make_unique<GeometryBatch>(renderer)),
+      world_(std::make_unique<WorldPainter>(renderer, *batch_, *sprites_)),
       ui_(std::make_unique<UiPainter>(renderer, *batch_, *text_, *sprites_)) {}
 
 SceneRenderer::~SceneRenderer() = default;
@@ -51,6 +53,7 @@ void SceneRenderer::Draw(engine::Engine& engine, const Letterbox& letterbox) {
     if (engine::Scene* active = engine.scenes().activeScene()) {
         scenes.push_back(active);
     }
+    world_->Draw(scenes);
     ui_->Draw(scenes, scale);
 
     text_->EndFrame();

@@ -16,6 +16,7 @@ class Letterbox;
 class SpriteTextures;
 class TextPainter;
 class UiPainter;
+class WorldPainter;
 
 // The one drawing path of the game, shared by the window and the off-screen screenshot: the
 // world through the main camera, then the interface, onto the 1280x720 canvas letterboxed into
@@ -36,6 +37,7 @@ class SceneRenderer {
     std::unique_ptr<TextPainter> text_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<GeometryBatch> batch_;
+    std::unique_ptr<WorldPainter> world_;
     std::unique_ptr<UiPainter> ui_;
 };
 

@@ -170,6 +170,7 @@ TextLayout TextLayout::BuildAt(FontSet& fonts, const std::vector<engine::RichLab
         std::size_t firstPiece;
         float width;
         float top;
+        float height;
     };
     std::vector<Placed> placed;
     float y = 0.0F;
@@ -200,7 +201,7 @@ TextLayout TextLayout::BuildAt(FontSet& fonts, const std::vector<engine::RichLab
             takeMetrics(piece.face, piece.pixelSize);
         }
         const float baseline = y + static_cast<float>(ascent) / px;
-        Placed at{layout.pieces_.size(), 0.0F, y};
+        Placed at{layout.pieces_.size(), 0.0F, y, static_cast<float>(skip) / px};
         for (const Token& piece : merged) {
             TTF_Font* font = fonts.Font(piece.face, piece.pixelSize);
             layout.pieces_.push_back(
@@ -226,6 +227,8 @@ TextLayout TextLayout::BuildAt(FontSet& fonts, const std::vector<engine::RichLab
             layout.pieces_[p].y += top;
         }
         layout.width_ = std::max(layout.width_, placed[l].width);
+        layout.end_ =
+            engine::Rect{left + placed[l].width, placed[l].top + top, 0.0F, placed[l].height};
     }
     constexpr float kTolerance = 0.5F;
     layout.overflows_ =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Color.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/TextAlignment.hpp"
 
@@ -41,6 +42,8 @@ class TextLayout {
     const std::vector<Piece>& pieces() const { return pieces_; }
     float width() const { return width_; }
     float height() const { return height_; }
+    // Where a caret after the last character stands: its top, and the line's height.
+    engine::Rect end() const { return end_; }
 
   private:
     struct Token;
@@ -56,6 +59,7 @@ class TextLayout {
     std::vector<Piece> pieces_;
     float width_ = 0.0F;
     float height_ = 0.0F;
+    engine::Rect end_;
     bool overflows_ = false;
 };
 

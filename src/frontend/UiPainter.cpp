@@ -7,12 +7,17 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/RichLabel.hpp"
+#include "engine/ui/ScrollView.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/GeometryBatch.hpp"
 #include "frontend/ShapeBuilder.hpp"
@@ -39,6 +44,14 @@ SDL_Color ToSdl(engine::Color c) {
 }
 
 // The largest rectangle of the sprite's shape centred in the box.
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0F, right - left), std::max(0.0F, bottom - top)};
+}
+
 engine::Rect FitAspect(const engine::Rect& box, const engine::Sprite& sprite) {
     const float aspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
     float w = box.width;
@@ -58,14 +71,9 @@ UiPainter::UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& 
 
 void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale) {
     pixelScale_ = pixelScale;
-    std::vector<const engine::Canvas*> canvases;
     greyed_.clear();
+    clipRoots_.clear();
     for (const engine::Scene* scene : scenes) {
-        for (const engine::Canvas* canvas : scene->FindObjectsOfType<engine::Canvas>()) {
-            if (canvas->enabled()) {
-                canvases.push_back(canvas);
-            }
-        }
         for (const engine::Button* button : scene->FindObjectsOfType<engine::Button>()) {
             const engine::Graphic* target =
                 button->targetGraphic != nullptr
@@ -75,17 +83,34 @@ void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale
                 greyed_.insert(target);
             }
         }
+        // A scrolling list shows only what lies inside its viewport.
+        for (const engine::ScrollView* view : scene->FindObjectsOfType<engine::ScrollView>()) {
+            clipRoots_.insert(view->viewport != nullptr ? &view->viewport->gameObject()
+                                                        : &view->gameObject());
+        }
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (const engine::Canvas* canvas : canvases) {
-        DrawTree(canvas->gameObject());
+    const engine::Rect screen{0.0F, 0.0F, engine::Canvas::kWidth, engine::Canvas::kHeight};
+    // The same order the fingers find elements in: what is drawn on top is touched first.
+    for (const engine::Canvas* canvas : engine::EventSystem::CanvasesInDrawOrder()) {
+        DrawTree(canvas->gameObject(), screen);
     }
     batch_.Flush();
+    SetClip(screen);
 }
 
-void UiPainter::DrawTree(const engine::GameObject& object) {
+void UiPainter::SetClip(const engine::Rect& clip) {
+    batch_.Flush();
+    const SDL_Rect rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                        static_cast<int>(std::ceil(clip.x + clip.width) - std::floor(clip.x)),
+                        static_cast<int>(std::ceil(clip.y + clip.height) - std::floor(clip.y))};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void UiPainter::DrawTree(const engine::GameObject& object, const engine::Rect& clip) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    engine::Rect inner = clip;
     const auto* rect = object.GetComponent<engine::UiRect>();
     if (rect != nullptr) {
         const engine::Rect box = rect->screenRect();
@@ -95,13 +120,52 @@ void UiPainter::DrawTree(const engine::GameObject& object) {
                 DrawGraphic(*graphic, box);
             }
         }
-    }
-    for (const auto& child : object.children()) {
-        // A canvas inside another draws in its own turn.
-        if (child->activeSelf() && child->GetComponent<engine::Canvas>() == nullptr) {
-            DrawTree(*child);
+        const auto* mask = object.GetComponent<engine::RectMask>();
+        if ((mask != nullptr && mask->enabled()) || clipRoots_.contains(&object)) {
+            inner = Intersect(clip, box);
+            SetClip(inner);
         }
     }
+    for (const auto& child : object.children()) {
+        DrawTree(*child, inner);
+    }
+    if (const auto* field = object.GetComponent<engine::InputField>();
+        field != nullptr && field->isFocused()) {
+        DrawCaret(*field);
+    }
+    if (!(inner == clip)) {
+        SetClip(clip);
+    }
+}
+
+void UiPainter::DrawCaret(const engine::InputField& field) {
+    const engine::Label* label = field.textComponent;
+    if (label == nullptr || !label->isActiveAndEnabled()) {
+        return;
+    }
+    // Blinks on real time, so that it blinks in a paused game too.
+    if (std::fmod(engine::Time::realtimeSinceStartup(), 1.0F) >= 0.5F) {
+        return;
+    }
+    const auto* rect = label->gameObject().GetComponent<engine::UiRect>();
+    if (rect == nullptr) {
+        return;
+    }
+    const engine::Rect box = rect->screenRect();
+    const float scale = label->transform().lossyScale().y;
+    const std::vector<engine::RichLabel::Run> runs{
+        {label->text, label->color, label->fontSize * scale, label->bold, false}};
+    const TextLayout& layout =
+        text_.Layout(runs, TextFrame{box.width, box.height, label->wrap, label->bestFit,
+                                     label->alignment, pixelScale_});
+    const engine::Rect end = layout.end();
+    const SDL_Color color = ToSdl(label->color);
+    batch_.Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_FRect caret{box.x + end.x + 1.0F, box.y + end.y + end.height * 0.1F,
+                          std::max(2.0F, 2.0F * scale), end.height * 0.8F};
+    SDL_RenderFillRectF(renderer_, &caret);
 }
 
 void UiPainter::DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect) {

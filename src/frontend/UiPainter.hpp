@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class Graphic;
 class Image;
+class InputField;
 class Label;
 class RichLabel;
 class Scene;
@@ -24,7 +25,8 @@ class SpriteTextures;
 class TextPainter;
 
 // Draws the interface: every live canvas in rising sorting order, each element before its
-// children, tinted by its colour and faded by the groups above it.
+// children, tinted by its colour and faded by the groups above it, clipped by masks and the
+// viewports of scrolling lists, with a blinking caret in the focused text field.
 class UiPainter {
   public:
     UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& text,
@@ -33,7 +35,10 @@ class UiPainter {
     void Draw(const std::vector<engine::Scene*>& scenes, float pixelScale);
 
   private:
-    void DrawTree(const engine::GameObject& object);
+    // Draws an element and its children, which show only inside the clip.
+    void DrawTree(const engine::GameObject& object, const engine::Rect& clip);
+    void SetClip(const engine::Rect& clip);
+    void DrawCaret(const engine::InputField& field);
     void DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect);
     void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color);
     void DrawLabel(const engine::Label& label, const engine::Rect& rect, engine::Color color);
@@ -47,6 +52,8 @@ class UiPainter {
     float pixelScale_ = 1.0F;
     // Graphics of buttons that cannot be pressed now: drawn greyed out.
     std::unordered_set<const engine::Graphic*> greyed_;
+    // Elements that clip their children: masks and the viewports of scrolling lists.
+    std::unordered_set<const engine::GameObject*> clipRoots_;
 };
 
 }  // namespace frontend

@@ -5,7 +5,17 @@
 
 #include <string>
 
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/InputState.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/VirtualJoystick.hpp"
 
 namespace {
 
@@ -18,27 +28,58 @@ SDL_Event Key(SDL_Keycode key, bool down, Uint16 mod = KMOD_NONE) {
     return e;
 }
 
-SDL_Event Finger(SDL_FingerID id, bool down) {
+// A touch at a fraction of the window (SDL's way), or moving there.
+SDL_Event Finger(SDL_FingerID id, Uint32 type, float x = 0.5F, float y = 0.5F) {
     SDL_Event e{};
-    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.type = type;
     e.tfinger.fingerId = id;
-    e.tfinger.x = 0.5F;
-    e.tfinger.y = 0.5F;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
     return e;
 }
 
-SDL_Event Mouse(bool down, Uint32 which = 0) {
+// A left click at a point of the window, in window units.
+SDL_Event Mouse(bool down, int x = 0, int y = 0, Uint32 which = 0) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
     return e;
 }
 
 class InputRouterTest : public testing::Test {
   protected:
-    engine::InputState input;
-    frontend::InputRouter router{input};
+    InputRouterTest() {
+        engine_.scenes().RegisterScene("S", [](engine::Scene&) {});
+        engine_.scenes().LoadScene("S");
+        engine_.Frame(0.0);
+        scene_ = engine_.scenes().activeScene();
+        canvas_ = &scene_->CreateObject("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+        canvas_->AddComponent<engine::UiRect>();
+    }
+
+    engine::GameObject& Element(const char* name, engine::Vector2 centre, engine::Vector2 size) {
+        engine::GameObject& o = scene_->CreateObject(name, canvas_);
+        o.AddComponent<engine::UiRect>().Place(centre, size);
+        o.AddComponent<engine::Image>();
+        return o;
+    }
+
+    engine::Engine engine_;
+    engine::InputState& input = engine_.input();
+    frontend::InputRouter router{engine_};
+    engine::Scene* scene_ = nullptr;
+    engine::GameObject* canvas_ = nullptr;
 };
 
 TEST_F(InputRouterTest, KeysArriveByTheirNamesWithTheirEdges) {
@@ -95,13 +136,14 @@ TEST_F(InputRouterTest, FingersAreCountedAndSpaceIsTheSecondOne) {
         return input.touchCount();
     };
     EXPECT_EQ(count(), 0);
-    router.Handle(Finger(1, true));
+    router.Handle(Finger(1, SDL_FINGERDOWN));
     EXPECT_EQ(count(), 1);
-    router.Handle(Finger(2, true));
-    router.Handle(Finger(2, true));
+    router.Handle(Finger(2, SDL_FINGERDOWN));
+    router.Handle(Finger(2, SDL_FINGERDOWN));
     EXPECT_EQ(count(), 2) << "the same finger twice is one finger";
-    router.Handle(Finger(1, false));
-    router.Handle(Finger(2, false));
+    EXPECT_EQ(engine_.eventSystem().fingersDown(), 2);
+    router.Handle(Finger(1, SDL_FINGERUP));
+    router.Handle(Finger(2, SDL_FINGERUP));
     EXPECT_EQ(count(), 0);
 
     // Space alone stands for both hands: the stick's and the shooting one.
@@ -113,8 +155,83 @@ TEST_F(InputRouterTest, FingersAreCountedAndSpaceIsTheSecondOne) {
     EXPECT_EQ(count(), 1);
     // A mouse copy of a touch is not another hand.
     router.Handle(Mouse(false));
-    router.Handle(Mouse(true, SDL_TOUCH_MOUSEID));
+    router.Handle(Mouse(true, 0, 0, SDL_TOUCH_MOUSEID));
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(InputRouterTest, ClicksAndTouchesPressButtonsThroughTheLetterbox) {
+    int presses = 0;
+    auto& button =
+        Element("Jugar", {200.0F, 100.0F}, {100.0F, 50.0F}).AddComponent<engine::Button>();
+    button.AddListener([&] { ++presses; });
+    // A window of 640x480 units shown on 1280x960 pixels: the canvas is half size on screen,
+    // 60 units down, so the button's centre is at (100, 110) in window units.
+    router.SetView(frontend::Letterbox(1280, 960), 640, 480);
+    router.Handle(Mouse(true, 100, 110));
+    router.Handle(Mouse(false, 100, 110));
+    engine_.Frame(0.0);
+    EXPECT_EQ(presses, 1);
+    // A click on the bar above the canvas misses it.
+    router.Handle(Mouse(true, 100, 20));
+    router.Handle(Mouse(false, 100, 20));
+    engine_.Frame(0.0);
+    EXPECT_EQ(presses, 1);
+    // Touches come as fractions of the window.
+    router.Handle(Finger(7, SDL_FINGERDOWN, 100.0F / 640.0F, 110.0F / 480.0F));
+    router.Handle(Finger(7, SDL_FINGERUP, 100.0F / 640.0F, 110.0F / 480.0F));
+    engine_.Frame(0.0);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(InputRouterTest, TheOnScreenStickAndTheKeysSteerTogether) {
+    engine::GameObject& base = Element("Joystick", {200.0F, 500.0F}, {200.0F, 200.0F});
+    auto& stick = base.AddComponent<engine::VirtualJoystick>();
+    router.Handle(Finger(3, SDL_FINGERDOWN, 200.0F / 1280.0F, 500.0F / 720.0F));
+    // Half the stick's radius to the right.
+    router.Handle(Finger(3, SDL_FINGERMOTION, 250.0F / 1280.0F, 500.0F / 720.0F));
+    ASSERT_TRUE(stick.isHeld());
+    router.Apply();
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.5F, 1e-4F);
+    router.Handle(Key(SDLK_w, true));
+    router.Apply();
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.5F, 1e-4F) << "keys do not wipe the stick out";
+    EXPECT_EQ(input.GetAxis("Vertical"), 1.0F);
+    router.Handle(Finger(3, SDL_FINGERUP, 250.0F / 1280.0F, 500.0F / 720.0F));
+    router.Handle(Key(SDLK_w, false));
+    router.Apply();
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0F);
+    EXPECT_EQ(input.GetAxis("Vertical"), 0.0F);
+}
+
+TEST_F(InputRouterTest, TypingGoesToTheFocusedFieldOnly) {
+    engine::GameObject& box = Element("Nombre", {640.0F, 360.0F}, {300.0F, 60.0F});
+    auto& field = box.AddComponent<engine::InputField>();
+    engine::GameObject& text = scene_->CreateObject("Text", &box);
+    text.AddComponent<engine::UiRect>().Stretch();
+    field.textComponent = &text.AddComponent<engine::Label>();
+    engine_.Frame(0.0);
+
+    router.Handle(Text("x"));
+    router.Apply();
+    EXPECT_EQ(field.text(), "");
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no field, no text input";
+
+    router.Handle(Mouse(true, 640, 360));
+    router.Handle(Mouse(false, 640, 360));
+    router.Apply();
+    ASSERT_TRUE(field.isFocused());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    router.Handle(Key(SDLK_a, true));
+    router.Handle(Text("a"));
+    router.Handle(Text("ñ"));
+    router.Handle(Key(SDLK_BACKSPACE, true));
+    router.Handle(Text("é"));
+    EXPECT_EQ(field.text(), "aé");
+    EXPECT_FALSE(input.GetKey("A")) << "a letter typed into a field does not steer";
+    router.Handle(Key(SDLK_RETURN, true));
+    router.Apply();
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 class GamepadTest : public testing::Test {
@@ -136,8 +253,9 @@ class GamepadTest : public testing::Test {
         router.Apply();
     }
 
-    engine::InputState input;
-    frontend::InputRouter router{input};
+    engine::Engine engine_;
+    engine::InputState& input = engine_.input();
+    frontend::InputRouter router{engine_};
 };
 
 TEST_F(GamepadTest, LeftStickWithADeadZoneAndAAsTheSecondFinger) {

@@ -7,11 +7,17 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -43,6 +49,18 @@ bool Near(std::uint32_t a, std::uint32_t b) {
         }
     }
     return true;
+}
+
+struct Probe {
+    int x, y;
+    std::uint32_t expected;
+    const char* what;
+};
+
+void ExpectPixels(const frontend::OffscreenCanvas& canvas, std::span<const Probe> probes) {
+    for (const Probe& p : probes) {
+        EXPECT_PRED2(Near, canvas.PixelAt(p.x, p.y), p.expected) << p.what;
+    }
 }
 
 class ScreenshotTest : public testing::Test {
@@ -122,11 +140,6 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
 
     frontend::OffscreenCanvas canvas(1280, 720);
     canvas.Draw(engine_);
-    struct Probe {
-        int x, y;
-        std::uint32_t expected;
-        const char* what;
-    };
     const Probe probes[] = {
         {200, 150, Rgba(255, 0, 0), "inside the red box"},
         {99, 150, kBlack, "left of the red box"},
@@ -142,9 +155,7 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
         {350, 350, Rgba(100, 100, 100), "disabled button, 0.78 grey at half alpha"},
         {550, 350, Rgba(0, 255, 255), "canvas of higher sorting order on top"},
     };
-    for (const Probe& p : probes) {
-        EXPECT_PRED2(Near, canvas.PixelAt(p.x, p.y), p.expected) << p.what;
-    }
+    ExpectPixels(canvas, probes);
 }
 
 TEST_F(ScreenshotTest, TheCanvasIsLetterboxedIntoOtherShapes) {
@@ -225,6 +236,56 @@ TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
         red = canvas.PixelAt(x, 430) == Rgba(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
+    // 5 units above and below the centre: 72 pixels a unit.
+    GameObject& eye = scene_->CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.0F;
+    camera.backgroundColor = engine::Color::FromRgba8(0, 0, 80);
+    auto paint = [](engine::Color color) {
+        auto material = std::make_shared<engine::Material>();
+        material->color = color;
+        return material;
+    };
+    GameObject& grass = scene_->CreateObject("grass");
+    grass.transform().localScale = {4.0F, 4.0F, 1.0F};
+    auto& quad = grass.AddComponent<engine::MeshRenderer>();
+    quad.SetMaterial(paint(engine::Color::FromRgba8(0, 200, 0)));
+    quad.sortingOrder = -1;
+    GameObject& disc = scene_->CreateObject("disc");
+    disc.transform().localPosition = {1.0F, 1.0F, 0.0F};
+    auto& shape = disc.AddComponent<engine::MeshRenderer>();
+    shape.mesh = engine::MeshRenderer::Mesh::Disc;
+    shape.SetMaterial(paint(engine::Color::FromRgba8(255, 0, 0)));
+    GameObject& spray = scene_->CreateObject("spray");
+    spray.transform().localPosition = {-3.0F, -1.0F, 0.0F};
+    auto& particles = spray.AddComponent<engine::ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.startSpeed = {0.0F, 0.0F};
+    particles.startSize = {0.5F, 0.5F};
+    particles.startColor = engine::Color::FromRgba8(255, 255, 0);
+    particles.Emit(1);
+
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    const Probe lit[] = {
+        {712, 288, Rgba(255, 0, 0), "the disc's centre, one unit right and up"},
+        {712 + 30, 288, Rgba(255, 0, 0), "inside its radius of 36 pixels"},
+        {712 + 42, 288, Rgba(0, 200, 0), "the grass under it"},
+        {640 + 150, 360, Rgba(0, 0, 80), "the background beyond the grass"},
+        {640 - 216, 360 + 72, Rgba(255, 255, 0), "the particle"},
+    };
+    ExpectPixels(canvas, lit);
+    // A dim light darkens the world, not the sky behind it.
+    scene_->CreateObject("light").AddComponent<engine::Light>().intensity = 0.5F;
+    canvas.Draw(engine_);
+    EXPECT_PRED2(Near, canvas.PixelAt(712, 288), Rgba(128, 0, 0));
+    EXPECT_PRED2(Near, canvas.PixelAt(790, 360), Rgba(0, 0, 80));
 }
 
 TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
