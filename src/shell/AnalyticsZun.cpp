@@ -5,6 +5,7 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "platform/AnalyticsStandardNames.hpp"
+#include "profile/ProfileEvents.hpp"
 
 namespace shell {
 
@@ -140,6 +141,12 @@ void AnalyticsZun::AnalyticsLogin() {
 
 void AnalyticsZun::Awake() {
     instance = this;
+    profileEvents_.push_back(profile::ProfileEvents::CashEarned().Subscribe(
+        [](std::int32_t amount) { GanaCash(amount); }));
+    profileEvents_.push_back(profile::ProfileEvents::CashSpent().Subscribe(
+        [](std::int32_t amount, const std::string& item) { GastaCash(amount, item); }));
+    profileEvents_.push_back(profile::ProfileEvents::DivisionUp().Subscribe(
+        [](std::int32_t division) { Event_Division_up(division); }));
     if (Prefs::GetInt("sesenta") <= 0) {
         StartCoroutine(Espera_Sesenta());
     }
@@ -173,6 +180,7 @@ void AnalyticsZun::Start() {
 }
 
 void AnalyticsZun::OnDestroy() {
+    profileEvents_.clear();
     if (instance == this) {
         instance = nullptr;
     }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
 #include "platform/AnalyticsSdk.hpp"
+#include "profile/Subscription.hpp"
 
 namespace shell {
 
@@ -55,6 +57,8 @@ class AnalyticsZun : public engine::Component {
     // Enables collection, names the user and logs in; may run on the SDK's worker thread.
     static void InitializeAnalytics(platform::AnalyticsSdk& sdk);
 
+    // The profile raises its cash and division changes; this object reports them while it lives.
+    std::vector<profile::Subscription> profileEvents_;
     std::shared_ptr<std::atomic<platform::DependencyStatus>> dependencyStatus_ =
         std::make_shared<std::atomic<platform::DependencyStatus>>(
             platform::DependencyStatus::UnavailableOther);

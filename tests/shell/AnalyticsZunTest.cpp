@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/Engine.hpp"
@@ -12,6 +13,8 @@
 #include "platform/AnalyticsStandardNames.hpp"
 #include "platform/LogCapture.hpp"
 #include "platform/WorkerThreads.hpp"
+#include "profile/ElementosDelUsuario.hpp"
+#include "profile/ProgressionHelper.hpp"
 
 namespace {
 
@@ -272,6 +275,27 @@ TEST_F(AnalyticsZunTest, TheObjectOutlivesSceneChanges) {
     engine_.Frame(0.0);
     EXPECT_NE(AnalyticsZun::instance, nullptr);
     EXPECT_NE(engine_.scenes().persistentScene().Find("AnalyticsZun"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsZunTest, ProfileChangesAreReportedWhileTheObjectLives) {
+    profile::ElementosDelUsuario::ResetProcessState();
+    StartUp();
+    sdk_->events.clear();
+    profile::ElementosDelUsuario::SumaCash(30);
+    EXPECT_TRUE(profile::ElementosDelUsuario::CompraElemento("Argentina", 10));
+    for (int win = 0; win < 20 && profile::ProgressionHelper::GetUserDivision() < 2; ++win) {
+        profile::ProgressionHelper::WinGame();
+    }
+    const auto names = sdk_->Names();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), names::kEventEarnVirtualCurrency);
+    EXPECT_NE(std::find(names.begin(), names.end(), names::kEventSpendVirtualCurrency),
+              names.end());
+    EXPECT_EQ(names.back(), "Achievement_Division_up");
 }
 
 }  // namespace
