@@ -45,9 +45,6 @@ GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options) : e
         SDL_DestroyWindow(window_);
         throw SdlError("cannot create a renderer for the game window");
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     scene_ = std::make_unique<SceneRenderer>(renderer_);
     input_ = std::make_unique<InputRouter>(engine_);
     try {
@@ -96,8 +93,9 @@ int GameWindow::Run() {
             audio_->Update();
         }
 
-        // Without vsync the loop keeps to the frame rate the game asks for.
-        if (!vsync_ && engine_.targetFrameRate > 0) {
+        // The loop keeps to the frame rate the game asks for also where vsync is missing or not
+        // honoured (a virtual display presents at once); with vsync at that rate it waits 0.
+        if (engine_.targetFrameRate > 0) {
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             const double wait = 1.0 / engine_.targetFrameRate - spent;

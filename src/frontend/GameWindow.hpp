@@ -34,7 +34,6 @@ class GameWindow {
     engine::Engine& engine_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = false;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<InputRouter> input_;
     // Owned by the engine while the window runs; nullptr without sound.
