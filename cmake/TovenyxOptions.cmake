@@ -24,3 +24,10 @@ function(tovenyx_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock tovenyx_options)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# GCC 12 at -O3 reports impossible overlapping copies inside std::string concatenation
+# ("text" + std::to_string(n)), a known false positive of that compiler; the warning is not
+# reliable there, so it stays off for that compiler only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(tovenyx_options INTERFACE -Wno-restrict)
+endif()

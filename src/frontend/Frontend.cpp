@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "frontend/GameWindow.hpp"
@@ -21,6 +23,16 @@ struct SdlSession {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
             throw SdlError("cannot start SDL's video (is there a display?)");
+        }
+        // With no display SDL falls back to drivers that show nothing; a window nobody can see
+        // is no window, unless the player asked for such a driver by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 ||
+                                                     SDL_strcmp(driver, "dummy") == 0);
+        if (invisible && (asked == nullptr || SDL_strcmp(asked, driver) != 0)) {
+            SDL_Quit();
+            throw std::runtime_error("no display to open a window on");
         }
     }
     ~SdlSession() { SDL_Quit(); }
