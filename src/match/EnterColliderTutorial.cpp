@@ -1,0 +1,20 @@
+#include "match/EnterColliderTutorial.hpp"
+
+#include "match/GameManager.hpp"
+#include "match/PlayerMovement.hpp"
+
+namespace match {
+
+void EnterColliderTutorial::OnTriggerEnter(sim::SimBehaviour& other) {
+    GameManager* manager = GameManager::instance;
+    if (other.Name() != kPlayerName || manager == nullptr || !manager->isTutorial || yaTocado) {
+        return;
+    }
+    yaTocado = true;
+    if (auto* player = dynamic_cast<PlayerMovement*>(&other)) {
+        player->canMove = false;
+    }
+    manager->ActivaAdvance2();
+}
+
+}  // namespace match
