@@ -1,5 +1,6 @@
 #include "match/EnterColliderTutorial.hpp"
 
+#include "engine/GameObject.hpp"
 #include "match/GameManager.hpp"
 #include "match/PlayerMovement.hpp"
 
@@ -11,10 +12,20 @@ void EnterColliderTutorial::OnTriggerEnter(sim::SimBehaviour& other) {
         return;
     }
     yaTocado = true;
+    if (marker != nullptr) {
+        marker->SetActive(false);
+    }
     if (auto* player = dynamic_cast<PlayerMovement*>(&other)) {
         player->canMove = false;
     }
     manager->ActivaAdvance2();
+}
+
+void EnterColliderTutorial::Start() {
+    if (marker != nullptr) {
+        marker->SetActive(GameManager::instance != nullptr && GameManager::instance->isTutorial &&
+                          !yaTocado);
+    }
 }
 
 }  // namespace match

@@ -7,6 +7,7 @@
 #include "engine/Prefab.hpp"
 #include "engine/Routine.hpp"
 #include "match/MatchBehaviour.hpp"
+#include "match/SkillManager.hpp"
 #include "match/SkillType.hpp"
 #include "match/Team.hpp"
 #include "sim/BodyTransform.hpp"
@@ -29,7 +30,6 @@ class CameraController;
 class CameraControllerPerspective;
 class CelebracionesGol;
 class PlayerMovement;
-class SkillManager;
 
 // The match of the "Game" scene: set-up (tutorial test, computer players, scoreboard, challenge
 // time limit, start positions, team lists), the kick-off and goal sequences, the clock and the
