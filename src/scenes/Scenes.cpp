@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "match/GameSceneBuilder.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/SecondScene.hpp"
 
@@ -8,10 +9,11 @@ namespace scenes {
 void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(SampleScene::kName, SampleScene::Build);
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
+    match::GameSceneBuilder::Register(manager);
 }
 
 const char* FirstScene() {
-    return SampleScene::kName;
+    return match::GameSceneBuilder::kName;
 }
 
 }  // namespace scenes

@@ -1,0 +1,522 @@
+#include "match/GameManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/LocalDateTime.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/Random.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "match/BallMovement.hpp"
+#include "match/BotMovementZone.hpp"
+#include "match/CameraController.hpp"
+#include "match/CameraControllerPerspective.hpp"
+#include "match/CelebracionesGol.hpp"
+#include "match/HomeManager.hpp"
+#include "match/MatchServices.hpp"
+#include "match/PlayerMovement.hpp"
+#include "match/SkillManager.hpp"
+#include "match/SoundManager.hpp"
+#include "sim/WaitSim.hpp"
+
+namespace match {
+
+namespace {
+
+// Goals of one side that end the match.
+constexpr int kGoalsToWin = 3;
+// Game seconds the confetti stays after a goal.
+constexpr double kConfettiSeconds = 8.0;
+constexpr double kFinalScreenDelay = 2.0;
+constexpr double kTutorialEndDelay = 3.0;
+constexpr const char* kRivalSearchScene = "BuscarRival";
+constexpr const char* kMatchScene = "Game";
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+void Write(engine::Label* label, std::string text) {
+    if (label != nullptr && label->text != text) {
+        label->text = std::move(text);
+    }
+}
+
+void Sound(void (SoundManager::*effect)()) {
+    if (SoundManager::instance != nullptr) {
+        (SoundManager::instance->*effect)();
+    }
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
+}  // namespace
+
+GameManager::~GameManager() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void GameManager::Awake() {
+    if (engine::Prefs::GetInt("primeraPartida") <= 0) {
+        isTutorial = true;
+        engine::Prefs::SetInt("primeraPartida", 1);
+        numeroJugadores = HomeManager::NumPlayers;
+        HomeManager::NumPlayers = 0;
+        Show(basicTutorial, false);
+        Show(advanceTutorial, true);
+    } else {
+        isTutorial = false;
+        Show(basicTutorial, true);
+        Show(advanceTutorial, false);
+    }
+
+    instance = this;
+    ball = gameObject().scene().FindObjectOfType<BallMovement>(true);
+
+    InstantiateBots();
+    SetUserNames();
+
+    MatchServices::BeginGame(HomeManager::NumPlayers);
+    MatchServices::LogScreen(kMatchScene);
+
+    const std::int32_t played = engine::Prefs::GetInt("partidoJugado") + 1;
+    MatchServices::SetPartidoJugado(played);
+    engine::Prefs::SetInt("partidoJugado", played);
+
+    if (HomeManager::dailyChallenge && !isTutorial) {
+        gameMaxTime = HomeManager::NumPlayers == 1 ? 30 : HomeManager::NumPlayers == 2 ? 25 : 20;
+        Write(textoReto, ReplaceAll(MatchServices::Translate("ExplicacionReto"), "$$$",
+                                    std::to_string(gameMaxTime)));
+        Show(popChallenge, true);
+    }
+}
+
+void GameManager::InstantiateBots() {
+    if (!botTemplate.build) {
+        return;
+    }
+    engine::Scene& scene = gameObject().scene();
+    auto make = [&](Team team) {
+        engine::GameObject& bot = scene.Instantiate(botTemplate);
+        if (auto* zone = bot.GetComponent<BotMovementZone>()) {
+            zone->team = team;
+        }
+    };
+    for (int i = 0; i < HomeManager::NumPlayers; ++i) {
+        make(Team::Right);
+    }
+    if (!HomeManager::dailyChallenge) {
+        for (int i = 0; i < HomeManager::NumPlayers - 1; ++i) {
+            make(Team::Left);
+        }
+    }
+}
+
+void GameManager::SetUserNames() {
+    std::string userName = engine::Prefs::GetString("user_name");
+    if (userName == "demo" || userName == "trial" || userName == "beta" || userName == "test") {
+        userName = "Player";
+    }
+    Write(nameLeft, std::move(userName));
+    Write(nameRight, engine::Prefs::GetString("rival_name"));
+    Write(divisionLeft, "Div. " + std::to_string(MatchServices::GetUserDivision()));
+    Write(divisionRight, "Div. " + std::to_string(engine::Prefs::GetInt("rival_division")));
+}
+
+void GameManager::SimulateSetup() {
+    MatchServices::OcultarBanner();
+    MatchServices::EmpezarPartido();
+    DrawRandomSkill();
+    if (skills != nullptr) {
+        skills->SetSkillName();
+        skills->SetRandomSkillName();
+    }
+    if (!HomeManager::segundaHabilidad && randomSkillImage != nullptr) {
+        randomSkillImage->gameObject().SetActive(false);
+    }
+
+    Track(goalsLeft);
+    Track(goalsRight);
+    for (engine::Label** label : {&scoreLeft, &scoreRight, &timer, &nameLeft, &divisionLeft,
+                                  &nameRight, &divisionRight, &waitTimer}) {
+        TrackReference(*label);
+    }
+    TrackReference(goalPanel);
+    TrackReference(waitPanel);
+    TrackReference(instance);
+
+    FindPlayersAndGiveStartPositions();
+
+    if (!HomeManager::dailyChallenge || isTutorial) {
+        Respawn();
+    } else {
+        gamePaused = true;
+        Show(popChallenge, true);
+        SetFechaReto();
+    }
+
+    leftTeam = CalculateTeamTransforms(Team::Left);
+    rightTeam = CalculateTeamTransforms(Team::Right);
+    goalsLeft = 0;
+    goalsRight = 0;
+    gameEnded = false;
+
+    StopAllPlayers();
+    StartCoroutine(MatchTimer());
+
+    if (player != nullptr) {
+        if (cameraController != nullptr) {
+            cameraController->Init(&player->gameObject());
+        }
+        if (cameraControllerPerspective != nullptr) {
+            cameraControllerPerspective->Init(&player->gameObject());
+        }
+    }
+    Show(tutorialCanvas, engine::Prefs::GetInt("user_division_max") < 3);
+}
+
+void GameManager::DrawRandomSkill() {
+    const int draw = engine::Random::Range(1, 3);
+    const int equipped = engine::Prefs::GetInt("player_selected");
+    if (draw == 2) {
+        randomSkill = equipped == static_cast<int>(SkillType::Multiply) ? SkillType::Teleport
+                                                                        : SkillType::Multiply;
+    } else {
+        randomSkill = equipped == static_cast<int>(SkillType::SuperSpeed) ? SkillType::Teleport
+                                                                          : SkillType::SuperSpeed;
+    }
+}
+
+void GameManager::FindPlayersAndGiveStartPositions() {
+    // The user's player is found here already: its start position comes from this step, and the
+    // freeze before the first kick-off must reach it.
+    player = gameObject().scene().FindObjectOfType<PlayerMovement>(true);
+    const int numPlayers = HomeManager::NumPlayers;
+    auto spawn = [](const std::vector<engine::Transform*>& points, std::size_t index) {
+        return index < points.size() ? points[index] : nullptr;
+    };
+    if (player != nullptr) {
+        engine::Transform* start = nullptr;
+        if (HomeManager::dailyChallenge && !isTutorial) {
+            start = dailyRespawn;
+        } else {
+            start = spawn(leftSpawnPoints, numPlayers == 1 ? 2 : 0);
+        }
+        if (start != nullptr) {
+            player->SetStartPos(start);
+        }
+    }
+
+    const std::vector<BotMovementZone*> bots = Bots();
+    if (numPlayers == 1) {
+        if (!bots.empty() && spawn(rightSpawnPoints, 2) != nullptr) {
+            bots.front()->SetStartPos(rightSpawnPoints[2]);
+        }
+        return;
+    }
+    std::size_t nextLeft = 1;
+    std::size_t nextRight = 0;
+    for (BotMovementZone* bot : bots) {
+        std::vector<engine::Transform*>& points =
+            bot->IsLeftSide() ? leftSpawnPoints : rightSpawnPoints;
+        std::size_t& next = bot->IsLeftSide() ? nextLeft : nextRight;
+        if (next < points.size()) {
+            bot->SetStartPos(points[next]);
+            ++next;
+        }
+    }
+}
+
+std::vector<sim::BodyTransform*> GameManager::CalculateTeamTransforms(Team t) const {
+    std::vector<sim::BodyTransform*> team;
+    for (BotMovementZone* bot : Bots()) {
+        if (bot->IsLeftSide() == (t == Team::Left)) {
+            team.push_back(&bot->Transform());
+        }
+    }
+    if (t == Team::Left) {
+        if (PlayerMovement* user = gameObject().scene().FindObjectOfType<PlayerMovement>(true)) {
+            team.push_back(&user->Transform());
+        }
+    }
+    return team;
+}
+
+std::vector<sim::BodyTransform*>& GameManager::GetTeamTransforms(Team t) {
+    return t == Team::Right ? rightTeam : leftTeam;
+}
+
+sim::BodyTransform* GameManager::GetTopGoalPost(Team t) const {
+    const auto& posts = t == Team::Right ? rightGoalPosts : leftGoalPosts;
+    return posts.empty() ? nullptr : posts[0];
+}
+
+sim::BodyTransform* GameManager::GetBotGoalPost(Team t) const {
+    const auto& posts = t == Team::Right ? rightGoalPosts : leftGoalPosts;
+    return posts.size() < 2 ? nullptr : posts[1];
+}
+
+std::vector<BotMovementZone*> GameManager::Bots() const {
+    return gameObject().scene().FindObjectsOfType<BotMovementZone>(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kick-off, goals and the end
+
+void GameManager::Respawn() {
+    GameManager* m = instance;
+    if (m == nullptr) {
+        return;
+    }
+    m->pauseStartedAt = engine::Time::realtimeSinceStartup();
+    m->gamePaused = true;
+    if (m->goalsLeft >= kGoalsToWin || m->goalsRight >= kGoalsToWin) {
+        m->ShowFinalScreen();
+        return;
+    }
+    m->StartRoutine(m->KickOffSequence());
+}
+
+void GameManager::IrRespawn() {
+    Respawn();
+}
+
+sim::SimRoutine GameManager::KickOffSequence() {
+    canScore = false;
+    if (ball != nullptr) {
+        ball->Respawn();
+    }
+    const bool firstKickOff = goalsLeft == 0 && goalsRight == 0;
+    co_await sim::WaitSim{firstKickOff ? sim::Fixed::FromDouble(0.1) : sim::Fixed(3)};
+    StartRoutine(Countdown());
+    if (player != nullptr) {
+        player->Respawn();
+    }
+    for (BotMovementZone* bot : Bots()) {
+        bot->Respawn();
+    }
+    co_await sim::WaitSim{3};
+    Show(goalPanel, false);
+}
+
+sim::SimRoutine GameManager::Countdown() {
+    co_await sim::WaitSim{3};
+    Show(waitPanel, true);
+    Sound(&SoundManager::Clock);
+    for (const char* count : {"3", "2", "1"}) {
+        Write(waitTimer, count);
+        co_await sim::WaitSim{1};
+    }
+    Show(waitPanel, false);
+    Sound(&SoundManager::Referee);
+    canScore = true;
+    if (player != nullptr) {
+        player->skillStartedAt += GetTimePaused();
+    }
+    gameStarted = true;
+    gamePaused = false;
+    // A match that ended meanwhile (the winning goal of a challenge) keeps everyone frozen.
+    if (!gameEnded) {
+        CanMoveAllPlayers();
+    }
+}
+
+void GameManager::AddScoreLeft() {
+    if (instance != nullptr) {
+        instance->CountGoal(Team::Right);
+    }
+}
+
+void GameManager::AddScoreRight() {
+    if (instance != nullptr) {
+        instance->CountGoal(Team::Left);
+    }
+}
+
+void GameManager::CountGoal(Team scorer) {
+    if (isTutorial) {
+        StartCoroutine(FinishTutorial());
+    }
+    // After the end nothing counts any more: the result screen has read the score.
+    if (!canScore || gameEnded) {
+        return;
+    }
+    const bool rivals = scorer == Team::Right;
+    isLastGoalLeft = rivals;
+    ultimoGolIzquierda = !rivals;
+    if (rivals) {
+        ++goalsRight;
+        Write(scoreRight, std::to_string(goalsRight));
+    } else {
+        ++goalsLeft;
+        Write(scoreLeft, std::to_string(goalsLeft));
+    }
+    Respawn();
+
+    CelebracionesGol* half = rivals ? halfRival : halfGoal;
+    CelebracionesGol* otherHalf = rivals ? halfGoal : halfRival;
+    if (otherHalf != nullptr) {
+        otherHalf->gameObject().SetActive(false);
+    }
+    for (CelebracionesGol* piece : {half, FullGoal}) {
+        if (piece != nullptr) {
+            piece->esRival = rivals;
+        }
+    }
+    Show(goalPanel, true);
+    if (rivals) {
+        ShowCelebration(HomeManager::NumPlayers == 2 ? halfRival : FullGoal);
+    }
+    Show(rivals ? leftConfeti : rightConfeti, true);
+    StartCoroutine(HideConfetti());
+    Sound(&SoundManager::Goal);
+    if (skills != nullptr) {
+        skills->DestroyBotSkill();
+    }
+    if (!rivals) {
+        if (HomeManager::dailyChallenge && !isTutorial) {
+            ShowFinalScreen();
+            return;
+        }
+        ShowCelebration(HomeManager::NumPlayers == 2 ? halfGoal : FullGoal);
+    }
+}
+
+void GameManager::ShowCelebration(CelebracionesGol* piece) {
+    if (piece != nullptr) {
+        piece->gameObject().SetActive(true);
+    }
+}
+
+engine::Routine GameManager::HideConfetti() {
+    co_await engine::WaitForSeconds{kConfettiSeconds};
+    Show(leftConfeti, false);
+    Show(rightConfeti, false);
+}
+
+void GameManager::ShowFinalScreen() {
+    if (gameEnded) {
+        return;
+    }
+    gameEnded = true;
+    StartCoroutine(OpenFinalScreen());
+    StopAllPlayers();
+    MatchServices::FinishGame(HomeManager::NumPlayers, goalsLeft, goalsRight);
+}
+
+engine::Routine GameManager::OpenFinalScreen() {
+    co_await engine::WaitForSeconds{kFinalScreenDelay};
+    Show(finalScreen, true);
+    Show(mobileTouch, false);
+    Show(canvasMarcador, false);
+}
+
+void GameManager::StopAllPlayers() {
+    if (player != nullptr) {
+        player->canMove = false;
+        player->SetAnimationState(goalsLeft > goalsRight ? AnimationState::Celebrate
+                                                         : AnimationState::Idle);
+    }
+    for (BotMovementZone* bot : Bots()) {
+        bot->canMove = false;
+        const bool won = bot->IsLeftSide() ? goalsLeft > goalsRight : goalsRight > goalsLeft;
+        bot->SetAnimationState(won ? AnimationState::Celebrate : AnimationState::Idle);
+    }
+}
+
+void GameManager::CanMoveAllPlayers() {
+    if (player != nullptr) {
+        player->canMove = true;
+    }
+    for (BotMovementZone* bot : Bots()) {
+        bot->canMove = true;
+    }
+}
+
+float GameManager::GetTimePaused() const {
+    return gamePaused ? engine::Time::realtimeSinceStartup() - pauseStartedAt : 0.0F;
+}
+
+void GameManager::SetFechaReto() {
+    engine::Prefs::SetString("challenge_date", engine::LocalDateTime::Now().ToText());
+}
+
+void GameManager::ActivaAdvance2() {
+    Show(advanceTutorialPart2, true);
+}
+
+void GameManager::NextChallenge() {
+    secondsElapsed = 0;
+}
+
+engine::Routine GameManager::FinishTutorial() {
+    HomeManager::NumPlayers = numeroJugadores;
+    co_await engine::WaitForSeconds{kTutorialEndDelay};
+    engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    // Without a rival search in this build the next match starts at once.
+    scenes.LoadScene(scenes.HasScene(kRivalSearchScene) ? kRivalSearchScene : kMatchScene);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clock and frame updates
+
+engine::Routine GameManager::MatchTimer() {
+    do {
+        co_await engine::WaitForSeconds{1.0};
+        if (!gamePaused) {
+            ++secondsElapsed;
+        }
+    } while (!gameEnded);
+}
+
+std::string GameManager::FormatClock(int secondsLeft) {
+    const int seconds = secondsLeft % 60;
+    return std::to_string(secondsLeft / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+}
+
+void GameManager::UpdateClock() {
+    const int left = gameMaxTime - secondsElapsed;
+    if (left >= 0) {
+        Write(timer, FormatClock(left));
+    } else if (!gameEnded && gameStarted) {
+        ShowFinalScreen();
+    }
+}
+
+void GameManager::Start() {
+    StartCoroutine(MarkRivalLead());
+}
+
+engine::Routine GameManager::MarkRivalLead() {
+    co_await engine::WaitForSeconds{1.0};
+    if (rightTeam.empty()) {
+        co_return;
+    }
+    for (BotMovementZone* bot : Bots()) {
+        if (&bot->Transform() == rightTeam.front()) {
+            bot->principal = true;
+        }
+    }
+}
+
+void GameManager::Update() {
+    Write(scoreLeft, std::to_string(goalsLeft));
+    Write(scoreRight, std::to_string(goalsRight));
+    UpdateClock();
+    if (skills != nullptr) {
+        skills->SetSkillText();
+    }
+}
+
+}  // namespace match

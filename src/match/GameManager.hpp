@@ -1,0 +1,175 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Prefab.hpp"
+#include "engine/Routine.hpp"
+#include "match/MatchBehaviour.hpp"
+#include "match/SkillManager.hpp"
+#include "match/SkillType.hpp"
+#include "match/Team.hpp"
+#include "sim/BodyTransform.hpp"
+#include "sim/SimRoutine.hpp"
+
+namespace engine {
+class Canvas;
+class GameObject;
+class Image;
+class Label;
+class Light;
+class Transform;
+}  // namespace engine
+
+namespace match {
+
+class BallMovement;
+class BotMovementZone;
+class CameraController;
+class CameraControllerPerspective;
+class CelebracionesGol;
+class PlayerMovement;
+
+// The match of the "Game" scene: set-up (tutorial test, computer players, scoreboard, challenge
+// time limit, start positions, team lists), the kick-off and goal sequences, the clock and the
+// end. Every other piece of the match reaches it through `instance`.
+//
+// Clocks: the kick-off sequence and its countdown run in simulated time; the match clock, the
+// confetti, the delay before the result screen and the end of the tutorial in game time; pauses
+// are measured in real time.
+class GameManager : public MatchBehaviour {
+  public:
+    static inline GameManager* instance = nullptr;
+    static inline BallMovement* ball = nullptr;
+
+    // --- Scene references (set by the scene builder) ---
+    engine::Label* scoreLeft = nullptr;
+    engine::Label* scoreRight = nullptr;
+    engine::Label* timer = nullptr;
+    engine::Label* nameLeft = nullptr;
+    engine::Label* nameRight = nullptr;
+    engine::Label* divisionLeft = nullptr;
+    engine::Label* divisionRight = nullptr;
+    engine::GameObject* canvasMarcador = nullptr;
+    engine::Prefab botTemplate;
+    engine::GameObject* goalPanel = nullptr;
+    engine::GameObject* waitPanel = nullptr;
+    engine::Label* waitTimer = nullptr;
+    CelebracionesGol* halfGoal = nullptr;
+    CelebracionesGol* FullGoal = nullptr;
+    CelebracionesGol* halfRival = nullptr;
+    sim::BodyTransform* leftGoal = nullptr;
+    sim::BodyTransform* rightGoal = nullptr;
+    std::vector<engine::Transform*> leftSpawnPoints;
+    std::vector<engine::Transform*> rightSpawnPoints;
+    std::vector<engine::Transform*> multiplySpawnPoints;
+    engine::Transform* dailyRespawn = nullptr;
+    engine::Transform* centerOfField = nullptr;
+    sim::BodyTransform* leftBotCorner = nullptr;
+    sim::BodyTransform* rightBotCorner = nullptr;
+    // Element 0 is the top post, element 1 the bottom one.
+    std::vector<sim::BodyTransform*> leftGoalPosts;
+    std::vector<sim::BodyTransform*> rightGoalPosts;
+    engine::GameObject* finalScreen = nullptr;
+    engine::GameObject* mobileTouch = nullptr;
+    engine::GameObject* leftConfeti = nullptr;
+    engine::GameObject* rightConfeti = nullptr;
+    engine::Image* skillImage = nullptr;
+    engine::Image* randomSkillImage = nullptr;
+    engine::Label* skillName = nullptr;
+    engine::Label* randomSkillName = nullptr;
+    CameraController* cameraController = nullptr;
+    CameraControllerPerspective* cameraControllerPerspective = nullptr;
+    engine::Canvas* canvasUI = nullptr;
+    engine::GameObject* tutorialCanvas = nullptr;
+    engine::GameObject* basicTutorial = nullptr;
+    engine::GameObject* advanceTutorial = nullptr;
+    engine::GameObject* advanceTutorialPart1 = nullptr;
+    engine::GameObject* advanceTutorialPart2 = nullptr;
+    engine::GameObject* skillRivalDisponible = nullptr;
+    engine::GameObject* skillRivallUsada = nullptr;
+    engine::Light* luzPrincipal = nullptr;
+    engine::GameObject* popChallenge = nullptr;
+    engine::Label* textoReto = nullptr;
+    // The skills, once installed; the match plays without them otherwise.
+    std::unique_ptr<SkillManager> skills;
+
+    // --- Match state ---
+    int goalsLeft = 0;
+    int goalsRight = 0;
+    int gameMaxTime = 120;
+    int secondsElapsed = 0;
+    bool gameStarted = false;
+    bool gamePaused = false;
+    bool gameEnded = false;
+    bool canScore = true;
+    float pauseStartedAt = 0.0F;
+    bool isLastGoalLeft = false;
+    bool ultimoGolIzquierda = false;
+    PlayerMovement* player = nullptr;
+    int usosSkill = 0;
+    SkillType randomSkill = SkillType::None;
+    bool randomSkillPressed = false;
+    std::vector<engine::GameObject*> skillBots;
+    bool isTutorial = false;
+    int numeroJugadores = 2;
+    std::vector<sim::BodyTransform*> leftTeam;
+    std::vector<sim::BodyTransform*> rightTeam;
+
+    ~GameManager() override;
+
+    // --- Team lists and goal geometry ---
+    std::vector<sim::BodyTransform*>& GetTeamTransforms(Team t);
+    sim::BodyTransform* GetTopGoalPost(Team t) const;
+    sim::BodyTransform* GetBotGoalPost(Team t) const;
+    std::vector<sim::BodyTransform*> CalculateTeamTransforms(Team t) const;
+    void InstantiateBots();
+    void SetUserNames();
+    void FindPlayersAndGiveStartPositions();
+
+    // --- Flow ---
+    // The ball entered the left goal: a goal for the right side.
+    static void AddScoreLeft();
+    // The ball entered the right goal: a goal for the left side.
+    static void AddScoreRight();
+    // Pauses; ends the match past two goals of a side, otherwise starts the kick-off sequence.
+    static void Respawn();
+    // The start control of the daily-challenge pop-up.
+    void IrRespawn();
+    void ShowFinalScreen();
+    void StopAllPlayers();
+    void CanMoveAllPlayers();
+    // Real seconds since the current pause began; 0 while playing.
+    float GetTimePaused() const;
+    void SetFechaReto();
+    void ActivaAdvance2();
+    void NextChallenge();
+    // The clock's text for a number of seconds left: "2:00", "1:05", "0:09".
+    static std::string FormatClock(int secondsLeft);
+
+    // Every computer player of the scene, in the engine's order.
+    std::vector<BotMovementZone*> Bots() const;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void SimulateSetup() override;
+
+  private:
+    void DrawRandomSkill();
+    void CountGoal(Team scorer);
+    void ShowCelebration(CelebracionesGol* piece);
+    void UpdateClock();
+
+    sim::SimRoutine KickOffSequence();
+    sim::SimRoutine Countdown();
+    engine::Routine MatchTimer();
+    engine::Routine HideConfetti();
+    engine::Routine OpenFinalScreen();
+    engine::Routine FinishTutorial();
+    engine::Routine MarkRivalLead();
+};
+
+}  // namespace match

@@ -1,0 +1,12 @@
+#include "match/HomeManager.hpp"
+
+namespace match {
+
+void HomeManager::ResetProcessState() {
+    NumPlayers = 2;
+    dailyChallenge = false;
+    segundaHabilidad = false;
+    NoInterstitial = false;
+}
+
+}  // namespace match

@@ -1,0 +1,266 @@
+#include "match/MatchHud.hpp"
+
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/VirtualJoystick.hpp"
+#include "match/CelebracionesGol.hpp"
+#include "match/GameManager.hpp"
+#include "match/MatchSprites.hpp"
+#include "shell/I18N.hpp"
+
+namespace match {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::TextAlignment;
+using engine::Vector2;
+
+const Color kPanel = Color::FromRgba8(0x10, 0x18, 0x28, 0xD8);
+const Color kDim = Color::FromRgba8(0x00, 0x00, 0x00, 0x99);
+const Color kGold = Color::FromRgba8(0xFF, 0xC1, 0x07);
+const Color kUserColor = Color::FromRgba8(0xFF, 0xEB, 0x3B);
+const Color kRivalColor = Color::FromRgba8(0xEE, 0x0B, 0x0B);
+
+GameObject& Element(Scene& scene, GameObject& parent, const std::string& name, Vector2 centre,
+                    Vector2 size) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    object.AddComponent<engine::UiRect>().Place(centre, size);
+    return object;
+}
+
+GameObject& Stretched(Scene& scene, GameObject& parent, const std::string& name) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    object.AddComponent<engine::UiRect>().Stretch();
+    return object;
+}
+
+engine::Image& Fill(GameObject& object, Color color, float cornerRadius = 0.0F,
+                    bool takesTouches = false) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = takesTouches;
+    return image;
+}
+
+engine::Label& Text(Scene& scene, GameObject& parent, const std::string& name, Vector2 centre,
+                    Vector2 size, float fontSize, bool bold = false,
+                    TextAlignment alignment = TextAlignment::Center) {
+    auto& label = Element(scene, parent, name, centre, size).AddComponent<engine::Label>();
+    label.fontSize = fontSize;
+    label.bold = bold;
+    label.alignment = alignment;
+    label.bestFit = true;
+    label.raycastTarget = false;
+    return label;
+}
+
+// A label whose text is the translation of a key, set when the label starts.
+engine::Label& Translated(Scene& scene, GameObject& parent, const std::string& key, Vector2 centre,
+                          Vector2 size, float fontSize, bool bold = false) {
+    engine::Label& label = Text(scene, parent, key, centre, size, fontSize, bold);
+    label.gameObject().AddComponent<shell::I18N>().key = key;
+    return label;
+}
+
+GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject& canvas = scene.CreateObject(name);
+    canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    canvas.AddComponent<engine::UiRect>();
+    return canvas;
+}
+
+void Scoreboard(Scene& scene, GameManager& manager) {
+    GameObject& canvas = Canvas(scene, "CanvasMarcador", 1);
+    manager.canvasMarcador = &canvas;
+    GameObject& board = Element(scene, canvas, "Marcador", {640.0F, 58.0F}, {760.0F, 100.0F});
+    Fill(board, kPanel, 18.0F);
+
+    Element(scene, board, "ColorLeft", {14.0F, 50.0F}, {8.0F, 70.0F})
+        .AddComponent<engine::Image>()
+        .color = kUserColor;
+    Element(scene, board, "ColorRight", {746.0F, 50.0F}, {8.0F, 70.0F})
+        .AddComponent<engine::Image>()
+        .color = kRivalColor;
+
+    manager.nameLeft = &Text(scene, board, "NameLeft", {160.0F, 36.0F}, {270.0F, 36.0F}, 28.0F,
+                             true, TextAlignment::Right);
+    manager.divisionLeft = &Text(scene, board, "DivisionLeft", {160.0F, 72.0F}, {270.0F, 26.0F},
+                                 20.0F, false, TextAlignment::Right);
+    manager.scoreLeft =
+        &Text(scene, board, "ScoreLeft", {335.0F, 40.0F}, {60.0F, 60.0F}, 48.0F, true);
+    Text(scene, board, "Dash", {380.0F, 40.0F}, {30.0F, 60.0F}, 40.0F, true).text = "-";
+    manager.scoreRight =
+        &Text(scene, board, "ScoreRight", {425.0F, 40.0F}, {60.0F, 60.0F}, 48.0F, true);
+    manager.timer = &Text(scene, board, "Timer", {380.0F, 82.0F}, {120.0F, 30.0F}, 24.0F, true);
+    manager.timer->color = kGold;
+    manager.nameRight = &Text(scene, board, "NameRight", {600.0F, 36.0F}, {270.0F, 36.0F}, 28.0F,
+                              true, TextAlignment::Left);
+    manager.divisionRight = &Text(scene, board, "DivisionRight", {600.0F, 72.0F}, {270.0F, 26.0F},
+                                  20.0F, false, TextAlignment::Left);
+
+    // The rival lead's skill: ready, then spent.
+    for (const char* name : {"SkillRivalDisponible", "SkillRivallUsada"}) {
+        GameObject& icon = Element(scene, canvas, name, {1068.0F, 58.0F}, {64.0F, 64.0F});
+        auto& image = Fill(icon, kRivalColor, 32.0F);
+        image.sprite = MatchSprites::Disc();
+        if (std::string(name) == "SkillRivallUsada") {
+            image.color = Color::FromRgba8(0x60, 0x60, 0x60);
+            manager.skillRivallUsada = &icon;
+        } else {
+            manager.skillRivalDisponible = &icon;
+        }
+        icon.SetActive(false);
+    }
+}
+
+CelebracionesGol& CelebrationPiece(Scene& scene, GameObject& banner, const std::string& name) {
+    GameObject& piece = Element(scene, banner, name, {640.0F, 420.0F}, {720.0F, 200.0F});
+    Fill(piece, kPanel, 24.0F);
+    auto& celebration = piece.AddComponent<CelebracionesGol>();
+    celebration.nombre =
+        &Text(scene, piece, "Nombre", {360.0F, 60.0F}, {680.0F, 50.0F}, 36.0F, true);
+    celebration.division =
+        &Text(scene, piece, "Division", {360.0F, 120.0F}, {680.0F, 36.0F}, 26.0F);
+    piece.SetActive(false);
+    return celebration;
+}
+
+void Banners(Scene& scene, GameManager& manager, GameObject& canvas) {
+    GameObject& goal = Stretched(scene, canvas, "GoalPanel");
+    GameObject& band = Element(scene, goal, "Band", {640.0F, 180.0F}, {1280.0F, 150.0F});
+    Fill(band, kGold);
+    Translated(scene, band, "Gol", {640.0F, 75.0F}, {1200.0F, 130.0F}, 104.0F, true).color =
+        Color::FromRgba8(0x1A, 0x1A, 0x1A);
+    manager.halfGoal = &CelebrationPiece(scene, goal, "HalfGoal");
+    manager.FullGoal = &CelebrationPiece(scene, goal, "FullGoal");
+    manager.halfRival = &CelebrationPiece(scene, goal, "HalfRival");
+    manager.goalPanel = &goal;
+    goal.SetActive(false);
+
+    GameObject& wait = Element(scene, canvas, "WaitPanel", {640.0F, 330.0F}, {300.0F, 300.0F});
+    Fill(wait, kPanel, 150.0F).sprite = MatchSprites::Disc();
+    Translated(scene, wait, "Preparados", {150.0F, 70.0F}, {260.0F, 40.0F}, 28.0F, true);
+    manager.waitTimer =
+        &Text(scene, wait, "WaitTimer", {150.0F, 170.0F}, {200.0F, 150.0F}, 130.0F, true);
+    manager.waitTimer->color = kGold;
+    manager.waitPanel = &wait;
+    wait.SetActive(false);
+}
+
+void Tutorial(Scene& scene, GameManager& manager, GameObject& canvas) {
+    GameObject& tutorial = Stretched(scene, canvas, "TutorialCanvas");
+    manager.tutorialCanvas = &tutorial;
+
+    GameObject& basic =
+        Element(scene, tutorial, "BasicTutorial", {640.0F, 690.0F}, {980.0F, 44.0F});
+    Fill(basic, kPanel, 12.0F);
+    Translated(scene, basic, "TutorialMover", {170.0F, 22.0F}, {320.0F, 36.0F}, 18.0F);
+    Translated(scene, basic, "TutorialChutar", {490.0F, 22.0F}, {320.0F, 36.0F}, 18.0F);
+    Translated(scene, basic, "TutorialPase", {810.0F, 22.0F}, {320.0F, 36.0F}, 18.0F);
+    manager.basicTutorial = &basic;
+
+    GameObject& advance = Stretched(scene, tutorial, "AdvanceTutorial");
+    GameObject& part1 =
+        Element(scene, advance, "AdvanceTutorialPart1", {640.0F, 200.0F}, {760.0F, 70.0F});
+    Fill(part1, kPanel, 16.0F);
+    Translated(scene, part1, "TutorialZona", {380.0F, 35.0F}, {720.0F, 56.0F}, 32.0F, true);
+    GameObject& part2 =
+        Element(scene, advance, "AdvanceTutorialPart2", {640.0F, 200.0F}, {760.0F, 70.0F});
+    Fill(part2, kPanel, 16.0F);
+    Translated(scene, part2, "TutorialChutar", {380.0F, 35.0F}, {720.0F, 56.0F}, 32.0F, true);
+    part2.SetActive(false);
+    manager.advanceTutorial = &advance;
+    manager.advanceTutorialPart1 = &part1;
+    manager.advanceTutorialPart2 = &part2;
+    advance.SetActive(false);
+}
+
+void ChallengePopUp(Scene& scene, GameManager& manager, GameObject& canvas) {
+    GameObject& pop = Stretched(scene, canvas, "PopChallenge");
+    // The dimmed backdrop takes the touches meant for the match behind it.
+    Fill(pop, kDim, 0.0F, true);
+    GameObject& window = Element(scene, pop, "Window", {640.0F, 360.0F}, {680.0F, 380.0F});
+    Fill(window, kPanel, 28.0F);
+    Translated(scene, window, "RetoDiario", {340.0F, 60.0F}, {620.0F, 56.0F}, 40.0F, true).color =
+        kGold;
+    manager.textoReto =
+        &Text(scene, window, "TextoReto", {340.0F, 170.0F}, {600.0F, 130.0F}, 28.0F);
+    GameObject& start = Element(scene, window, "Empezar", {340.0F, 310.0F}, {280.0F, 80.0F});
+    auto& face = Fill(start, kGold, 20.0F, true);
+    auto& button = start.AddComponent<engine::Button>();
+    button.targetGraphic = &face;
+    button.AddListener([&manager, &pop] {
+        pop.SetActive(false);
+        manager.IrRespawn();
+    });
+    Translated(scene, start, "Empezar", {140.0F, 40.0F}, {260.0F, 60.0F}, 34.0F, true).color =
+        Color::FromRgba8(0x1A, 0x1A, 0x1A);
+    manager.popChallenge = &pop;
+    pop.SetActive(false);
+}
+
+engine::Image& SkillButton(Scene& scene, GameObject& parent, const std::string& name,
+                           Vector2 centre, float diameter, engine::Label*& caption) {
+    GameObject& object = Element(scene, parent, name, centre, {diameter, diameter});
+    auto& image = Fill(object, Color::FromRgba8(0x29, 0x79, 0xFF, 0xE0), diameter / 2.0F, true);
+    image.sprite = MatchSprites::Disc();
+    // The skills bind the press when they are installed.
+    object.AddComponent<engine::Button>().targetGraphic = &image;
+    caption = &Text(scene, object, name + "Name", {diameter / 2.0F, diameter + 18.0F},
+                    {diameter + 60.0F, 30.0F}, 20.0F, true);
+    return image;
+}
+
+void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas) {
+    GameObject& touch = Stretched(scene, canvas, "MobileTouch");
+    manager.mobileTouch = &touch;
+
+    GameObject& stick = Element(scene, touch, "Joystick", {190.0F, 540.0F}, {240.0F, 240.0F});
+    Fill(stick, Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x40), 120.0F, true).sprite =
+        MatchSprites::Disc();
+    GameObject& knob = Element(scene, stick, "Handle", {120.0F, 120.0F}, {100.0F, 100.0F});
+    Fill(knob, Color::FromRgba8(0xFF, 0xFF, 0xFF, 0xB0), 50.0F).sprite = MatchSprites::Disc();
+    auto& joystick = stick.AddComponent<engine::VirtualJoystick>();
+    joystick.handle = knob.GetComponent<engine::UiRect>();
+    joystick.deadZone = 0.1F;
+
+    manager.skillImage =
+        &SkillButton(scene, touch, "SkillImage", {1150.0F, 560.0F}, 140.0F, manager.skillName);
+    manager.randomSkillImage = &SkillButton(scene, touch, "RandomSkillImage", {990.0F, 600.0F},
+                                            110.0F, manager.randomSkillName);
+}
+
+}  // namespace
+
+void MatchHud::Build(Scene& scene, GameManager& manager) {
+    Scoreboard(scene, manager);
+
+    GameObject& indicators = Canvas(scene, "CanvasUI", 2);
+    manager.canvasUI = indicators.GetComponent<engine::Canvas>();
+
+    GameObject& hud = Canvas(scene, "CanvasHUD", 3);
+    TouchControls(scene, manager, hud);
+    Tutorial(scene, manager, hud);
+    Banners(scene, manager, hud);
+    ChallengePopUp(scene, manager, hud);
+
+    GameObject& result = Canvas(scene, "CanvasFinal", 4);
+    GameObject& finalScreen = Stretched(scene, result, "FinalScreen");
+    finalScreen.AddComponent<engine::CanvasGroup>();
+    manager.finalScreen = &finalScreen;
+    finalScreen.SetActive(false);
+}
+
+}  // namespace match

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace match {
+
+class GameManager;
+
+// The match's interface on the 1280x720 canvas: scoreboard, goal banner with the celebration
+// pieces, countdown, help overlays, daily-challenge pop-up, touch controls with the skill
+// buttons, rival-skill icons and the result screen's place. Wires the manager's references.
+class MatchHud {
+  public:
+    MatchHud() = delete;
+
+    static void Build(engine::Scene& scene, GameManager& manager);
+};
+
+}  // namespace match

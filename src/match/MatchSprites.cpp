@@ -1,0 +1,73 @@
+#include "match/MatchSprites.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace match {
+
+namespace {
+
+using Coverage = std::function<float(float x, float y)>;
+
+// Paints white with the coverage as opacity; x and y run from -1 to 1 across the picture, y up.
+std::shared_ptr<const engine::Sprite> Paint(const std::string& name, const Coverage& coverage) {
+    engine::Sprite sprite{name, MatchSprites::kSize, MatchSprites::kSize, {}};
+    sprite.pixels.resize(static_cast<std::size_t>(MatchSprites::kSize * MatchSprites::kSize));
+    const float half = MatchSprites::kSize / 2.0F;
+    for (int row = 0; row < MatchSprites::kSize; ++row) {
+        for (int column = 0; column < MatchSprites::kSize; ++column) {
+            const float x = (static_cast<float>(column) + 0.5F - half) / half;
+            const float y = (half - static_cast<float>(row) - 0.5F) / half;
+            const float alpha = std::clamp(coverage(x, y), 0.0F, 1.0F);
+            const auto a = static_cast<std::uint32_t>(std::lround(alpha * 255.0F));
+            sprite.pixels[static_cast<std::size_t>(row * MatchSprites::kSize + column)] =
+                (a << 24U) | 0x00FFFFFFU;
+        }
+    }
+    return std::make_shared<const engine::Sprite>(std::move(sprite));
+}
+
+// One pixel of soft edge, in picture units.
+constexpr float kEdge = 2.0F / MatchSprites::kSize;
+
+float Inside(float distanceInside) {
+    return distanceInside / kEdge + 0.5F;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> MatchSprites::Disc() {
+    static const auto sprite =
+        Paint("Match/Disc", [](float x, float y) { return Inside(1.0F - std::hypot(x, y)); });
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> MatchSprites::Ring() {
+    static const auto sprite = Paint("Match/Ring", [](float x, float y) {
+        const float r = std::hypot(x, y);
+        return std::min(Inside(1.0F - r), Inside(r - 0.86F));
+    });
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> MatchSprites::Gradient() {
+    static const auto sprite =
+        Paint("Match/Gradient", [](float x, float y) { return 1.0F - std::hypot(x, y); });
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> MatchSprites::Arrow() {
+    static const auto sprite = Paint("Match/Arrow", [](float x, float y) {
+        // A head above a shaft.
+        const float head = std::min(Inside(y - 0.1F), Inside(0.9F - y - std::abs(x) * 0.9F));
+        const float shaft =
+            std::min(Inside(0.25F - std::abs(x)), std::min(Inside(y + 0.9F), Inside(0.2F - y)));
+        return std::max(head, shaft);
+    });
+    return sprite;
+}
+
+}  // namespace match

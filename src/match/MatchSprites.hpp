@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Sprite.hpp"
+
+namespace match {
+
+// The flat pictures of the match, drawn once and shared: white shapes that renderers and images
+// tint with their colour.
+class MatchSprites {
+  public:
+    MatchSprites() = delete;
+
+    // A filled circle with a soft edge.
+    static std::shared_ptr<const engine::Sprite> Disc();
+    // A circle outline; the thickness is a fraction of the radius.
+    static std::shared_ptr<const engine::Sprite> Ring();
+    // Opaque at the centre, clear at the rim.
+    static std::shared_ptr<const engine::Sprite> Gradient();
+    // An arrow pointing up, for the pass-request marker.
+    static std::shared_ptr<const engine::Sprite> Arrow();
+
+    static constexpr int kSize = 128;
+};
+
+}  // namespace match

@@ -1,0 +1,278 @@
+#include "match/PlayerMovement.hpp"
+
+#include <cmath>
+
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "match/BallMovement.hpp"
+#include "match/EnterColliderTutorial.hpp"
+#include "match/GameManager.hpp"
+#include "match/MatchServices.hpp"
+#include "match/Mathf.hpp"
+#include "match/SkillManager.hpp"
+#include "match/SoundManager.hpp"
+#include "sim/ForceMode.hpp"
+#include "sim/WaitSim.hpp"
+
+namespace match {
+
+namespace {
+
+// The movement force per unit of stick and of speed factor.
+constexpr int kRunForce = 200000;
+// How quickly the character turns toward its direction, per second of frame time.
+constexpr float kTurnRate = 13.0F;
+constexpr float kBallRequestSeconds = 2.0F;
+
+bool TwoFingers() {
+    return engine::Input::touchCount() >= 2;
+}
+
+}  // namespace
+
+void PlayerMovement::SetStartPos(engine::Transform* t) {
+    startPos = t;
+    if (startPos != nullptr) {
+        Transform().SetPosition(StartPoint(0.0F));
+    }
+    LoadPlayerFace();
+}
+
+void PlayerMovement::MoveToStartPos() {
+    if (startPos != nullptr) {
+        Transform().SetPosition(StartPoint(0.0F));
+    }
+}
+
+sim::FixedVec2 PlayerMovement::StartPoint(float shiftX) const {
+    const engine::Vector3 at = startPos->position();
+    return {sim::Fixed::FromFloat(at.x + shiftX), sim::Fixed::FromFloat(at.y)};
+}
+
+void PlayerMovement::Respawn() {
+    StartRoutine(RespawnRoutine());
+}
+
+sim::SimRoutine PlayerMovement::RespawnRoutine() {
+    co_await sim::WaitSim{3};
+    canMove = false;
+    SetAnimationState(AnimationState::Idle);
+    Body().SetVelocity(sim::FixedVec2::Zero());
+    const GameManager* manager = GameManager::instance;
+    const bool rivalsScoredLast = manager != nullptr && !manager->ultimoGolIzquierda &&
+                                  (manager->goalsLeft > 0 || manager->goalsRight > 0);
+    if (startPos != nullptr) {
+        Transform().SetPosition(StartPoint(rivalsScoredLast ? kConcededShift : 0.0F));
+    }
+    co_await sim::WaitSim{3};
+    SetAnimationState(AnimationState::Run);
+    canMove = true;
+}
+
+void PlayerMovement::SetAnimationState(AnimationState s) {
+    if (anim == nullptr) {
+        return;
+    }
+    switch (s) {
+        case AnimationState::Idle:
+            anim->SetTrigger("idle");
+            break;
+        // The user's character has no celebration of its own: it runs.
+        case AnimationState::Run:
+        case AnimationState::Celebrate:
+            anim->SetTrigger("run");
+            break;
+        default:
+            break;
+    }
+}
+
+bool PlayerMovement::IsBallRequesting() {
+    const bool active =
+        engine::Time::realtimeSinceStartup() - timeLastBallRequest < kBallRequestSeconds;
+    if (ballRequestObj != nullptr && ballRequestObj->activeSelf() != active) {
+        ballRequestObj->SetActive(active);
+    }
+    return active;
+}
+
+void PlayerMovement::Shoot() {
+    BallMovement* ball = GameManager::ball;
+    if (ball == nullptr || !ball->IsInSimulation()) {
+        return;
+    }
+    const sim::FixedVec2 from = Transform().Position();
+    const sim::FixedVec2 to = ball->Transform().Position();
+    if (!(shootDistance > sim::FixedVec2::Distance(from, to))) {
+        return;
+    }
+    const sim::FixedVec2 direction = (to - from).Normalized();
+    ball->Body().AddForce(direction * shootForce, sim::ForceMode::Impulse);
+    if (SoundManager::instance != nullptr) {
+        SoundManager::instance->Kick();
+    }
+}
+
+void PlayerMovement::ShootPressed() {
+    isShooting = true;
+}
+
+void PlayerMovement::LoadPlayerFace() {
+    if (playerFace != nullptr) {
+        playerFace->sprite = MatchServices::GetPlayerSelectedByUser();
+    }
+}
+
+void PlayerMovement::SetColor() {
+    const engine::Color yellow{1.0F, 0.92F, 0.016F, 1.0F};
+    for (engine::SpriteRenderer* renderer : {sp, bgGradient}) {
+        if (renderer != nullptr) {
+            renderer->color = yellow;
+        }
+    }
+}
+
+void PlayerMovement::ColorShooting(bool on) {
+    if (shootAreaSp != nullptr) {
+        engine::Color color = on ? engine::Color::White() : engine::Color::Black();
+        color.a = 0.5F;
+        shootAreaSp->color = color;
+    }
+}
+
+void PlayerMovement::RotateTowardsVelocity(sim::FixedVec2 d) {
+    if (avatarTransform == nullptr || (d == sim::FixedVec2::Zero() && canMove)) {
+        return;
+    }
+    const float target = std::atan2(d.y.ToFloat(), -d.x.ToFloat()) * 180.0F / Mathf::kPi - 90.0F;
+    // The yaw turns clockwise seen from above, the scene's rotation counter-clockwise.
+    const float yaw = Mathf::LerpAngle(-avatarTransform->localRotation, target,
+                                       kTurnRate * engine::Time::deltaTime());
+    avatarTransform->localRotation = -yaw;
+}
+
+void PlayerMovement::SetAnimationBasedOnSpeed(sim::FixedVec2 d) {
+    if (!canMove) {
+        return;
+    }
+    const AnimationState wanted =
+        (d.x == sim::Fixed(0) && d.y == sim::Fixed(0)) ? AnimationState::Idle : AnimationState::Run;
+    if (wanted != previousState) {
+        previousState = wanted;
+        SetAnimationState(wanted);
+    }
+}
+
+void PlayerMovement::CheckIfRequestBall() {
+    const bool tapped = TwoFingers();
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - timeFromLastTap < timeBetweenTaps && tapped && !lastFrameWasTapped &&
+        now - timeLastBallRequest > timeBetweenRequests && GameManager::ball != nullptr) {
+        const sim::Fixed distance = sim::FixedVec2::Distance(
+            Transform().Position(), GameManager::ball->Transform().Position());
+        if (distance > sim::Fixed::FromFloat(distanceToRequestPas)) {
+            timeLastBallRequest = now;
+        }
+    }
+    if (tapped) {
+        timeFromLastTap = now;
+    }
+    lastFrameWasTapped = tapped;
+}
+
+void PlayerMovement::SimulateSetup() {
+    Body().SetVelocity(sim::FixedVec2::Zero());
+    SetColor();
+    GameManager* manager = GameManager::instance;
+    if (manager != nullptr && manager->skills != nullptr) {
+        manager->skills->SetUpSkill(*this);
+    }
+    if (startPos != nullptr) {
+        Transform().SetPosition(StartPoint(0.0F));
+        const engine::Vector3 at = startPos->position();
+        gameObject().transform().SetPosition({at.x, at.y, 0.0F});
+    }
+    StartCoroutine(MoveToStartPosNextFrame());
+    if (const std::int32_t level = MatchServices::GetNivelDisparo(); level >= 2) {
+        shootForce += sim::Fixed(level);
+    }
+    if (const std::int32_t level = MatchServices::GetNivelVelocidad(); level >= 2) {
+        maxVelocity += sim::Fixed(level / 2);
+    }
+    tutorialZone_ = gameObject().scene().FindObjectOfType<EnterColliderTutorial>(true);
+    Track(canMove);
+    Track(wasShooting);
+    Track(isShooting);
+}
+
+engine::Routine PlayerMovement::MoveToStartPosNextFrame() {
+    co_await engine::WaitForNextFrame{};
+    MoveToStartPos();
+}
+
+void PlayerMovement::SimulateInput(sim::InputRecord& input) {
+    GameManager* manager = GameManager::instance;
+    if (manager != nullptr && manager->isTutorial && !canMove && tutorialZone_ != nullptr &&
+        tutorialZone_->yaTocado && (engine::Input::GetKey("Space") || TwoFingers())) {
+        canMove = true;
+        Shoot();
+        for (engine::GameObject* part :
+             {manager->advanceTutorialPart1, manager->advanceTutorialPart2}) {
+            if (part != nullptr) {
+                part->SetActive(false);
+            }
+        }
+    }
+    if (!canMove) {
+        return;
+    }
+    horizontal = sim::Fixed::FromFloat(engine::Input::GetAxis("Horizontal"));
+    vertical = sim::Fixed::FromFloat(engine::Input::GetAxis("Vertical"));
+    input.SetByte(kShootSlot, TwoFingers() ? 1 : 0);
+    input.SetFixed(kVerticalSlot, vertical);
+    input.SetFixed(kHorizontalSlot, horizontal);
+}
+
+void PlayerMovement::SimulateTick() {
+    const sim::InputRecord& input = Input();
+    const sim::FixedVec2 d =
+        sim::FixedVec2(input.GetFixed(kHorizontalSlot), input.GetFixed(kVerticalSlot)).Normalized();
+    const bool shootSignal = input.GetByte(kShootSlot) == 1;
+
+    // No speed is carried over: the force of this tick alone moves the player.
+    Body().SetVelocity(sim::FixedVec2::Zero());
+    const sim::Fixed tick = TickLength();
+    const sim::Fixed run(kRunForce);
+    Body().AddForce({d.x * run * maxVelocity * tick, d.y * run * maxVelocity * tick});
+
+    if (shootSignal) {
+        if (!wasShooting) {
+            wasShooting = true;
+            isShooting = true;
+            Shoot();
+        }
+    } else {
+        wasShooting = false;
+        isShooting = false;
+    }
+    ColorShooting(shootSignal);
+
+    GameManager* manager = GameManager::instance;
+    if (manager != nullptr && manager->skills != nullptr) {
+        manager->skills->SkillStep(*this);
+    }
+
+    RotateTowardsVelocity(d);
+    SetAnimationBasedOnSpeed(d);
+    CheckIfRequestBall();
+}
+
+void PlayerMovement::LateUpdate() {
+    IsBallRequesting();
+}
+
+}  // namespace match

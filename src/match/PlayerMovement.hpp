@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/Routine.hpp"
+#include "match/AnimationState.hpp"
+#include "match/MatchBehaviour.hpp"
+#include "match/SkillType.hpp"
+#include "sim/Fixed.hpp"
+#include "sim/FixedVec2.hpp"
+#include "sim/SimRoutine.hpp"
+
+namespace engine {
+class Animator;
+class GameObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace match {
+
+class EnterColliderTutorial;
+
+// The user's player: a disc driven by the stick, shooting when a second finger touches the
+// screen, asking for a pass with a quick double tap of that finger. Its input goes into the
+// tick's input record and is read back in the same tick, so the movement itself is fixed-point
+// simulation.
+class PlayerMovement : public MatchBehaviour {
+  public:
+    // Input slots of the tick's record.
+    static constexpr int kVerticalSlot = 0;
+    static constexpr int kHorizontalSlot = 1;
+    static constexpr int kShootSlot = 3;
+    // Units the side that conceded the last goal restarts further forward.
+    static constexpr float kConcededShift = 20.0F;
+
+    sim::Fixed maxVelocity = 7;
+    sim::Fixed shootDistance = sim::Fixed::FromDouble(2.5);
+    sim::Fixed shootForce = 95;
+    bool canMove = true;
+    bool wasShooting = false;
+    bool isShooting = false;
+    sim::Fixed horizontal;
+    sim::Fixed vertical;
+    engine::Transform* startPos = nullptr;
+    engine::SpriteRenderer* sp = nullptr;
+    engine::SpriteRenderer* bgGradient = nullptr;
+    engine::SpriteRenderer* shootAreaSp = nullptr;
+    engine::SpriteRenderer* playerFace = nullptr;
+    engine::Transform* avatarTransform = nullptr;
+    engine::Animator* anim = nullptr;
+    AnimationState previousState = AnimationState::None;
+    engine::GameObject* ballRequestObj = nullptr;
+    // Real seconds.
+    float timeFromLastTap = 0.0F;
+    float timeLastBallRequest = 0.0F;
+    float timeBetweenTaps = 0.5F;
+    float timeBetweenRequests = 1.0F;
+    // World units.
+    float distanceToRequestPas = 6.0F;
+    bool lastFrameWasTapped = false;
+
+    // Skill state, driven by the installed skills.
+    SkillType skillSelected = SkillType::None;
+    SkillType juegaSkill = SkillType::None;
+    float skillTime = 3.0F;
+    bool callEveryFrameSkill = false;
+    int skillCooldown = 25;
+    float skillStartedAt = -300.0F;
+    bool pressedSkill = false;
+    bool calledSkill = false;
+    bool skillInProgress = false;
+    bool sonidoSkillunaVez = false;
+
+    void SetStartPos(engine::Transform* t);
+    void MoveToStartPos();
+    void Respawn();
+    void SetAnimationState(AnimationState s);
+    bool IsLeftSide() const { return true; }
+    // A pass request lasts two seconds; the marker over the player shows exactly while it does.
+    bool IsBallRequesting();
+    void Shoot();
+    void ShootPressed();
+    void LoadPlayerFace();
+    void SetColor();
+    void ColorShooting(bool on);
+    void RotateTowardsVelocity(sim::FixedVec2 d);
+    void SetAnimationBasedOnSpeed(sim::FixedVec2 d);
+    void CheckIfRequestBall();
+
+    void SimulateSetup() override;
+    void SimulateInput(sim::InputRecord& input) override;
+    void SimulateTick() override;
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    engine::Routine MoveToStartPosNextFrame();
+    sim::SimRoutine RespawnRoutine();
+    sim::FixedVec2 StartPoint(float shiftX) const;
+
+    EnterColliderTutorial* tutorialZone_ = nullptr;
+};
+
+}  // namespace match
