@@ -23,7 +23,7 @@ set(run ${PREFIX}/run)
 file(WRITE ${PREFIX}/${DATADIR}/tovenyx/data/Sample/Message.txt "Installed data\n")
 file(WRITE ${run}/journey.txt "tap Next\nexpect scene Second\nexpect text Message \"Installed data\"\n")
 execute_process(COMMAND ${PREFIX}/${BINDIR}/tovenyx --headless --seed 1
-                        --profile-dir ${run}/profile --script journey.txt
+                        --profile-dir ${run}/profile --scene Sample --script journey.txt
                 WORKING_DIRECTORY ${run}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
+#include "scenes/SampleScene.hpp"
 #include "scenes/Scenes.hpp"
 
 namespace {
@@ -48,7 +49,7 @@ class ScriptDriverTest : public testing::Test {
     explicit ScriptDriverTest(std::optional<double> maxSeconds = std::nullopt)
         : runner_(engine_, maxSeconds) {
         scenes::RegisterAll(engine_.scenes());
-        engine_.scenes().LoadScene(scenes::FirstScene());
+        engine_.scenes().LoadScene(scenes::SampleScene::kName);
         runner_.RunFrame();
     }
 
