@@ -57,9 +57,9 @@
 // Goal triggers start 1 unit behind the goal line (twice the ball's radius): a ball touches the
 // trigger only once all of it has crossed the line.
 //
-// The tutorial zone is a 2 x 2 box around the kick-off spot: the player stops 1.8 to 2.4 units
-// from the ball's centre, out of contact but within the shot's reach of 2.5, so the shot the
-// tutorial asks for always fires.
+// The tutorial zone is a 2 x 2 box around the kick-off spot: a player running at the ball stops
+// 1.8 to 2.4 units from its centre, out of contact but within the shot's reach of 2.5, so the
+// shot the tutorial asks for fires.
 
 namespace match {
 
@@ -181,8 +181,15 @@ std::shared_ptr<const engine::AnimatorController> CharacterController() {
         for (const char* trigger : {"idle", "run", "celebrate"}) {
             c->parameters.push_back({trigger});
         }
-        c->transitions = {
-            {"", "Idle", {{"idle"}}}, {"", "Run", {{"run"}}}, {"", "Celebrate", {{"celebrate"}}}};
+        // Each trigger is taken even in its own state, so none is left pending to fire later.
+        for (const auto& [state, trigger] : {std::pair{"Idle", "idle"}, std::pair{"Run", "run"},
+                                             std::pair{"Celebrate", "celebrate"}}) {
+            engine::AnimatorController::Transition transition;
+            transition.to = state;
+            transition.conditions = {{trigger}};
+            transition.canTransitionToSelf = true;
+            c->transitions.push_back(transition);
+        }
         return std::shared_ptr<const engine::AnimatorController>(std::move(c));
     }();
     return controller;

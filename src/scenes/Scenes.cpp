@@ -13,7 +13,7 @@ void RegisterAll(engine::SceneManager& manager) {
 }
 
 const char* FirstScene() {
-    return match::GameSceneBuilder::kName;
+    return SampleScene::kName;
 }
 
 }  // namespace scenes
