@@ -64,6 +64,14 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 
 GameManager::~GameManager() = default;
 
+void GameManager::OnDestroy() {
+    // Nothing may reach a manager whose scene has ended.
+    if (instance == this) {
+        instance = nullptr;
+        ball = nullptr;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Set-up
 

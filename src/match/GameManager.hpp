@@ -155,6 +155,7 @@ class GameManager : public MatchBehaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void SimulateSetup() override;
 
   private:

@@ -100,7 +100,8 @@ void Scoreboard(Scene& scene, GameManager& manager) {
                                  20.0F, false, TextAlignment::Right);
     manager.scoreLeft =
         &Text(scene, board, "ScoreLeft", {335.0F, 40.0F}, {60.0F, 60.0F}, 48.0F, true);
-    Text(scene, board, "Dash", {380.0F, 40.0F}, {30.0F, 60.0F}, 40.0F, true).text = std::string(1, '-');
+    Text(scene, board, "Dash", {380.0F, 40.0F}, {30.0F, 60.0F}, 40.0F, true).text =
+        std::string(1, '-');
     manager.scoreRight =
         &Text(scene, board, "ScoreRight", {425.0F, 40.0F}, {60.0F, 60.0F}, 48.0F, true);
     manager.timer = &Text(scene, board, "Timer", {380.0F, 82.0F}, {120.0F, 30.0F}, 24.0F, true);

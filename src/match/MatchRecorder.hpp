@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/MatchTickLog.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace match {
+
+// Records a run for MatchReplayer: made before the first scene is loaded, it writes the seed, the
+// mode and the stored profile the run starts from, then, for every frame it runs, the frame's
+// time step and input, the buttons pressed in the match and each tick's input and checksum.
+class MatchRecorder {
+  public:
+    // The stored values a match reads, directly or through the profile.
+    static const std::vector<std::string>& ProfileKeys();
+
+    MatchRecorder(engine::Engine& engine, std::ostream& out);
+
+    // Snapshots the profile and the mode and seeds the engine's random source with seed.
+    void Begin(const std::string& firstScene, std::uint64_t seed);
+    // Runs one engine frame and records it.
+    void Frame(double realDeltaSeconds, const std::function<void()>& draw = {});
+
+  private:
+    void HookButtons();
+
+    engine::Engine& engine_;
+    // Shared with the buttons' listeners, which live as long as their scene.
+    std::shared_ptr<std::ostream*> out_;
+    MatchTickLog log_;
+};
+
+}  // namespace match

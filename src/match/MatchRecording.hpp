@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace match {
+
+// What makes a run of the game repeat exactly: the seed of the general random source, the
+// mode and the stored profile it started from, every frame's time step with the input and the
+// button presses the frame saw, and every tick's input record with the tick's checksum. Written
+// as text, one line per frame, press and tick, so that a recording survives a crash up to its
+// last line.
+class MatchRecording {
+  public:
+    struct Frame {
+        double deltaTime = 0.0;
+        // Real time since start-up when the frame began.
+        double realTime = 0.0;
+        float horizontal = 0.0F;
+        float vertical = 0.0F;
+        int touches = 0;
+        bool space = false;
+        // Paths of the buttons pressed in this frame.
+        std::vector<std::string> presses;
+    };
+    struct Tick {
+        // Which match scene of the run, from 0; ticks count from 1 in each.
+        int match = 0;
+        std::uint64_t tick = 0;
+        std::int64_t vertical = 0;
+        std::int64_t horizontal = 0;
+        int shoot = 0;
+        std::uint64_t checksum = 0;
+        friend bool operator==(const Tick&, const Tick&) = default;
+    };
+
+    class Error : public std::runtime_error {
+      public:
+        using std::runtime_error::runtime_error;
+    };
+
+    static constexpr const char* kMagic = "tovenyx-recording 1";
+
+    std::uint64_t seed = 0;
+    std::string firstScene;
+    int numPlayers = 2;
+    bool dailyChallenge = false;
+    bool segundaHabilidad = false;
+    bool noInterstitial = false;
+    std::map<std::string, std::int32_t> ints;
+    std::map<std::string, std::string> texts;
+    std::vector<Frame> frames;
+    std::vector<Tick> ticks;
+
+    void WriteHeader(std::ostream& out) const;
+    static void WriteFrame(std::ostream& out, const Frame& frame);
+    static void WritePress(std::ostream& out, const std::string& path);
+    static void WriteTick(std::ostream& out, const Tick& tick);
+    // Throws Error, naming the line, for anything that is not such a recording.
+    static MatchRecording Read(std::istream& in);
+};
+
+}  // namespace match

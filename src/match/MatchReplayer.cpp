@@ -1,0 +1,97 @@
+#include "match/MatchReplayer.hpp"
+
+#include <memory>
+#include <sstream>
+
+#include "engine/Engine.hpp"
+#include "engine/MemoryPrefsStore.hpp"
+#include "engine/ui/Button.hpp"
+#include "match/GameManager.hpp"
+#include "match/HomeManager.hpp"
+#include "match/MatchTickLog.hpp"
+#include "profile/ElementosDelUsuario.hpp"
+#include "shell/I18NDictionary.hpp"
+
+namespace match {
+
+std::string MatchReplayer::Result::Describe() const {
+    if (identical) {
+        return "identical";
+    }
+    std::ostringstream text;
+    text << "match " << match << " tick " << tick << " differs: recorded checksum " << std::hex
+         << recordedChecksum << ", replayed " << replayedChecksum;
+    return text.str();
+}
+
+MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
+                                            const SceneRegistration& registerScenes) {
+    Result result;
+    std::size_t next = 0;
+    // Before the engine, so that it outlives the simulations it watches.
+    MatchTickLog log([&](const MatchRecording::Tick& tick) {
+        if (!result.identical) {
+            return;
+        }
+        const bool known = next < recording.ticks.size();
+        if (known && recording.ticks[next] == tick) {
+            ++next;
+            ++result.ticksCompared;
+            return;
+        }
+        result.identical = false;
+        result.match = tick.match;
+        result.tick = tick.tick;
+        result.recordedChecksum = known ? recording.ticks[next].checksum : 0;
+        result.replayedChecksum = tick.checksum;
+    });
+
+    auto prefs = std::make_unique<engine::MemoryPrefsStore>();
+    for (const auto& [key, value] : recording.ints) {
+        prefs->WriteInt(key, value);
+    }
+    for (const auto& [key, text] : recording.texts) {
+        prefs->WriteText(key, text);
+    }
+    engine::Engine engine(std::move(prefs), recording.seed);
+    HomeManager::NumPlayers = recording.numPlayers;
+    HomeManager::dailyChallenge = recording.dailyChallenge;
+    HomeManager::segundaHabilidad = recording.segundaHabilidad;
+    HomeManager::NoInterstitial = recording.noInterstitial;
+    profile::ElementosDelUsuario::ResetProcessState();
+    GameManager::instance = nullptr;
+    GameManager::ball = nullptr;
+    shell::I18NDictionary::InitXML();
+    registerScenes(engine.scenes());
+    engine.scenes().LoadScene(recording.firstScene);
+
+    for (const MatchRecording::Frame& frame : recording.frames) {
+        log.Watch(engine);
+        engine::InputState& input = engine.input();
+        input.SetAxis("Horizontal", frame.horizontal);
+        input.SetAxis("Vertical", frame.vertical);
+        input.SetTouchCount(frame.touches);
+        input.SetKey("Space", frame.space);
+        for (const std::string& path : frame.presses) {
+            engine::GameObject* object = engine.scenes().activeScene()->Find(path);
+            if (auto* button =
+                    object != nullptr ? object->GetComponent<engine::Button>() : nullptr) {
+                engine.PostUiEvent([button] { button->Press(); });
+            }
+        }
+        engine.Frame(frame.deltaTime, [&log] { log.Flush(); });
+        if (!result.identical) {
+            break;
+        }
+    }
+    if (result.identical && next < recording.ticks.size()) {
+        // The replay ran out of frames before reaching every recorded tick.
+        result.identical = false;
+        result.match = recording.ticks[next].match;
+        result.tick = recording.ticks[next].tick;
+        result.recordedChecksum = recording.ticks[next].checksum;
+    }
+    return result;
+}
+
+}  // namespace match

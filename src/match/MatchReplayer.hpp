@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "match/MatchRecording.hpp"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace match {
+
+// Runs a recording again, headless, from a fresh engine with the recorded seed, mode and
+// profile, feeding every frame's time step, input and presses, and compares every tick with the
+// recorded one.
+class MatchReplayer {
+  public:
+    struct Result {
+        bool identical = true;
+        std::size_t ticksCompared = 0;
+        // The first tick that differs, when one does.
+        int match = 0;
+        std::uint64_t tick = 0;
+        std::uint64_t recordedChecksum = 0;
+        std::uint64_t replayedChecksum = 0;
+        // "identical", or the first differing tick with both checksums.
+        std::string Describe() const;
+    };
+
+    using SceneRegistration = std::function<void(engine::SceneManager&)>;
+
+    static Result Replay(const MatchRecording& recording, const SceneRegistration& registerScenes);
+};
+
+}  // namespace match
