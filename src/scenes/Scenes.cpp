@@ -13,7 +13,7 @@ void RegisterAll(engine::SceneManager& manager) {
 }
 
 const char* FirstScene() {
-    return SampleScene::kName;
+    return match::GameSceneBuilder::kName;
 }
 
 }  // namespace scenes
