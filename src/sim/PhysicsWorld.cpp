@@ -12,6 +12,11 @@ using wide::UInt128;
 
 constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
 
+// Which bodies a pass of the step moves.
+constexpr int kSlowPass = 0;
+constexpr int kFastPass = 1;
+constexpr int kWholeWorld = -1;
+
 Fixed InverseOf(Fixed mass) {
     return mass > Fixed(0) ? Fixed(1) / mass : Fixed(0);
 }
@@ -310,9 +315,41 @@ void PhysicsWorld::RecomputeDampFactor(std::size_t i) {
 
 void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
     IntegrateVelocities(dt);
-    const int substeps = SubstepCount(dt);
+    const std::size_t n = bodies_.handle.size();
+    int substeps = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        substeps = std::max(substeps, SubstepsFor(i, dt));
+    }
     lastSubsteps_ = substeps;
-    const Fixed h = substeps == 1 ? dt : dt / Fixed(substeps);
+    active_.clear();
+    if (substeps == 1) {
+        for (std::size_t i = 0; i < n; ++i) {
+            active_.push_back(static_cast<std::uint32_t>(i));
+        }
+        RunPass(dt, 1, kWholeWorld, &entries);
+        return;
+    }
+    MarkFastGroup(dt);
+    // The slow bodies first, in one step; triggers are checked after each substep of the fast
+    // ones, when everything else already stands where the step leaves it.
+    const auto select = [this, n](std::uint8_t pass) {
+        active_.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fastGroup_[i] == pass) {
+                active_.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    };
+    select(kSlowPass);
+    const bool wholeWorld = active_.empty();
+    if (!wholeWorld) {
+        RunPass(dt, 1, kSlowPass, nullptr);
+    }
+    select(kFastPass);
+    RunPass(dt / Fixed(substeps), substeps, wholeWorld ? kWholeWorld : kFastPass, &entries);
+}
+
+void PhysicsWorld::RunPass(Fixed h, int substeps, int pass, std::vector<TriggerEvent>* entries) {
     for (int s = 0; s < substeps; ++s) {
         FindContacts();
         PrepareContacts(h);
@@ -323,8 +360,10 @@ void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
         for (int i = 0; i < settings_.positionIterations; ++i) {
             SolvePositions();
         }
-        CarryImpulses();
-        UpdateTriggers(entries);
+        CarryImpulses(h, pass);
+        if (entries != nullptr) {
+            UpdateTriggers(*entries);
+        }
     }
 }
 
@@ -354,19 +393,56 @@ void PhysicsWorld::IntegrateVelocities(Fixed dt) {
     }
 }
 
-int PhysicsWorld::SubstepCount(Fixed dt) const {
+int PhysicsWorld::SubstepsFor(std::size_t i, Fixed dt) const {
     const auto& b = bodies_;
-    std::int64_t substeps = 1;
-    for (std::size_t i = 0; i < b.handle.size(); ++i) {
-        // The L1 speed bounds the distance travelled without a square root.
+    // The L1 speed bounds the distance travelled without a square root.
+    const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
+    const Fixed limit =
+        Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
+    if (travel <= limit) {
+        return 1;
+    }
+    const std::int64_t substeps = (travel.Raw() + limit.Raw() - 1) / limit.Raw();
+    return static_cast<int>(std::min<std::int64_t>(substeps, settings_.maxSubsteps));
+}
+
+void PhysicsWorld::MarkFastGroup(Fixed dt) {
+    const auto& b = bodies_;
+    const std::size_t n = b.handle.size();
+    // Everywhere a body can be during the step: its circle grown by twice the distance its
+    // speed covers (contacts may speed it up, a bounce may turn it round) and the largest
+    // position corrections.
+    std::vector<Fixed>& reach = reach_;
+    reach.resize(n);
+    const Fixed corrections = settings_.maxCorrection * Fixed(settings_.positionIterations);
+    for (std::size_t i = 0; i < n; ++i) {
         const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
-        const Fixed limit =
-            Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
-        if (travel > limit) {
-            substeps = std::max(substeps, (travel.Raw() + limit.Raw() - 1) / limit.Raw());
+        reach[i] = b.radius[i] + travel + travel + corrections;
+    }
+    fastGroup_.assign(n, kSlowPass);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (SubstepsFor(i, dt) > 1) {
+            fastGroup_[i] = kFastPass;
         }
     }
-    return static_cast<int>(std::min<std::int64_t>(substeps, settings_.maxSubsteps));
+    // Whatever may touch a member joins, and in turn brings in what may touch it. Triggers
+    // push nothing, so they bring nobody in.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (fastGroup_[i] == kSlowPass || b.trigger[i] != 0) {
+                continue;
+            }
+            for (std::size_t j = 0; j < n; ++j) {
+                const Fixed span = reach[i] + reach[j];
+                if (fastGroup_[j] == kSlowPass && b.trigger[j] == 0 &&
+                    Fixed::Abs(b.px[i] - b.px[j]) < span && Fixed::Abs(b.py[i] - b.py[j]) < span) {
+                    fastGroup_[j] = kFastPass;
+                    grown = true;
+                }
+            }
+        }
+    }
 }
 
 bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
@@ -414,27 +490,29 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
 
 void PhysicsWorld::FindContacts() {
     auto& b = bodies_;
-    const std::size_t n = b.handle.size();
     std::copy(b.px.begin(), b.px.end(), b.startX.begin());
     std::copy(b.py.begin(), b.py.end(), b.startY.begin());
     contacts_.clear();
     staticContacts_.clear();
     Contact c;
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t m = active_.size();
+    for (std::size_t ai = 0; ai < m; ++ai) {
+        const std::uint32_t i = active_[ai];
         if (b.trigger[i] != 0) {
             continue;
         }
         const Fixed xi = b.px[i];
         const Fixed yi = b.py[i];
         const Fixed ri = b.radius[i];
-        for (std::size_t j = i + 1; j < n; ++j) {
+        for (std::size_t aj = ai + 1; aj < m; ++aj) {
+            const std::uint32_t j = active_[aj];
             if (b.trigger[j] != 0 || !Overlaps(b.px[j], b.py[j], xi, yi, ri + b.radius[j], Fixed(1),
                                                Fixed(0), c.nx, c.ny, c.separation)) {
                 continue;
             }
             c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | b.handle[j];
-            c.a = static_cast<std::uint32_t>(i);
-            c.b = static_cast<std::uint32_t>(j);
+            c.a = i;
+            c.b = j;
             c.friction = b.sqrtFriction[i] * b.sqrtFriction[j];
             c.restitution = std::max(b.bounciness[i], b.bounciness[j]);
             contacts_.push_back(c);
@@ -446,7 +524,7 @@ void PhysicsWorld::FindContacts() {
                 continue;
             }
             c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
-            c.a = static_cast<std::uint32_t>(i);
+            c.a = i;
             c.b = static_cast<std::uint32_t>(s);
             c.friction = b.sqrtFriction[i] * shape.sqrtFriction;
             c.restitution = std::max(b.bounciness[i], shape.bounciness);
@@ -460,13 +538,14 @@ namespace {
 // Contacts are found in key order every substep, so last substep's impulses are matched up in
 // one merge pass. Impulses scale with the substep length when that changes.
 template <typename Contacts, typename Carried>
-void Inherit(Contacts& contacts, const Carried& carried, Fixed scale) {
+void Inherit(Contacts& contacts, const Carried& carried, Fixed h) {
     auto previous = carried.begin();
     for (auto& c : contacts) {
         while (previous != carried.end() && previous->key < c.key) {
             ++previous;
         }
         if (previous != carried.end() && previous->key == c.key) {
+            const Fixed scale = previous->h == h ? Fixed(1) : h / previous->h;
             c.normalImpulse = previous->normalImpulse * scale;
             c.tangentImpulse = previous->tangentImpulse * scale;
         } else {
@@ -476,12 +555,29 @@ void Inherit(Contacts& contacts, const Carried& carried, Fixed scale) {
     }
 }
 
-template <typename Contacts, typename Carried>
-void Keep(const Contacts& contacts, Carried& carried) {
-    carried.clear();
+// Replaces what is carried for the bodies of this pass and keeps the rest, in key order. The
+// first body of a key is the pass's whenever the second is.
+template <typename Contacts, typename Carried, typename Kept>
+void Keep(const Contacts& contacts, Fixed h, Carried& carried, Carried& scratch, Kept kept) {
+    scratch.clear();
+    auto previous = carried.begin();
+    const auto keepUpTo = [&](std::uint64_t key) {
+        for (; previous != carried.end() && previous->key < key; ++previous) {
+            if (kept(previous->key)) {
+                scratch.push_back(*previous);
+            }
+        }
+    };
     for (const auto& c : contacts) {
-        carried.push_back({c.key, c.normalImpulse, c.tangentImpulse});
+        keepUpTo(c.key);
+        scratch.push_back({c.key, c.normalImpulse, c.tangentImpulse, h});
     }
+    for (; previous != carried.end(); ++previous) {
+        if (kept(previous->key)) {
+            scratch.push_back(*previous);
+        }
+    }
+    carried.swap(scratch);
 }
 
 }  // namespace
@@ -491,7 +587,7 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
     const Fixed threshold = -settings_.restitutionThreshold;
     // Bounce is decided once, from the approach speed before any impulse of this substep.
     const auto bias = [threshold](const Contact& c, Fixed approach) {
-        return approach < threshold ? -(c.restitution * approach) : Fixed(0);
+        return approach < threshold ? -(c.normalMass * (c.restitution * approach)) : Fixed(0);
     };
     for (Contact& c : contacts_) {
         const Fixed invA = b.invMass[c.a];
@@ -501,6 +597,8 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         c.nyA = c.ny * invA;
         c.nxB = c.nx * invB;
         c.nyB = c.ny * invB;
+        c.nxK = c.nx * c.normalMass;
+        c.nyK = c.ny * c.normalMass;
         const Fixed vn = (b.vx[c.b] - b.vx[c.a]) * c.nx + (b.vy[c.b] - b.vy[c.a]) * c.ny;
         c.bias = bias(c, vn);
     }
@@ -509,11 +607,12 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         c.normalMass = invA != Fixed(0) ? b.mass[c.a] : Fixed(0);
         c.nxA = c.nx * invA;
         c.nyA = c.ny * invA;
+        c.nxK = c.nx * c.normalMass;
+        c.nyK = c.ny * c.normalMass;
         c.bias = bias(c, b.vx[c.a] * c.nx + b.vy[c.a] * c.ny);
     }
-    const Fixed scale = carriedH_ == h || carriedH_ == Fixed(0) ? Fixed(1) : h / carriedH_;
-    Inherit(contacts_, carried_, scale);
-    Inherit(staticContacts_, carriedStatic_, scale);
+    Inherit(contacts_, carried_, h);
+    Inherit(staticContacts_, carriedStatic_, h);
     for (const Contact& c : contacts_) {
         b.vx[c.a] -= c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
         b.vy[c.a] -= c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
@@ -524,68 +623,71 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         b.vx[c.a] += c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
         b.vy[c.a] += c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
     }
-    carriedH_ = h;
 }
 
-void PhysicsWorld::CarryImpulses() {
-    Keep(contacts_, carried_);
-    Keep(staticContacts_, carriedStatic_);
+void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
+    // Bodies outside the pass keep theirs; bodies that are gone drop theirs.
+    const auto kept = [this, pass](std::uint64_t key) {
+        if (pass == kWholeWorld) {
+            return false;
+        }
+        const auto handle = static_cast<std::uint32_t>(key >> 32);
+        const std::uint32_t index =
+            handle < indexOfHandle_.size() ? indexOfHandle_[handle] : kNoIndex;
+        return index != kNoIndex && fastGroup_[index] != pass;
+    };
+    Keep(contacts_, h, carried_, carryScratch_, kept);
+    Keep(staticContacts_, h, carriedStatic_, carryScratch_, kept);
 }
 
 void PhysicsWorld::SolveVelocities() {
     auto& b = bodies_;
-    // Sequential impulses: friction first, bounded by the normal impulse so far, then the
-    // normal impulse, which may only push. The tangent is the normal turned a quarter left.
+    // Sequential impulses: friction bounded by the normal impulse so far, and the normal
+    // impulse, which may only push. The tangent is the normal turned a quarter left. Without
+    // rotation a tangent impulse leaves the normal speed alone, so both are worked out from the
+    // same velocities and applied together.
     for (Contact& c : contacts_) {
-        Fixed vxa = b.vx[c.a];
-        Fixed vya = b.vy[c.a];
-        Fixed vxb = b.vx[c.b];
-        Fixed vyb = b.vy[c.b];
+        const Fixed vxa = b.vx[c.a];
+        const Fixed vya = b.vy[c.a];
+        const Fixed vxb = b.vx[c.b];
+        const Fixed vyb = b.vy[c.b];
+        const Fixed dvx = vxb - vxa;
+        const Fixed dvy = vyb - vya;
 
-        const Fixed vt = (vyb - vya) * c.nx - (vxb - vxa) * c.ny;
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
-            std::clamp(c.tangentImpulse - c.normalMass * vt, -maxFriction, maxFriction);
+            std::clamp(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
+        const Fixed normal =
+            std::max(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias, Fixed(0));
         const Fixed dt = tangent - c.tangentImpulse;
-        c.tangentImpulse = tangent;
-        vxa += dt * c.nyA;
-        vya -= dt * c.nxA;
-        vxb -= dt * c.nyB;
-        vyb += dt * c.nxB;
-
-        const Fixed vn = (vxb - vxa) * c.nx + (vyb - vya) * c.ny;
-        const Fixed normal = std::max(c.normalImpulse - c.normalMass * (vn - c.bias), Fixed(0));
         const Fixed dn = normal - c.normalImpulse;
+        c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        b.vx[c.a] = vxa - dn * c.nxA;
-        b.vy[c.a] = vya - dn * c.nyA;
-        b.vx[c.b] = vxb + dn * c.nxB;
-        b.vy[c.b] = vyb + dn * c.nyB;
+        b.vx[c.a] = vxa + dt * c.nyA - dn * c.nxA;
+        b.vy[c.a] = vya - dt * c.nxA - dn * c.nyA;
+        b.vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
+        b.vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
     }
     for (Contact& c : staticContacts_) {
-        Fixed vx = b.vx[c.a];
-        Fixed vy = b.vy[c.a];
-        const Fixed vt = vy * c.nx - vx * c.ny;
+        const Fixed vx = b.vx[c.a];
+        const Fixed vy = b.vy[c.a];
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
-            std::clamp(c.tangentImpulse - c.normalMass * vt, -maxFriction, maxFriction);
+            std::clamp(c.tangentImpulse - (vy * c.nxK - vx * c.nyK), -maxFriction, maxFriction);
+        const Fixed normal =
+            std::max(c.normalImpulse - (vx * c.nxK + vy * c.nyK) + c.bias, Fixed(0));
         const Fixed dt = tangent - c.tangentImpulse;
-        c.tangentImpulse = tangent;
-        vx -= dt * c.nyA;
-        vy += dt * c.nxA;
-
-        const Fixed vn = vx * c.nx + vy * c.ny;
-        const Fixed normal = std::max(c.normalImpulse - c.normalMass * (vn - c.bias), Fixed(0));
         const Fixed dn = normal - c.normalImpulse;
+        c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        b.vx[c.a] = vx + dn * c.nxA;
-        b.vy[c.a] = vy + dn * c.nyA;
+        b.vx[c.a] = vx - dt * c.nyA + dn * c.nxA;
+        b.vy[c.a] = vy + dt * c.nxA + dn * c.nyA;
     }
 }
 
 void PhysicsWorld::IntegratePositions(Fixed h) {
     auto& b = bodies_;
-    for (std::size_t i = 0; i < b.handle.size(); ++i) {
+    for (const std::uint32_t i : active_) {
         b.px[i] += b.vx[i] * h;
         b.py[i] += b.vy[i] * h;
     }

@@ -50,9 +50,10 @@ class PhysicsWorld {
     bool IsTrigger(BodyId id) const;
     void AddForce(BodyId id, FixedVec2 force, ForceMode mode = ForceMode::Force);
 
-    // Advances by dt: forces, gravity and damping, then contacts solved in as many substeps as
-    // the fastest body needs. Bodies that entered a trigger are appended to entries, once per
-    // entry, in a fixed order.
+    // Advances by dt: forces, gravity and damping, then contacts solved. Bodies that could meet
+    // a fast body during the step move in as many substeps as the fastest needs; the rest of
+    // the world, which cannot touch them, takes the step in one. Bodies that entered a trigger are
+    // appended to entries, once per entry, in a fixed order.
     void Step(Fixed dt, std::vector<TriggerEvent>& entries);
 
     std::size_t BodyCount() const { return bodies_.handle.size(); }
@@ -104,15 +105,18 @@ class PhysicsWorld {
         Fixed nx, ny;              // from a toward b, or from the shape toward a
         Fixed separation;          // negative while overlapping, at the start of the substep
         Fixed nxA, nyA, nxB, nyB;  // the normal scaled by each body's inverse mass
-        Fixed normalMass, bias, friction, restitution;
+        Fixed nxK, nyK;            // the normal scaled by the effective mass
+        Fixed normalMass, friction, restitution;
+        Fixed bias;  // the bounce's speed times the effective mass
         Fixed normalImpulse, tangentImpulse;
     };
 
     // What a contact carries over to the next substep, so that resting contacts start from the
-    // impulses that held them last time.
+    // impulses that held them last time, and the substep length they were found with.
     struct Carried {
         std::uint64_t key = 0;
         Fixed normalImpulse, tangentImpulse;
+        Fixed h;
     };
 
     struct Overlap {
@@ -128,10 +132,13 @@ class PhysicsWorld {
     std::int64_t Write(BodyId id, std::vector<Fixed> BodyColumns::*column, Fixed value);
     void RecomputeDampFactor(std::size_t i);
     void IntegrateVelocities(Fixed dt);
-    int SubstepCount(Fixed dt) const;
+    int SubstepsFor(std::size_t i, Fixed dt) const;
+    void MarkFastGroup(Fixed dt);
+    // One group of bodies through its substeps; triggers are checked when entries are given.
+    void RunPass(Fixed h, int substeps, int pass, std::vector<TriggerEvent>* entries);
     void FindContacts();
     void PrepareContacts(Fixed h);
-    void CarryImpulses();
+    void CarryImpulses(Fixed h, int pass);
     void SolveVelocities();
     void IntegratePositions(Fixed h);
     void SolvePositions();
@@ -147,8 +154,11 @@ class PhysicsWorld {
     std::vector<Contact> staticContacts_;
     std::vector<Carried> carried_;
     std::vector<Carried> carriedStatic_;
-    Fixed carriedH_;
-    std::vector<Overlap> overlaps_;  // sorted by key
+    std::vector<Carried> carryScratch_;
+    std::vector<std::uint32_t> active_;    // the bodies of the current pass, in index order
+    std::vector<std::uint8_t> fastGroup_;  // per body: the pass that moves it
+    std::vector<Fixed> reach_;             // per body: how far it may get in this step
+    std::vector<Overlap> overlaps_;        // sorted by key
     std::vector<Overlap> currentOverlaps_;
     std::uint32_t nextHandle_ = 1;
     Fixed dampDt_;
