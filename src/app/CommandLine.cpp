@@ -30,6 +30,13 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         ->type_name("S")
         ->check(CLI::PositiveNumber)
         ->needs(headless);
+    cli.add_option("--record", options.record,
+                   "Write what makes this run repeat exactly (seed, frames, input, every tick's "
+                   "checksum) to FILE")
+        ->type_name("FILE");
+    auto* replay = cli.add_subcommand(
+        "replay", "Replay a recording headless and say whether every tick came out the same");
+    replay->add_option("FILE", options.replay, "The recording")->required();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -25,7 +25,11 @@ bool HeadlessRunner::RunFrame() {
     if (reachedLimit()) {
         return false;
     }
-    engine_.Frame(kFrameSeconds);
+    if (frame_) {
+        frame_(kFrameSeconds, {});
+    } else {
+        engine_.Frame(kFrameSeconds);
+    }
     ++frames_;
     return true;
 }

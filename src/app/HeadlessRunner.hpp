@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.hpp"
+#include "engine/FrameFunction.hpp"
 
 namespace app {
 
@@ -16,6 +17,9 @@ class HeadlessRunner {
     static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
     HeadlessRunner(engine::Engine& engine, std::optional<double> maxSeconds);
+
+    // Runs each frame through this function instead of the engine's own Frame.
+    void SetFrameFunction(engine::FrameFunction frame) { frame_ = std::move(frame); }
 
     // Each returns false, having stopped at the limit, when the limit does not leave room for all
     // the frames asked for.
@@ -33,6 +37,7 @@ class HeadlessRunner {
 
   private:
     engine::Engine& engine_;
+    engine::FrameFunction frame_;
     std::optional<double> maxSeconds_;
     std::optional<std::int64_t> maxFrames_;
     std::int64_t frames_ = 0;

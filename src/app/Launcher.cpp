@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/ExitCode.hpp"
+#include "app/GameServices.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/ScriptDriver.hpp"
 #include "app/ScriptError.hpp"
@@ -15,6 +16,10 @@
 #include "engine/Profile.hpp"
 #include "engine/ProfileError.hpp"
 #include "frontend/Frontend.hpp"
+#include "match/MatchRecorder.hpp"
+#include "match/MatchRecording.hpp"
+#include "match/MatchReplayer.hpp"
+#include "platform/SettingsError.hpp"
 #include "scenes/Scenes.hpp"
 
 namespace app {
@@ -28,6 +33,9 @@ int Launcher::Main(int argc, const char* const* argv) {
 }
 
 int Launcher::Run(const Options& options) {
+    if (!options.replay.empty()) {
+        return Replay(options.replay);
+    }
     // A script is read whole before the profile is touched: a broken one changes nothing.
     std::optional<Script> script;
     if (!options.script.empty()) {
@@ -48,7 +56,11 @@ int Launcher::Run(const Options& options) {
         engine::Engine engine(profile.OpenPrefsStore(), seed);
         engine::Log::Info("Tovenyx started with profile " + profile.dir().string() + ", seed " +
                           std::to_string(seed));
-        return Play(engine, options, script);
+        GameServices::Start(engine);
+        return Play(engine, options, script, seed);
+    } catch (const platform::SettingsError& e) {
+        err_ << "tovenyx: " << e.what() << '\n';
+        return kExitFatal;
     } catch (const engine::ProfileError& e) {
         err_ << "tovenyx: " << e.what() << '\n';
         return kExitFatal;
@@ -59,19 +71,37 @@ int Launcher::Run(const Options& options) {
 }
 
 int Launcher::Play(engine::Engine& engine, const Options& options,
-                   const std::optional<Script>& script) {
+                   const std::optional<Script>& script, std::uint64_t seed) {
     scenes::RegisterAll(engine.scenes());
     const std::string first = options.scene.empty() ? scenes::FirstScene() : options.scene;
     if (!engine.scenes().HasScene(first)) {
         err_ << "tovenyx: no scene named '" << first << "'\n";
         return kExitUsage;
     }
+    std::ofstream recordFile;
+    std::optional<match::MatchRecorder> recorder;
+    engine::FrameFunction frame;
+    if (!options.record.empty()) {
+        recordFile.open(options.record, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            err_ << "tovenyx: cannot write the recording " << options.record << ": "
+                 << std::strerror(errno) << '\n';
+            return kExitFatal;
+        }
+        recorder.emplace(engine, recordFile);
+        recorder->Begin(first, seed);
+        frame = [&recorder](double delta, const std::function<void()>& draw) {
+            recorder->Frame(delta, draw);
+        };
+    }
     engine.scenes().LoadScene(first);
     if (options.headless) {
-        return RunHeadless(engine, options, script);
+        return RunHeadless(engine, options, script, frame);
     }
     try {
-        return frontend::RunWindow(engine, frontend::WindowOptions{});
+        frontend::WindowOptions window;
+        window.frame = frame;
+        return frontend::RunWindow(engine, window);
     } catch (const std::runtime_error& e) {
         err_ << "tovenyx: " << e.what() << "; run it with --headless to play without a window\n";
         return kExitFatal;
@@ -79,8 +109,9 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
 }
 
 int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
-                          const std::optional<Script>& script) {
+                          const std::optional<Script>& script, engine::FrameFunction frame) {
     HeadlessRunner runner(engine, options.maxSeconds);
+    runner.SetFrameFunction(std::move(frame));
     ScriptDriver driver(engine, runner, out_, err_, frontend::SaveScreenshot);
     if (script) {
         try {
@@ -105,6 +136,28 @@ int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
         err_ << outcome.failures << (outcome.failures == 1 ? " check" : " checks") << " failed\n";
     }
     return outcome.failures > 0 || outcome.reachedLimit ? kExitFailedExpectation : kExitOk;
+}
+
+int Launcher::Replay(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err_ << "tovenyx: cannot read the recording " << path << ": " << std::strerror(errno)
+             << '\n';
+        return kExitUsage;
+    }
+    try {
+        const match::MatchRecording recording = match::MatchRecording::Read(file);
+        // The replay's own engine logs to the file only: standard output carries the verdict.
+        engine::Log::Options log;
+        log.writeStderr = false;
+        engine::Log::Init(log);
+        const auto result = match::MatchReplayer::Replay(recording, scenes::RegisterAll);
+        out_ << result.Describe() << '\n';
+        return result.identical ? kExitOk : kExitFailedExpectation;
+    } catch (const match::MatchRecording::Error& e) {
+        err_ << "tovenyx: " << path << ": " << e.what() << '\n';
+        return kExitUsage;
+    }
 }
 
 std::optional<Script> Launcher::LoadScript(const std::string& source) {

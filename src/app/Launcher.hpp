@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 #include "app/Options.hpp"
 #include "app/Script.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FrameFunction.hpp"
 
 namespace app {
 
@@ -21,9 +23,12 @@ class Launcher {
     int Run(const Options& options);
 
   private:
-    int Play(engine::Engine& engine, const Options& options, const std::optional<Script>& script);
+    int Play(engine::Engine& engine, const Options& options, const std::optional<Script>& script,
+             std::uint64_t seed);
     int RunHeadless(engine::Engine& engine, const Options& options,
-                    const std::optional<Script>& script);
+                    const std::optional<Script>& script, engine::FrameFunction frame);
+    // `tovenyx replay FILE`: prints "identical" or the first tick that differs.
+    int Replay(const std::string& path);
     // Reads the script the options name; nothing when it cannot be read or is not well formed.
     std::optional<Script> LoadScript(const std::string& source);
 

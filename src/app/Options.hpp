@@ -17,6 +17,10 @@ struct Options {
     // Empty: no script; "-": standard input.
     std::string script;
     std::optional<double> maxSeconds;
+    // Empty: no recording.
+    std::string record;
+    // Set by `tovenyx replay FILE`: replay that recording and nothing else.
+    std::string replay;
 };
 
 }  // namespace app

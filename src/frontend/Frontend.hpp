@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FrameFunction.hpp"
+
 #include <string>
 
 namespace engine {
@@ -10,6 +12,8 @@ namespace frontend {
 
 struct WindowOptions {
     bool fullscreen = false;
+    // Runs each frame; the engine's own Frame when empty.
+    engine::FrameFunction frame;
 };
 
 // Opens the resizable, high-DPI window (1280x720 logical, letterboxed, vsync; F11 and

@@ -23,7 +23,13 @@ constexpr double kLongestFrame = 0.25;
 
 }  // namespace
 
-GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options) : engine_(engine) {
+GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options)
+    : engine_(engine), frame_(options.frame) {
+    if (!frame_) {
+        frame_ = [this](double delta, const std::function<void()>& draw) {
+            engine_.Frame(delta, draw);
+        };
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -87,7 +93,7 @@ int GameWindow::Run() {
         const double delta =
             std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
         last = now;
-        engine_.Frame(delta, [&] { scene_->Draw(engine_, letterbox); });
+        frame_(delta, [&] { scene_->Draw(engine_, letterbox); });
         SDL_RenderPresent(renderer_);
         if (audio_ != nullptr) {
             audio_->Update();

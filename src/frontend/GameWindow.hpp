@@ -32,6 +32,7 @@ class GameWindow {
     void ToggleFullscreen();
 
     engine::Engine& engine_;
+    engine::FrameFunction frame_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;

@@ -131,7 +131,18 @@ FileCrashReportingSdk::FileCrashReportingSdk(std::filesystem::path reportsFolder
                                              std::string version, LogLines lastLogLines)
     : reportsFolder_(std::move(reportsFolder)),
       version_(std::move(version)),
-      lastLogLines_(std::move(lastLogLines)) {}
+      lastLogLines_(std::move(lastLogLines)) {
+    // A crash from a stack overflow needs a stack of its own to report on. It is set up here, on
+    // the thread that makes the reporter (the game's main thread): an alternate stack belongs to
+    // one thread, and the arming may run on a worker. One already there (a sanitizer's) stays.
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+        stack_t stack{};
+        stack.ss_sp = alternateStack;
+        stack.ss_size = sizeof alternateStack;
+        sigaltstack(&stack, nullptr);
+    }
+}
 
 std::shared_ptr<FileCrashReportingSdk> FileCrashReportingSdk::ForUser() {
     return std::make_shared<FileCrashReportingSdk>(
@@ -153,11 +164,6 @@ void FileCrashReportingSdk::EnableDefaultInstance() {
         configurations.push_back(Armed{reportsFolder_.string(), version_, lastLogLines_});
         armed.store(&configurations.back());
     }
-
-    stack_t stack{};
-    stack.ss_sp = alternateStack;
-    stack.ss_size = sizeof alternateStack;
-    sigaltstack(&stack, nullptr);
 
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;

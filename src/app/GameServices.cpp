@@ -1,0 +1,36 @@
+#include "app/GameServices.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "match/HomeManager.hpp"
+#include "platform/AnalyticsSdk.hpp"
+#include "platform/AttributionSdk.hpp"
+#include "platform/CrashReportingSdk.hpp"
+#include "platform/FileAnalyticsSdk.hpp"
+#include "platform/FileAttributionSdk.hpp"
+#include "platform/FileCrashReportingSdk.hpp"
+#include "platform/Settings.hpp"
+#include "profile/ElementosDelUsuario.hpp"
+#include "shell/AnalyticsZun.hpp"
+#include "shell/AttributionStart.hpp"
+#include "shell/CrashReportInit.hpp"
+#include "shell/I18NDictionary.hpp"
+
+namespace app {
+
+void GameServices::Start(engine::Engine& engine) {
+    platform::Settings::Install(platform::Settings::LoadForUser());
+    platform::CrashReportingSdk::Install(platform::FileCrashReportingSdk::ForUser());
+    platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
+    platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
+    profile::ElementosDelUsuario::ResetProcessState();
+    match::HomeManager::ResetProcessState();
+    shell::I18NDictionary::InitXML();
+
+    engine::GameObject& services = engine.scenes().persistentScene().CreateObject("Services");
+    services.AddComponent<shell::CrashReportInit>();
+    services.AddComponent<shell::AnalyticsZun>();
+    services.AddComponent<shell::AttributionStart>();
+}
+
+}  // namespace app
