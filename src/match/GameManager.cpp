@@ -46,12 +46,6 @@ void Write(engine::Label* label, std::string text) {
     }
 }
 
-void Sound(void (SoundManager::*effect)()) {
-    if (SoundManager::instance != nullptr) {
-        (SoundManager::instance->*effect)();
-    }
-}
-
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + with.size())) {
@@ -321,13 +315,13 @@ sim::SimRoutine GameManager::KickOffSequence() {
 sim::SimRoutine GameManager::Countdown() {
     co_await sim::WaitSim{3};
     Show(waitPanel, true);
-    Sound(&SoundManager::Clock);
+    SoundManager::Clock();
     for (const char* count : {"3", "2", "1"}) {
         Write(waitTimer, count);
         co_await sim::WaitSim{1};
     }
     Show(waitPanel, false);
-    Sound(&SoundManager::Referee);
+    SoundManager::Referee();
     canScore = true;
     if (player != nullptr) {
         player->skillStartedAt += GetTimePaused();
@@ -388,7 +382,7 @@ void GameManager::CountGoal(Team scorer) {
     }
     Show(rivals ? leftConfeti : rightConfeti, true);
     StartCoroutine(HideConfetti());
-    Sound(&SoundManager::Goal);
+    SoundManager::Goal();
     if (skills != nullptr) {
         skills->DestroyBotSkill();
     }

@@ -525,8 +525,10 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     Cameras(scene, manager, layout);
 
     GameObject& sound = Object(scene, "SoundManager", {});
-    auto& source = sound.AddComponent<engine::AudioSource>();
-    sound.AddComponent<SoundManager>().source = &source;
+    auto& sounds = sound.AddComponent<SoundManager>();
+    sounds.src = &sound.AddComponent<engine::AudioSource>();
+    sounds.src_bg = &Object(scene, "Background", {}, &sound).AddComponent<engine::AudioSource>();
+    sounds.LoadGameClips();
 
     MatchHud::Build(scene, manager);
 }

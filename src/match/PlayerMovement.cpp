@@ -112,9 +112,7 @@ void PlayerMovement::Shoot() {
     }
     const sim::FixedVec2 direction = (to - from).Normalized();
     ball->Body().AddForce(direction * shootForce, sim::ForceMode::Impulse);
-    if (SoundManager::instance != nullptr) {
-        SoundManager::instance->Kick();
-    }
+    SoundManager::Kick();
 }
 
 void PlayerMovement::ShootPressed() {

@@ -1,11 +1,108 @@
 #include "match/SoundManager.hpp"
 
+#include "engine/Prefs.hpp"
 #include "engine/render/AudioSource.hpp"
+#include "match/GameManager.hpp"
+#include "profile/PrefsKeys.hpp"
+#include "shell/SoundEffects.hpp"
 
 namespace match {
 
+void SoundManager::LoadGameClips() {
+    const std::pair<Clip, const char*> clips[] = {
+        {&SoundManager::goal, "goal"},
+        {&SoundManager::referee, "referee"},
+        {&SoundManager::win, "win"},
+        {&SoundManager::kick, "kick"},
+        {&SoundManager::lose, "lose"},
+        {&SoundManager::tie, "tie"},
+        {&SoundManager::chuteFuerte, "chuteFuerte"},
+        {&SoundManager::push, "push"},
+        {&SoundManager::sprint, "sprint"},
+        {&SoundManager::muro, "muro"},
+        {&SoundManager::teletransporte, "teletransporte"},
+        {&SoundManager::iman, "iman"},
+        {&SoundManager::imanPorteria, "imanPorteria"},
+        {&SoundManager::clock, "clock"},
+    };
+    for (const auto& [field, name] : clips) {
+        this->*field = shell::SoundEffects::Get(name);
+    }
+}
+
+void SoundManager::Kick() {
+    Effect(&SoundManager::kick, false);
+}
+
+void SoundManager::ChuteFuerte() {
+    Effect(&SoundManager::chuteFuerte, false);
+}
+
+void SoundManager::Push() {
+    Effect(&SoundManager::push, false);
+}
+
+void SoundManager::Sprint() {
+    Effect(&SoundManager::sprint, false);
+}
+
+void SoundManager::Muro() {
+    Effect(&SoundManager::muro, false);
+}
+
+void SoundManager::Teletransporte() {
+    Effect(&SoundManager::teletransporte, false);
+}
+
+void SoundManager::Iman() {
+    Effect(&SoundManager::iman, false);
+}
+
+void SoundManager::ImanPorteria() {
+    Effect(&SoundManager::imanPorteria, false);
+}
+
+void SoundManager::Goal() {
+    Effect(&SoundManager::goal, true);
+}
+
+void SoundManager::Referee() {
+    Effect(&SoundManager::referee, true);
+}
+
+void SoundManager::Clock() {
+    Effect(&SoundManager::clock, true);
+}
+
+void SoundManager::Win() {
+    Jingle(&SoundManager::win, true);
+}
+
+void SoundManager::Lose() {
+    Jingle(&SoundManager::lose, false);
+}
+
+void SoundManager::Tie() {
+    Jingle(&SoundManager::tie, false);
+}
+
+bool SoundManager::CanPlaySound() {
+    return engine::Prefs::GetInt(profile::PrefsKeys::kConfigSonido) > 0;
+}
+
 void SoundManager::Awake() {
     instance = this;
+}
+
+void SoundManager::Start() {
+    // Sound switched off in the settings silences whatever the scene started with.
+    if (!CanPlaySound()) {
+        for (engine::AudioSource* source : {src, src_bg}) {
+            if (source != nullptr) {
+                source->Stop();
+            }
+        }
+    }
 }
 
 void SoundManager::OnDestroy() {
@@ -14,9 +111,29 @@ void SoundManager::OnDestroy() {
     }
 }
 
-void SoundManager::PlayOnce(const std::shared_ptr<const engine::AudioClip>& clip) {
-    if (source != nullptr && clip != nullptr) {
-        source->PlayOneShot(clip);
+bool SoundManager::Paused() {
+    return GameManager::instance != nullptr && GameManager::instance->gamePaused;
+}
+
+void SoundManager::Effect(Clip clip, bool evenWhenPaused) {
+    if (instance == nullptr || !CanPlaySound() || (!evenWhenPaused && Paused())) {
+        return;
+    }
+    const auto& sound = instance->*clip;
+    if (instance->src != nullptr && sound != nullptr) {
+        instance->src->PlayOneShot(sound);
+    }
+}
+
+void SoundManager::Jingle(Clip clip, bool loop) {
+    if (instance == nullptr || !CanPlaySound() || instance->src_bg == nullptr) {
+        return;
+    }
+    engine::AudioSource& source = *instance->src_bg;
+    source.clip = instance->*clip;
+    source.SetLoop(loop);
+    if (source.clip != nullptr) {
+        source.Play();
     }
 }
 

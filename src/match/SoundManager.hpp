@@ -11,29 +11,66 @@ class AudioSource;
 
 namespace match {
 
-// The match's sound effects, reached through `instance`. Each plays its clip once through the
-// source when the clip is there; a missing clip or source stays silent.
+// The match's sounds, played through the scene's one SoundManager (`instance`): effects on
+// `src`, the result jingles on `src_bg`. Nothing plays while the stored sound setting is off, and
+// the effects of play itself (kicks, skills) are also silent while the match is paused; a missing
+// clip, source or manager stays silent.
 class SoundManager : public engine::Component {
   public:
     static inline SoundManager* instance = nullptr;
 
-    engine::AudioSource* source = nullptr;
-    std::shared_ptr<const engine::AudioClip> kick;
     std::shared_ptr<const engine::AudioClip> goal;
-    std::shared_ptr<const engine::AudioClip> clock;
     std::shared_ptr<const engine::AudioClip> referee;
+    std::shared_ptr<const engine::AudioClip> win;
+    std::shared_ptr<const engine::AudioClip> kick;
+    std::shared_ptr<const engine::AudioClip> lose;
+    std::shared_ptr<const engine::AudioClip> tie;
+    std::shared_ptr<const engine::AudioClip> chuteFuerte;
+    std::shared_ptr<const engine::AudioClip> push;
+    std::shared_ptr<const engine::AudioClip> sprint;
+    std::shared_ptr<const engine::AudioClip> muro;
+    std::shared_ptr<const engine::AudioClip> teletransporte;
+    std::shared_ptr<const engine::AudioClip> iman;
+    std::shared_ptr<const engine::AudioClip> imanPorteria;
+    std::shared_ptr<const engine::AudioClip> clock;
+    engine::AudioSource* src = nullptr;
+    engine::AudioSource* src_bg = nullptr;
 
-    void Kick() { PlayOnce(kick); }
-    void Goal() { PlayOnce(goal); }
-    void Clock() { PlayOnce(clock); }
-    void Referee() { PlayOnce(referee); }
+    // Every clip from the game's synthesized effects.
+    void LoadGameClips();
+
+    // Sound on and the match not paused.
+    static void Kick();
+    static void ChuteFuerte();
+    static void Push();
+    static void Sprint();
+    static void Muro();
+    static void Teletransporte();
+    static void Iman();
+    static void ImanPorteria();
+    // Sound on, whether paused or not.
+    static void Goal();
+    static void Referee();
+    static void Clock();
+    // The jingles replace whatever `src_bg` played; the win repeats until the source stops.
+    static void Win();
+    static void Lose();
+    static void Tie();
+
+    // The stored "configSonido" is above 0.
+    static bool CanPlaySound();
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:
-    void PlayOnce(const std::shared_ptr<const engine::AudioClip>& clip);
+    using Clip = std::shared_ptr<const engine::AudioClip> SoundManager::*;
+
+    static bool Paused();
+    static void Effect(Clip clip, bool evenWhenPaused);
+    static void Jingle(Clip clip, bool loop);
 };
 
 }  // namespace match

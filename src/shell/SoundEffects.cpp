@@ -1,0 +1,298 @@
+#include "shell/SoundEffects.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "shell/Synth.hpp"
+
+namespace shell {
+
+namespace {
+
+using Samples = Synth::Samples;
+using Wave = Synth::Wave;
+
+// Equal-tempered pitch of a note counted in semitones from A4.
+float Note(int semitonesFromA4) {
+    return 440.0F * std::pow(2.0F, static_cast<float>(semitonesFromA4) / 12.0F);
+}
+
+// The thud of a boot on the ball: a falling low sine for the body, a short bright click for the
+// contact.
+Samples Thump(float fromHz, float toHz, float seconds, std::uint32_t seed) {
+    Samples body = Synth::Tone(seconds, fromHz, toHz, Wave::Sine);
+    Synth::Decay(body, seconds);
+    Samples click = Synth::Noise(0.025F, seed);
+    Synth::HighPass(click, 2500.0F);
+    Synth::Decay(click, 0.025F);
+    Samples out;
+    Synth::Mix(out, body, 0.0F, 1.0F);
+    Synth::Mix(out, click, 0.0F, 0.35F);
+    return out;
+}
+
+// Air moving: noise through a band that sweeps.
+Samples Whoosh(float seconds, float fromHz, float toHz, std::uint32_t seed) {
+    Samples air = Synth::Noise(seconds, seed);
+    Synth::BandPass(air, fromHz, toHz, 1.5F);
+    Synth::Envelope(air, seconds * 0.35F, seconds * 0.2F, 0.6F, seconds * 0.45F);
+    return air;
+}
+
+Samples Kick() {
+    Samples out = Thump(160.0F, 55.0F, 0.16F, 11);
+    Synth::Normalize(out, 0.8F);
+    return out;
+}
+
+Samples PowerShot() {
+    Samples out = Thump(130.0F, 40.0F, 0.28F, 12);
+    Synth::Mix(out, Whoosh(0.45F, 3000.0F, 500.0F, 13), 0.02F, 0.7F);
+    Synth::Normalize(out, 0.9F);
+    return out;
+}
+
+Samples Push() {
+    Samples out = Whoosh(0.3F, 400.0F, 1800.0F, 21);
+    Synth::Mix(out, Thump(90.0F, 45.0F, 0.25F, 22), 0.12F, 1.2F);
+    Synth::Normalize(out, 0.8F);
+    return out;
+}
+
+Samples Sprint() {
+    Samples out = Whoosh(0.6F, 300.0F, 4000.0F, 31);
+    Samples rise = Synth::Tone(0.6F, 220.0F, 880.0F, Wave::Triangle);
+    Synth::Envelope(rise, 0.05F, 0.2F, 0.5F, 0.3F);
+    Synth::Mix(out, rise, 0.0F, 0.25F);
+    Synth::Normalize(out, 0.75F);
+    return out;
+}
+
+// A wall of stone coming up: a low rumble under a grinding band of noise, ending in a thud.
+Samples Wall() {
+    Samples rumble = Synth::Noise(0.7F, 41);
+    Synth::LowPass(rumble, 180.0F, 90.0F, 1.5F);
+    Synth::Envelope(rumble, 0.15F, 0.2F, 0.7F, 0.3F);
+    Samples grind = Synth::Noise(0.6F, 42);
+    Synth::BandPass(grind, 600.0F, 300.0F, 3.0F);
+    Synth::Tremolo(grind, 18.0F, 0.6F);
+    Synth::Envelope(grind, 0.1F, 0.2F, 0.5F, 0.3F);
+    Samples out;
+    Synth::Mix(out, rumble, 0.0F, 1.5F);
+    Synth::Mix(out, grind, 0.0F, 0.4F);
+    Synth::Mix(out, Thump(70.0F, 35.0F, 0.4F, 43), 0.55F, 1.2F);
+    Synth::Normalize(out, 0.85F);
+    return out;
+}
+
+// A shimmer that climbs away: a quick rising arpeggio of bell tones over a sweeping hiss.
+Samples Teleport() {
+    Samples out = Whoosh(0.7F, 800.0F, 6000.0F, 51);
+    Synth::Tremolo(out, 30.0F, 0.5F);
+    for (int i = 0; i < 8; ++i) {
+        Samples bell =
+            Synth::Tone(0.25F, Note(3 + i * 4), Note(3 + i * 4) * 1.01F, Wave::Sine, 8.0F, 12.0F);
+        Synth::Decay(bell, 0.25F);
+        Synth::Mix(out, bell, 0.05F * static_cast<float>(i), 0.35F);
+    }
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// A magnet's hum: two detuned low tones beating, swelling and pulsing faster as it pulls.
+Samples Magnet(float baseHz, float pulseHz, std::uint32_t seed) {
+    Samples a = Synth::Tone(1.0F, baseHz, baseHz * 1.5F, Wave::Saw);
+    Samples b = Synth::Tone(1.0F, baseHz * 1.01F, baseHz * 1.52F, Wave::Saw);
+    Samples out;
+    Synth::Mix(out, a, 0.0F, 0.5F);
+    Synth::Mix(out, b, 0.0F, 0.5F);
+    Synth::LowPass(out, 400.0F, 1400.0F, 2.5F);
+    Synth::Tremolo(out, pulseHz, 0.55F);
+    Samples buzz = Synth::Noise(1.0F, seed);
+    Synth::BandPass(buzz, 2000.0F, 3000.0F, 4.0F);
+    Synth::Mix(out, buzz, 0.0F, 0.05F);
+    Synth::Envelope(out, 0.15F, 0.2F, 0.8F, 0.35F);
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// The referee's pea whistle: a high tone trilled by the pea, with the breath around it.
+Samples Whistle(float seconds, std::uint32_t seed) {
+    Samples tone = Synth::Tone(seconds, 2900.0F, 2850.0F, Wave::Sine, 140.0F, 28.0F);
+    Synth::Tremolo(tone, 28.0F, 0.35F);
+    Samples breath = Synth::Noise(seconds, seed);
+    Synth::BandPass(breath, 2900.0F, 2900.0F, 6.0F);
+    Samples out;
+    Synth::Mix(out, tone, 0.0F, 0.8F);
+    Synth::Mix(out, breath, 0.0F, 0.5F);
+    Synth::Envelope(out, 0.02F, 0.05F, 0.85F, 0.06F);
+    return out;
+}
+
+Samples Referee() {
+    // Two short blasts and a long one: the kick-off.
+    Samples out;
+    Synth::Mix(out, Whistle(0.14F, 61), 0.0F);
+    Synth::Mix(out, Whistle(0.14F, 62), 0.22F);
+    Synth::Mix(out, Whistle(0.75F, 63), 0.44F);
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// The countdown: a beep for "3", "2" and "1", a second apart, as the panel shows them.
+Samples Clock() {
+    Samples out;
+    for (int i = 0; i < 3; ++i) {
+        Samples beep = Synth::Tone(0.16F, Note(12), Note(12), Wave::Square);
+        Synth::LowPass(beep, 3000.0F, 3000.0F, 0.7F);
+        Synth::Envelope(beep, 0.005F, 0.03F, 0.6F, 0.06F);
+        Samples tick = Synth::Noise(0.012F, 70 + static_cast<std::uint32_t>(i));
+        Synth::HighPass(tick, 4000.0F);
+        Synth::Decay(tick, 0.012F);
+        Synth::Mix(out, beep, static_cast<float>(i));
+        Synth::Mix(out, tick, static_cast<float>(i), 0.4F);
+    }
+    Synth::Mix(out, Samples(Synth::SampleCount(0.05F)), 2.3F);
+    Synth::Normalize(out, 0.6F);
+    return out;
+}
+
+// A stadium horn over the crowd's roar: the horn is a brassy chord, the crowd many voices of
+// band-limited noise at different pitches, swelling, holding and fading.
+Samples Goal() {
+    Samples out;
+    const float hornLength = 1.1F;
+    for (const int semitone : {-14, -10, -7}) {
+        Samples voice =
+            Synth::Tone(hornLength, Note(semitone) * 0.97F, Note(semitone), Wave::Saw, 1.5F, 5.0F);
+        Synth::LowPass(voice, 900.0F, 1800.0F, 1.2F);
+        Synth::Envelope(voice, 0.05F, 0.15F, 0.8F, 0.25F);
+        Synth::Mix(out, voice, 0.0F, 0.3F);
+    }
+    const float crowdLength = 3.2F;
+    const float bands[] = {350.0F, 600.0F, 900.0F, 1400.0F, 2200.0F};
+    for (std::size_t i = 0; i < std::size(bands); ++i) {
+        Samples crowd = Synth::Noise(crowdLength, 80 + static_cast<std::uint32_t>(i));
+        Synth::BandPass(crowd, bands[i] * 0.8F, bands[i] * 1.15F, 1.8F);
+        Synth::Tremolo(crowd, 3.0F + static_cast<float>(i) * 1.7F, 0.25F);
+        Synth::Envelope(crowd, 0.5F, 0.4F, 0.8F, 1.4F);
+        Synth::Mix(out, crowd, 0.1F, 0.5F);
+    }
+    Synth::Normalize(out, 0.9F);
+    return out;
+}
+
+// A note of a jingle: a bright square lead with a soft sine under it.
+void Play(Samples& out, int semitone, float at, float length, float gain = 1.0F) {
+    Samples lead = Synth::Tone(length, Note(semitone), Note(semitone), Wave::Square);
+    Synth::LowPass(lead, 2500.0F, 1200.0F, 0.8F);
+    Samples body = Synth::Tone(length, Note(semitone - 12), Note(semitone - 12), Wave::Triangle);
+    Synth::Mix(lead, body, 0.0F, 0.6F);
+    Synth::Envelope(lead, 0.01F, 0.08F, 0.6F, std::min(0.1F, length / 3.0F));
+    Synth::Mix(out, lead, at, 0.3F * gain);
+}
+
+void Bass(Samples& out, int semitone, float at, float length) {
+    Samples bass = Synth::Tone(length, Note(semitone), Note(semitone), Wave::Triangle);
+    Synth::Envelope(bass, 0.01F, 0.1F, 0.7F, 0.08F);
+    Synth::Mix(out, bass, at, 0.35F);
+}
+
+// Two bars in C major at 150 beats a minute that join end to start, for looping.
+Samples Win() {
+    const float beat = 0.4F;
+    Samples out(Synth::SampleCount(8.0F * beat));
+    const int melody[] = {3, 7, 10, 15, 14, 10, 12, 15};
+    for (int i = 0; i < 8; ++i) {
+        Play(out, melody[i], beat * static_cast<float>(i), beat * 0.9F);
+    }
+    const int roots[] = {-21, -21, -16, -16, -19, -19, -14, -14};
+    for (int i = 0; i < 8; ++i) {
+        Bass(out, roots[i], beat * static_cast<float>(i), beat * 0.8F);
+    }
+    out.resize(Synth::SampleCount(8.0F * beat));
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// The sad trombone: four notes down, the last one long and wobbling.
+Samples Lose() {
+    Samples out;
+    const int notes[] = {-14, -15, -16, -17};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        const float length = last ? 1.2F : 0.38F;
+        Samples voice = Synth::Tone(length, Note(notes[i]), Note(notes[i]) * (last ? 0.97F : 1.0F),
+                                    Wave::Saw, last ? 6.0F : 1.0F, last ? 6.0F : 4.0F);
+        Synth::LowPass(voice, 700.0F, last ? 350.0F : 600.0F, 1.5F);
+        Synth::Envelope(voice, 0.04F, 0.1F, 0.8F, last ? 0.5F : 0.08F);
+        Synth::Mix(out, voice, 0.4F * static_cast<float>(i));
+    }
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// Neither joy nor sorrow: a question and a shrug.
+Samples Tie() {
+    Samples out;
+    Play(out, 3, 0.0F, 0.3F);
+    Play(out, 7, 0.3F, 0.3F);
+    Play(out, 5, 0.6F, 0.7F);
+    Bass(out, -21, 0.0F, 0.6F);
+    Bass(out, -23, 0.6F, 0.7F);
+    Synth::Normalize(out, 0.65F);
+    return out;
+}
+
+const std::map<std::string_view, std::function<Samples()>>& Makers() {
+    static const std::map<std::string_view, std::function<Samples()>> makers = {
+        {"kick", Kick},
+        {"chuteFuerte", PowerShot},
+        {"push", Push},
+        {"sprint", Sprint},
+        {"muro", Wall},
+        {"teletransporte", Teleport},
+        {"iman", [] { return Magnet(110.0F, 9.0F, 91); }},
+        {"imanPorteria", [] { return Magnet(73.0F, 5.0F, 92); }},
+        {"goal", Goal},
+        {"referee", Referee},
+        {"clock", Clock},
+        {"win", Win},
+        {"lose", Lose},
+        {"tie", Tie},
+    };
+    return makers;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> SoundEffects::Get(std::string_view name) {
+    static std::map<std::string_view, std::shared_ptr<const engine::AudioClip>> made;
+    const auto maker = Makers().find(name);
+    if (maker == Makers().end()) {
+        return nullptr;
+    }
+    auto& clip = made[maker->first];
+    if (clip == nullptr) {
+        auto fresh = std::make_shared<engine::AudioClip>();
+        fresh->name = std::string(name);
+        fresh->samples = maker->second();
+        clip = std::move(fresh);
+    }
+    return clip;
+}
+
+const std::vector<std::string_view>& SoundEffects::Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const auto& [name, maker] : Makers()) {
+            all.push_back(name);
+        }
+        return all;
+    }();
+    return names;
+}
+
+}  // namespace shell
