@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -67,7 +68,11 @@ engine::Rect FitAspect(const engine::Rect& box, const engine::Sprite& sprite) {
 
 UiPainter::UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& text,
                      SpriteTextures& sprites)
-    : renderer_(renderer), batch_(batch), text_(text), sprites_(sprites) {}
+    : renderer_(renderer),
+      batch_(batch),
+      text_(text),
+      sprites_(sprites),
+      characters_(batch, sprites) {}
 
 void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale) {
     pixelScale_ = pixelScale;
@@ -119,6 +124,11 @@ void UiPainter::DrawTree(const engine::GameObject& object, const engine::Rect& c
             if (graphic != nullptr && graphic->enabled()) {
                 DrawGraphic(*graphic, box);
             }
+        }
+        if (const auto* mesh = object.GetComponent<engine::MeshRenderer>();
+            mesh != nullptr && mesh->enabled() &&
+            mesh->mesh == engine::MeshRenderer::Mesh::Character) {
+            characters_.Draw(*mesh, box, engine::CanvasGroup::EffectiveAlpha(object));
         }
         const auto* mask = object.GetComponent<engine::RectMask>();
         if ((mask != nullptr && mask->enabled()) || clipRoots_.contains(&object)) {

@@ -5,6 +5,7 @@
 
 #include "engine/Color.hpp"
 #include "engine/ui/Rect.hpp"
+#include "frontend/CharacterPainter.hpp"
 
 struct SDL_Renderer;
 
@@ -49,6 +50,8 @@ class UiPainter {
     GeometryBatch& batch_;
     TextPainter& text_;
     SpriteTextures& sprites_;
+    // Footballers standing in the interface (the goal celebrations).
+    CharacterPainter characters_;
     float pixelScale_ = 1.0F;
     // Graphics of buttons that cannot be pressed now: drawn greyed out.
     std::unordered_set<const engine::Graphic*> greyed_;

@@ -9,6 +9,7 @@
 #include "engine/Time.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CharacterKit.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "frontend/GeometryBatch.hpp"
 #include "frontend/SpriteTextures.hpp"
 
@@ -107,7 +109,9 @@ void WorldPainter::Draw(const std::vector<engine::Scene*>& scenes) {
             }
         }
         for (const engine::Renderer* r : scene->FindObjectsOfType<engine::Renderer>()) {
-            if (r->enabled() && camera_->IsVisible(*r)) {
+            // A renderer on an interface element is the interface's to draw.
+            if (r->enabled() && r->gameObject().GetComponent<engine::UiRect>() == nullptr &&
+                camera_->IsVisible(*r)) {
                 items_.push_back(Item{r, r->sortingOrder, r->boundsCenter().z - eye.z});
             }
         }
@@ -403,12 +407,17 @@ void WorldPainter::DrawCharacter(const engine::MeshRenderer& mesh, const Basis& 
     if (shirt != nullptr) {
         std::vector<SDL_Vertex> fan;
         const int segments = Segments(basis, 0.25F);
-        fan.push_back(SDL_Vertex{basis.At(0.0F, 0.0F), kit, {0.5F, 0.5F}});
+        // Seen from above the shoulders show the shirt's cloth of the kit's picture.
+        const engine::CharacterKit::Region& cloth = engine::CharacterKit::kShirt;
+        const auto uv = [&](float x, float y) {
+            return SDL_FPoint{cloth.x + cloth.width * (0.5F + 0.45F * x),
+                              cloth.y + cloth.height * (0.5F - 0.45F * y)};
+        };
+        fan.push_back(SDL_Vertex{basis.At(0.0F, 0.0F), kit, uv(0.0F, 0.0F)});
         for (int i = 0; i < segments; ++i) {
             const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
-            fan.push_back(SDL_Vertex{basis.At(0.25F * std::cos(a), 0.14F * std::sin(a)),
-                                     kit,
-                                     {0.5F + 0.5F * std::cos(a), 0.5F - 0.5F * std::sin(a)}});
+            fan.push_back(SDL_Vertex{basis.At(0.25F * std::cos(a), 0.14F * std::sin(a)), kit,
+                                     uv(std::cos(a), std::sin(a))});
         }
         batch_.Use(shirt);
         batch_.AddClosedFan(fan);

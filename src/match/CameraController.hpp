@@ -10,11 +10,14 @@ class GameObject;
 
 namespace match {
 
-// The orthographic match camera's controller: it is handed the user's player when the simulation
-// starts and keeps the limits of the camera's travel. Until it follows the play, the camera stays
-// where the scene put it, showing the whole pitch.
+// The orthographic match camera: after every frame's updates it follows the ball, zoomed out to
+// startSize, while play is stopped (before the first kick-off and after each goal), and the
+// user's player, zoomed in to normalSize and kept within its limits, while play runs. The size
+// changes by sizeLerpSpeed a frame; the position follows on a one-second spring.
 class CameraController : public engine::Component {
   public:
+    static constexpr float kSmoothTime = 1.0F;
+
     engine::Camera* cam = nullptr;
     engine::GameObject* player = nullptr;
     engine::Vector3 offset;
@@ -28,9 +31,13 @@ class CameraController : public engine::Component {
     engine::GameObject* rivalIndicator = nullptr;
 
     void Init(engine::GameObject* userPlayer) { player = userPlayer; }
+    void ShowIndicator();
+    void TrackPlayer();
+    void TrackBall();
 
   protected:
     void Awake() override;
+    void LateUpdate() override;
 };
 
 }  // namespace match

@@ -11,10 +11,17 @@ class Transform;
 
 namespace match {
 
-// The perspective match camera's controller, the alternative to CameraController: handed the
-// user's player when the simulation starts, with the limits of its travel and its centre shot.
+// The perspective match camera, the alternative to CameraController: it zooms by its distance.
+// Before the first kick-off it stays where the scene put it; from then on, after every frame's
+// updates, it pulls back to kCentreDepth over `centro` while play is stopped, and comes in to
+// normalSize behind the user's player, within its limits, while play runs, moving sizeLerpSpeed
+// a frame in depth.
 class CameraControllerPerspective : public engine::Component {
   public:
+    static constexpr float kCentreDepth = -52.8F;
+    static constexpr float kPlayerSmoothTime = 0.3F;
+    static constexpr float kCentreSmoothTime = 1.0F;
+
     engine::Camera* cam = nullptr;
     engine::GameObject* player = nullptr;
     engine::GameObject* abajo_izquierda = nullptr;
@@ -28,9 +35,14 @@ class CameraControllerPerspective : public engine::Component {
     engine::Transform* centro = nullptr;
 
     void Init(engine::GameObject* userPlayer) { player = userPlayer; }
+    void ShowIndicator();
+    void TrackPlayer();
+    void TrackCenter();
+    void GetCamPos();
 
   protected:
     void Awake() override;
+    void LateUpdate() override;
 };
 
 }  // namespace match

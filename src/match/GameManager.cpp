@@ -13,12 +13,12 @@
 #include "match/BotMovementZone.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
-#include "match/CelebracionesGol.hpp"
 #include "match/HomeManager.hpp"
 #include "match/MatchServices.hpp"
 #include "match/PlayerMovement.hpp"
 #include "match/SkillManager.hpp"
 #include "match/SoundManager.hpp"
+#include "profile/CelebracionesGol.hpp"
 #include "sim/WaitSim.hpp"
 
 namespace match {

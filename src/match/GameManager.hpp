@@ -22,14 +22,18 @@ class Light;
 class Transform;
 }  // namespace engine
 
+namespace profile {
+class CelebracionesGol;
+}
+
 namespace match {
 
 class BallMovement;
 class BotMovementZone;
 class CameraController;
 class CameraControllerPerspective;
-class CelebracionesGol;
 class PlayerMovement;
+using profile::CelebracionesGol;
 
 // The match of the "Game" scene: set-up (tutorial test, computer players, scoreboard, challenge
 // time limit, start positions, team lists), the kick-off and goal sequences, the clock and the

@@ -10,7 +10,6 @@
 #include "engine/SceneManager.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/AnimatorController.hpp"
-#include "engine/render/AudioSource.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -24,11 +23,11 @@
 #include "match/EnterColliderTutorial.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchHud.hpp"
+#include "match/MatchPresentation.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/MatchSprites.hpp"
 #include "match/Mathf.hpp"
 #include "match/PlayerMovement.hpp"
-#include "match/SoundManager.hpp"
 
 // The feel of the match, with the values of data/pitch.json and why they were chosen:
 //
@@ -363,6 +362,7 @@ void Player(Scene& scene, const PitchLayout& layout) {
     request.transform().localRotation = 180.0F;
     request.SetActive(false);
     player.ballRequestObj = &request;
+    MatchPresentation::DressUser(scene, object);
 }
 
 engine::Prefab BotTemplate(Scene& scene, const PitchLayout& layout) {
@@ -380,6 +380,7 @@ engine::Prefab BotTemplate(Scene& scene, const PitchLayout& layout) {
                               bot.avatarTransform = looks.avatar;
                               bot.anim = looks.animator;
                               bot.rend = looks.body;
+                              MatchPresentation::AddIndicator(scene, object, bot);
                               MatchSimulation* host = MatchSimulation::Of(scene);
                               sim::ObjectDef def;
                               def.name = object.name;
@@ -438,6 +439,9 @@ void Cameras(Scene& scene, GameManager& manager, const PitchLayout& layout) {
     camera.orthographicSize = layout.cameraSize;
     camera.backgroundColor = kGrassDark;
     auto& follow = main.AddComponent<CameraController>();
+    // The ball and the players stand half a unit above the grass; the camera keeps its distance
+    // from the pitch while it follows them.
+    follow.offset = {0.0F, 0.0F, 0.5F - kCameraDistance};
     follow.normalSize = layout.followSize;
     follow.startSize = layout.stoppageSize;
     follow.abajo_izquierda = &bottomLeft;
@@ -452,6 +456,7 @@ void Cameras(Scene& scene, GameManager& manager, const PitchLayout& layout) {
     perspectiveFollow.abajo_izquierda = &bottomLeft;
     perspectiveFollow.abajo_derecha = &bottomRight;
     perspectiveFollow.arriba_derecha = &topRight;
+    perspectiveFollow.centro = manager.centerOfField;
     manager.cameraControllerPerspective = &perspectiveFollow;
     perspective.SetActive(false);
 
@@ -524,11 +529,7 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     Confetti(scene, manager, layout);
     Cameras(scene, manager, layout);
 
-    GameObject& sound = Object(scene, "SoundManager", {});
-    auto& sounds = sound.AddComponent<SoundManager>();
-    sounds.src = &sound.AddComponent<engine::AudioSource>();
-    sounds.src_bg = &Object(scene, "Background", {}, &sound).AddComponent<engine::AudioSource>();
-    sounds.LoadGameClips();
+    MatchPresentation::AddSounds(scene);
 
     MatchHud::Build(scene, manager);
 }

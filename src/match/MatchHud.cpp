@@ -11,9 +11,10 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/VirtualJoystick.hpp"
-#include "match/CelebracionesGol.hpp"
 #include "match/GameManager.hpp"
+#include "match/MatchPresentation.hpp"
 #include "match/MatchSprites.hpp"
+#include "profile/CelebracionesGol.hpp"
 #include "shell/I18N.hpp"
 
 namespace match {
@@ -256,6 +257,7 @@ void MatchHud::Build(Scene& scene, GameManager& manager) {
     Tutorial(scene, manager, hud);
     Banners(scene, manager, hud);
     ChallengePopUp(scene, manager, hud);
+    MatchPresentation::DressCelebrations(scene, manager);
 
     GameObject& result = Canvas(scene, "CanvasFinal", 4);
     GameObject& finalScreen = Stretched(scene, result, "FinalScreen");

@@ -122,6 +122,8 @@ void PlayerMovement::ShootPressed() {
 void PlayerMovement::LoadPlayerFace() {
     if (playerFace != nullptr) {
         playerFace->sprite = MatchServices::GetPlayerSelectedByUser();
+        // A player number that names no face (a skill's value) shows the bare disc.
+        playerFace->SetEnabled(playerFace->sprite != nullptr);
     }
 }
 
