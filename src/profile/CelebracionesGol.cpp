@@ -21,6 +21,7 @@ void CelebracionesGol::OnEnable() {
     if (Joystick != nullptr) {
         colorJoystick = Joystick->color;
         Joystick->color = transparente;
+        joystickHidden_ = true;
     }
     if (baseJoystick != nullptr) {
         baseJoystick->color = transparente;
@@ -47,6 +48,11 @@ void CelebracionesGol::OnEnable() {
 }
 
 void CelebracionesGol::OnDisable() {
+    // A panel hidden before it ever showed has no saved colour to give back.
+    if (!joystickHidden_) {
+        return;
+    }
+    joystickHidden_ = false;
     if (Joystick != nullptr) {
         Joystick->color = colorJoystick;
     }

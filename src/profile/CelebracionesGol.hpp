@@ -48,6 +48,8 @@ class CelebracionesGol : public engine::Component {
     void OnDisable() override;
 
   private:
+    // Whether the stick's colour was saved by a showing, to be given back.
+    bool joystickHidden_ = false;
     // Dresses every character in a kit, shows the side's shirt and plays the dance.
     void Celebrate(std::size_t kit, const std::shared_ptr<const engine::Sprite>& photo,
                    const std::string& name, const std::string& divisionNumber,

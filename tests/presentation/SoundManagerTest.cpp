@@ -1,0 +1,151 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameScene.hpp"
+#include "engine/render/AudioDevice.hpp"
+#include "engine/render/AudioSource.hpp"
+#include "match/SoundManager.hpp"
+#include "shell/SoundEffects.hpp"
+
+namespace {
+
+using match::SoundManager;
+
+// Remembers every sound the sources started.
+class FakeDevice : public engine::AudioDevice {
+  public:
+    struct Sound {
+        std::string clip;
+        bool loop = false;
+        bool stopped = false;
+    };
+
+    Voice Start(std::shared_ptr<const engine::AudioClip> clip, float, bool loop) override {
+        sounds[++last] = Sound{clip->name, loop, false};
+        return last;
+    }
+    void Stop(Voice voice) override { sounds[voice].stopped = true; }
+    void SetVolume(Voice, float) override {}
+    void SetLoop(Voice voice, bool loop) override { sounds[voice].loop = loop; }
+
+    std::vector<std::string> Started() const {
+        std::vector<std::string> names;
+        for (const auto& [voice, sound] : sounds) {
+            names.push_back(sound.clip);
+        }
+        return names;
+    }
+
+    std::map<Voice, Sound> sounds;
+    Voice last = 0;
+};
+
+class SoundManagerTest : public GameScene {
+  protected:
+    void SetUp() override {
+        auto owned = std::make_unique<FakeDevice>();
+        device = owned.get();
+        engine.SetAudioDevice(std::move(owned));
+        Load();
+        ASSERT_NE(SoundManager::instance, nullptr);
+        device->sounds.clear();
+    }
+
+    FakeDevice* device = nullptr;
+};
+
+TEST_F(SoundManagerTest, PlayEffectsAreSilentWhilePausedButTheRefereeAndClockAreNot) {
+    using Effect = void (*)();
+    const std::pair<Effect, const char*> play[] = {
+        {SoundManager::Kick, "kick"}, {SoundManager::ChuteFuerte, "chuteFuerte"},
+        {SoundManager::Push, "push"}, {SoundManager::Sprint, "sprint"},
+        {SoundManager::Muro, "muro"}, {SoundManager::Teletransporte, "teletransporte"},
+        {SoundManager::Iman, "iman"}, {SoundManager::ImanPorteria, "imanPorteria"}};
+    const std::pair<Effect, const char*> always[] = {{SoundManager::Goal, "goal"},
+                                                     {SoundManager::Referee, "referee"},
+                                                     {SoundManager::Clock, "clock"}};
+    manager->gamePaused = false;
+    std::vector<std::string> expected;
+    for (const auto& [effect, clip] : play) {
+        effect();
+        expected.push_back(clip);
+    }
+    for (const auto& [effect, clip] : always) {
+        effect();
+        expected.push_back(clip);
+    }
+    EXPECT_EQ(device->Started(), expected);
+
+    device->sounds.clear();
+    manager->gamePaused = true;
+    for (const auto& [effect, clip] : play) {
+        effect();
+    }
+    for (const auto& [effect, clip] : always) {
+        effect();
+    }
+    EXPECT_EQ(device->Started(), (std::vector<std::string>{"goal", "referee", "clock"}));
+}
+
+TEST_F(SoundManagerTest, WithSoundOffNothingPlays) {
+    engine::Prefs::SetInt("configSonido", 0);
+    manager->gamePaused = false;
+    for (auto effect :
+         {SoundManager::Kick, SoundManager::Goal, SoundManager::Referee, SoundManager::Clock,
+          SoundManager::Win, SoundManager::Lose, SoundManager::Tie, SoundManager::Push}) {
+        effect();
+    }
+    EXPECT_TRUE(device->sounds.empty());
+    EXPECT_FALSE(SoundManager::CanPlaySound());
+}
+
+TEST_F(SoundManagerTest, TheWinJingleLoopsAndTheOthersPlayOnceOnTheBackgroundSource) {
+    SoundManager::Win();
+    ASSERT_EQ(device->sounds.size(), 1U);
+    const auto win = device->last;
+    EXPECT_EQ(device->sounds[device->last].clip, "win");
+    EXPECT_TRUE(device->sounds[device->last].loop);
+    EXPECT_TRUE(SoundManager::instance->src_bg->isPlaying());
+    Frames(300);
+    EXPECT_TRUE(SoundManager::instance->src_bg->isPlaying());
+
+    SoundManager::Lose();
+    EXPECT_EQ(device->sounds[device->last].clip, "lose");
+    EXPECT_FALSE(device->sounds[device->last].loop);
+    // The new jingle replaces the win on the same source.
+    EXPECT_TRUE(device->sounds[win].stopped);
+    SoundManager::Tie();
+    EXPECT_EQ(device->sounds[device->last].clip, "tie");
+    EXPECT_FALSE(device->sounds[device->last].loop);
+}
+
+TEST_F(SoundManagerTest, TheCountdownAndTheWhistleSoundBeforeTheFirstKickOff) {
+    // The kick-off comes 6.1 simulated seconds in: three beeps from 3.1 s, the whistle at 6.1 s.
+    Frames(7 * 60);
+    const auto started = device->Started();
+    EXPECT_EQ(started, (std::vector<std::string>{"clock", "referee"}));
+}
+
+TEST(SoundEffectsTest, EveryEffectIsMadeAndUnknownNamesGiveNone) {
+    for (const auto name : shell::SoundEffects::Names()) {
+        const auto clip = shell::SoundEffects::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->length(), 0.1F) << name;
+        float peak = 0.0F;
+        for (const float sample : clip->samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        // Loud enough to hear, never clipping.
+        EXPECT_GT(peak, 0.3F) << name;
+        EXPECT_LE(peak, 1.0F) << name;
+        EXPECT_EQ(shell::SoundEffects::Get(name), clip) << name;
+    }
+    EXPECT_EQ(shell::SoundEffects::Names().size(), 14U);
+    EXPECT_EQ(shell::SoundEffects::Get("vuvuzela"), nullptr);
+    // The countdown beeps once a second for three seconds.
+    EXPECT_GT(shell::SoundEffects::Get("clock")->length(), 2.0F);
+}
+
+}  // namespace
