@@ -14,7 +14,7 @@
 #include "engine/ui/Label.hpp"
 #include "match/BallMovement.hpp"
 #include "match/BotMovementZone.hpp"
-#include "match/CelebracionesGol.hpp"
+#include "profile/CelebracionesGol.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
 #include "match/HomeManager.hpp"
