@@ -21,28 +21,38 @@ float HalfAngleTangent(float degrees) {
 
 }  // namespace
 
+std::vector<Camera*>& Camera::Live() {
+    static std::vector<Camera*> live;
+    return live;
+}
+
+void Camera::OnEnable() {
+    Live().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Live(), this);
+}
+
 Camera* Camera::main() {
-    SceneManager& scenes = Engine::Current().scenes();
-    std::vector<Camera*> cameras;
-    if (const Scene* active = scenes.activeScene()) {
-        cameras = active->FindObjectsOfType<Camera>();
-    }
-    for (Camera* camera : scenes.persistentScene().FindObjectsOfType<Camera>()) {
-        cameras.push_back(camera);
-    }
-    Camera* first = nullptr;
-    for (Camera* camera : cameras) {
-        if (!camera->enabled()) {
-            continue;
-        }
-        if (camera->gameObject().tag == "MainCamera") {
-            return camera;
-        }
-        if (first == nullptr) {
-            first = camera;
+    const Scene* active = Engine::Current().scenes().activeScene();
+    // The active scene's cameras come before the persistent scene's.
+    for (const bool fromActive : {true, false}) {
+        for (Camera* camera : Live()) {
+            const bool inActive = &camera->gameObject().scene() == active;
+            if (inActive == fromActive && camera->gameObject().tag == "MainCamera") {
+                return camera;
+            }
         }
     }
-    return first;
+    for (const bool fromActive : {true, false}) {
+        for (Camera* camera : Live()) {
+            if ((&camera->gameObject().scene() == active) == fromActive) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
 }
 
 float Camera::HalfHeightAt(float depth) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
 #include "engine/Vector3.hpp"
@@ -43,7 +45,16 @@ class Camera : public Component {
     bool SeesSphere(Vector3 centre, float radius) const;
     bool IsVisible(const Renderer& renderer) const;
 
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    // The live cameras in the order they came alive, which for a scene is its tree order: the
+    // main camera is asked for many times a frame, and walking the scenes for it cost more than
+    // the whole match.
+    static std::vector<Camera*>& Live();
+
     // Half the view's height and width at a depth.
     float HalfHeightAt(float depth) const;
 };
