@@ -21,6 +21,11 @@ struct Command {
         Fingers,             // fingers N: count
         Key,                 // key NAME down|up: name, flag (down)
         Video,               // video finished|skipped|failed: video
+        PrefInt,             // pref int KEY VALUE: name, count
+        PrefText,            // pref text KEY VALUE: name, text
+        ModePlayers,         // mode players N: count
+        ModeDaily,           // mode daily true|false: flag
+        ModeSecondSkill,     // mode second-skill true|false: flag
         ExpectScene,         // expect scene NAME: name
         ExpectText,          // expect text PATH "TEXT": path, text
         ExpectActive,        // expect active PATH true|false: path, flag

@@ -174,6 +174,38 @@ Form Pair(Kind kind, std::string usage, double limit) {
             }};
 }
 
+Form Count(Kind kind, std::string usage, std::int64_t min, std::int64_t max) {
+    return {std::move(usage), [=](const Arguments& a, Command& c) {
+                a.ExpectCount(1);
+                c.kind = kind;
+                c.count = a.Whole(0, min, max);
+            }};
+}
+
+// A saved value, an integer as wide as the store keeps or any text.
+Form Pref(Kind intKind, Kind textKind) {
+    return {"int|text KEY VALUE", [=](const Arguments& a, Command& c) {
+                a.ExpectCount(3);
+                c.name = a.Text(1);
+                if (a.Choice(0, "int", "text")) {
+                    c.kind = intKind;
+                    c.count = a.Whole(2, std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max());
+                } else {
+                    c.kind = textKind;
+                    c.text = a.Text(2);
+                }
+            }};
+}
+
+Form Flag(Kind kind) {
+    return {"true|false", [=](const Arguments& a, Command& c) {
+                a.ExpectCount(1);
+                c.kind = kind;
+                c.flag = a.Choice(0, "true", "false");
+            }};
+}
+
 const std::map<std::string, Form>& Forms() {
     // Waits are bounded by a day, which no journey needs and which keeps a typo from spinning
     // for ever; drags by what fits many screens over.
@@ -188,25 +220,13 @@ const std::map<std::string, Form>& Forms() {
               c.kind = Kind::Wait;
               c.seconds = a.Number(0, 0.0, kLongestWait);
           }}},
-        {"frames",
-         {"N (frames)",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(1);
-              c.kind = Kind::Frames;
-              c.count = a.Whole(0, 0, kMostFrames);
-          }}},
+        {"frames", Count(Kind::Frames, "N (frames)", 0, kMostFrames)},
         {"scene", Texts(Kind::Scene, "NAME", &Command::name)},
         {"tap", Texts(Kind::Tap, "PATH", &Command::path)},
         {"type", Texts(Kind::Type, "PATH TEXT", &Command::path, &Command::text)},
         {"drag", Pair(Kind::Drag, "DX DY (pixels)", kFarthestDrag)},
         {"stick", Pair(Kind::Stick, "X Y (each -1 to 1)", 1.0)},
-        {"fingers",
-         {"N (0 to 10)",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(1);
-              c.kind = Kind::Fingers;
-              c.count = a.Whole(0, 0, 10);
-          }}},
+        {"fingers", Count(Kind::Fingers, "N (0 to 10)", 0, 10)},
         {"key",
          {"NAME down|up",
           [](const Arguments& a, Command& c) {
@@ -230,24 +250,16 @@ const std::map<std::string, Form>& Forms() {
               }
               c.video = it->second;
           }}},
+        {"pref", Pref(Kind::PrefInt, Kind::PrefText)},
+        // The match sizes the home screen offers: 1 to 4 players a side.
+        {"mode players", Count(Kind::ModePlayers, "N (1 to 4)", 1, 4)},
+        {"mode daily", Flag(Kind::ModeDaily)},
+        {"mode second-skill", Flag(Kind::ModeSecondSkill)},
         {"expect scene", Texts(Kind::ExpectScene, "NAME", &Command::name)},
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
         {"expect active", PathAndFlag(Kind::ExpectActive)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
-        {"expect pref",
-         {"int|text KEY VALUE",
-          [](const Arguments& a, Command& c) {
-              a.ExpectCount(3);
-              c.name = a.Text(1);
-              if (a.Choice(0, "int", "text")) {
-                  c.kind = Kind::ExpectPrefInt;
-                  c.count = a.Whole(2, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
-              } else {
-                  c.kind = Kind::ExpectPrefText;
-                  c.text = a.Text(2);
-              }
-          }}},
+        {"expect pref", Pref(Kind::ExpectPrefInt, Kind::ExpectPrefText)},
         {"dump",
          {"[PATH]",
           [](const Arguments& a, Command& c) {
@@ -280,12 +292,17 @@ const std::map<std::string, Form>& Forms() {
 }
 
 Command ParseLine(std::vector<std::string> words, int line) {
+    // Commands whose second word says what they are about.
+    static const std::map<std::string, std::string> families = {
+        {"expect", "scene, text, active, interactable or pref"},
+        {"mode", "players, daily or second-skill"},
+    };
     const auto& forms = Forms();
     std::string head = words[0];
     std::size_t first = 1;
-    if (head == "expect") {
+    if (const auto family = families.find(head); family != families.end()) {
         if (words.size() < 2) {
-            throw ScriptError(line, "expect: expects scene, text, active, interactable or pref");
+            throw ScriptError(line, head + ": expects " + family->second);
         }
         head += " " + words[1];
         first = 2;

@@ -7,6 +7,7 @@
 #include "app/ObjectDump.hpp"
 #include "app/ObjectFinder.hpp"
 #include "app/ScriptError.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "match/HomeManager.hpp"
 
 namespace app {
 
@@ -173,6 +175,13 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             ranAll = Act([presenter, result = command.video] { presenter->Answer(result); });
             break;
         }
+        case Kind::PrefInt:
+        case Kind::PrefText:
+        case Kind::ModePlayers:
+        case Kind::ModeDaily:
+        case Kind::ModeSecondSkill:
+            SetUp(command);
+            break;
         case Kind::ExpectScene:
         case Kind::ExpectText:
         case Kind::ExpectActive:
@@ -235,6 +244,26 @@ bool ScriptDriver::Drag(const Command& command) {
     // Lifted even at the time limit, so that no finger stays on the screen.
     events.PointerUp(kFinger, start + offset);
     return ranAll && runner_.RunFrame();
+}
+
+void ScriptDriver::SetUp(const Command& command) {
+    switch (command.kind) {
+        case Kind::PrefInt:
+            engine::Prefs::SetInt(command.name, static_cast<std::int32_t>(command.count));
+            break;
+        case Kind::PrefText:
+            engine::Prefs::SetString(command.name, command.text);
+            break;
+        case Kind::ModePlayers:
+            match::HomeManager::NumPlayers = static_cast<int>(command.count);
+            break;
+        case Kind::ModeDaily:
+            match::HomeManager::dailyChallenge = command.flag;
+            break;
+        default:
+            match::HomeManager::segundaHabilidad = command.flag;
+            break;
+    }
 }
 
 bool ScriptDriver::Act(std::function<void()> event) {

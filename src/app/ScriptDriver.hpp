@@ -12,9 +12,9 @@ namespace app {
 
 // Plays a script on the headless runner, command by command. Commands that act (scene, tap,
 // type, drag, video) take effect in a frame they run themselves; stick, fingers and key set the
-// input that the following frames read; expect, dump and screenshot look at the game as it is.
-// A check that fails, or an action that cannot be done, is reported with its line and the script
-// goes on.
+// input that the following frames read; pref and mode set up the saved game and the next match;
+// expect, dump and screenshot look at the game as it is. A check that fails, or an action that
+// cannot be done, is reported with its line and the script goes on.
 class ScriptDriver {
   public:
     // Renders the engine's current frame into a PNG file; throws std::exception on failure.
@@ -40,6 +40,9 @@ class ScriptDriver {
     bool Execute(const Command& command, Outcome& outcome);
     // A finger dragged from the middle of the screen by the command's offset.
     bool Drag(const Command& command);
+    // Writes a saved value or the mode of the next match, as the home screen would, for the
+    // scenes loaded after it.
+    void SetUp(const Command& command);
     // Delivers a user-interface event in a frame of its own.
     bool Act(std::function<void()> event);
     void Expect(const Command& command, Outcome& outcome);

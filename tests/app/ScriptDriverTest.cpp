@@ -13,6 +13,7 @@
 #include "app/ScriptDriver.hpp"
 #include "app/ScriptError.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
+#include "match/HomeManager.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -145,6 +147,34 @@ expect pref int user_cash 13
 )");
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_EQ(err.str(), "line 5: expected pref int user_cash 13, found pref int user_cash 12\n");
+}
+
+TEST_F(ScriptDriverTest, PrefWritesSavedValuesAsTheGameDoes) {
+    engine_.prefsStore().WriteText("user_name", "Old");
+    const auto outcome = Run(R"(pref int primeraPartida 1
+pref text user_name "Zoë Ann"
+pref int user_cash -5
+pref int user_cash 7
+expect pref int primeraPartida 1
+expect pref int user_cash 7
+expect pref text user_name "Zoë Ann"
+)");
+    EXPECT_EQ(outcome.failures, 0) << err.str();
+    EXPECT_EQ(engine::Prefs::GetInt("primeraPartida"), 1);
+    EXPECT_EQ(engine_.prefsStore().ReadText("user_name"), "Zoë Ann");
+}
+
+TEST_F(ScriptDriverTest, ModeSetsTheNextMatchAndEachSettingKeepsTheOthers) {
+    match::HomeManager::ResetProcessState();
+    Run("mode players 1\nmode daily true\n");
+    EXPECT_EQ(match::HomeManager::NumPlayers, 1);
+    EXPECT_TRUE(match::HomeManager::dailyChallenge);
+    EXPECT_FALSE(match::HomeManager::segundaHabilidad);
+    Run("mode second-skill true\nmode daily false\nmode players 4\n");
+    EXPECT_EQ(match::HomeManager::NumPlayers, 4);
+    EXPECT_FALSE(match::HomeManager::dailyChallenge);
+    EXPECT_TRUE(match::HomeManager::segundaHabilidad);
+    match::HomeManager::ResetProcessState();
 }
 
 TEST_F(ScriptDriverTest, ATapOnAButtonThatCannotBePressedDoesNothing) {

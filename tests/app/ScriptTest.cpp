@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/Script.hpp"
@@ -55,19 +56,44 @@ TEST(ScriptTest, EveryCommandDecodesItsWords) {
     EXPECT_FALSE(active.flag);
     EXPECT_TRUE(Only("expect interactable Next true").flag);
 
-    const Command prefInt = Only("expect pref int user_cash -2147483648");
-    EXPECT_EQ(prefInt.kind, Kind::ExpectPrefInt);
-    EXPECT_EQ(prefInt.name, "user_cash");
-    EXPECT_EQ(prefInt.count, -2147483648LL);
-
-    const Command prefText = Only("expect pref text user_name \"\"");
-    EXPECT_EQ(prefText.kind, Kind::ExpectPrefText);
-    EXPECT_EQ(prefText.text, "");
+    const Command players = Only("mode players 4");
+    EXPECT_EQ(players.kind, Kind::ModePlayers);
+    EXPECT_EQ(players.count, 4);
+    const Command daily = Only("mode daily true");
+    EXPECT_EQ(daily.kind, Kind::ModeDaily);
+    EXPECT_TRUE(daily.flag);
+    const Command second = Only("mode second-skill false");
+    EXPECT_EQ(second.kind, Kind::ModeSecondSkill);
+    EXPECT_FALSE(second.flag);
 
     EXPECT_EQ(Only("dump").path, "");
     EXPECT_EQ(Only("dump Canvas").path, "Canvas");
     EXPECT_EQ(Only("screenshot out/home.png").path, "out/home.png");
     EXPECT_EQ(Only("quit").kind, Kind::Quit);
+}
+
+TEST(ScriptTest, SavedValuesAreWrittenAndCheckedWithTheSameWords) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* key;
+        std::int64_t number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"expect pref int user_cash -2147483648", Kind::ExpectPrefInt, "user_cash", -2147483648LL,
+         ""},
+        {"expect pref text user_name \"\"", Kind::ExpectPrefText, "user_name", 0, ""},
+        {"pref int primeraPartida 2147483647", Kind::PrefInt, "primeraPartida", 2147483647LL, ""},
+        {"pref text user_name \"Zoë Ann\"", Kind::PrefText, "user_name", 0, "Zoë Ann"},
+    };
+    for (const Case& c : cases) {
+        const Command command = Only(c.line);
+        EXPECT_EQ(command.kind, c.kind) << c.line;
+        EXPECT_EQ(command.name, c.key) << c.line;
+        EXPECT_EQ(command.count, c.number) << c.line;
+        EXPECT_EQ(command.text, c.text) << c.line;
+    }
 }
 
 TEST(ScriptTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
@@ -105,6 +131,18 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"expect pref int cash 3000000000",
          "line 2: expect pref: '3000000000' is outside -2147483648 to 2147483647"},
         {"expect pref float cash 1", "line 2: expect pref: 'float' is neither int nor text"},
+        {"pref int primeraPartida 2147483648",
+         "line 2: pref: '2147483648' is outside -2147483648 to 2147483647"},
+        {"pref int primeraPartida one", "line 2: pref: 'one' is not a whole number"},
+        {"pref bool sound 1", "line 2: pref: 'bool' is neither int nor text"},
+        {"pref text user_name", "line 2: pref: expects int|text KEY VALUE"},
+        {"mode", "line 2: mode: expects players, daily or second-skill"},
+        {"mode size 2", "line 2: unknown command 'mode size'"},
+        {"mode players 0", "line 2: mode players: '0' is outside 1 to 4"},
+        {"mode players 5", "line 2: mode players: '5' is outside 1 to 4"},
+        {"mode players two", "line 2: mode players: 'two' is not a whole number"},
+        {"mode daily yes", "line 2: mode daily: 'yes' is neither true nor false"},
+        {"mode second-skill", "line 2: mode second-skill: expects true|false"},
         {"expect text Title \"open", "line 2: a quoted text is not closed"},
         {"expect text Title \"a\"b", "line 2: a quoted text must be followed by a blank"},
         {"expect text Title \"\\t\"", "line 2: unknown escape \\t in a quoted text"},
