@@ -48,4 +48,25 @@ ObjectFinder::Found ObjectFinder::Find(engine::Engine& engine, std::string_view 
     return {nullptr, "no object '" + std::string(path) + "'" + where};
 }
 
+int ObjectFinder::Count(engine::Engine& engine, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    int count = 0;
+    if (slash != std::string_view::npos) {
+        const Found parent = Find(engine, path.substr(0, slash));
+        const std::string_view name = path.substr(slash + 1);
+        if (parent.object != nullptr) {
+            for (const auto& child : parent.object->children()) {
+                count += child->name == name ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    for (engine::Scene* scene : SearchedScenes(engine)) {
+        for (engine::GameObject* object : scene->AllObjects()) {
+            count += object->name == path ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 }  // namespace app

@@ -19,6 +19,9 @@ class ObjectFinder {
     };
 
     static Found Find(engine::Engine& engine, std::string_view path);
+    // How many objects a name stands for: with a path, the children of that name under the
+    // object the rest of the path finds; a bare name, every object of that name. None is 0.
+    static int Count(engine::Engine& engine, std::string_view path);
 };
 
 }  // namespace app

@@ -259,6 +259,14 @@ const std::map<std::string, Form>& Forms() {
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
         {"expect active", PathAndFlag(Kind::ExpectActive)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
+        {"expect count",
+         {"PATH N",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(2);
+              c.kind = Kind::ExpectCount;
+              c.path = a.Text(0);
+              c.count = a.Whole(1, 0, std::numeric_limits<std::int32_t>::max());
+          }}},
         {"expect pref", Pref(Kind::ExpectPrefInt, Kind::ExpectPrefText)},
         {"dump",
          {"[PATH]",
@@ -294,7 +302,7 @@ const std::map<std::string, Form>& Forms() {
 Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
-        {"expect", "scene, text, active, interactable or pref"},
+        {"expect", "scene, text, active, interactable, count or pref"},
         {"mode", "players, daily or second-skill"},
     };
     const auto& forms = Forms();

@@ -186,6 +186,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectText:
         case Kind::ExpectActive:
         case Kind::ExpectInteractable:
+        case Kind::ExpectCount:
         case Kind::ExpectPrefInt:
         case Kind::ExpectPrefText:
             Expect(command, outcome);
@@ -278,6 +279,11 @@ void ScriptDriver::Expect(const Command& command, Outcome& outcome) {
         case Kind::ExpectScene:
             expected = "scene " + command.name;
             found = "scene " + engine_.scenes().activeSceneName();
+            break;
+        case Kind::ExpectCount:
+            expected = "count " + std::to_string(command.count) + " of " + command.path;
+            found = "count " + std::to_string(ObjectFinder::Count(engine_, command.path)) + " of " +
+                    command.path;
             break;
         case Kind::ExpectPrefInt: {
             // Compared as the game reads it: a missing integer reads 0.

@@ -149,6 +149,25 @@ expect pref int user_cash 13
     EXPECT_EQ(err.str(), "line 5: expected pref int user_cash 13, found pref int user_cash 12\n");
 }
 
+TEST_F(ScriptDriverTest, CountsObjectsByNameOrAmongTheChildrenOfAPath) {
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    engine::GameObject& purse = scene.CreateObject("Purse", scene.Find("Canvas"));
+    scene.CreateObject("Coin", &purse);
+    scene.CreateObject("Coin", &purse).SetActive(false);
+    scene.CreateObject("Coin", &scene.CreateObject("Coin", &purse));
+    scene.CreateObject("Coin");
+    const auto outcome = Run(R"(expect count Coin 5
+expect count Canvas/Purse/Coin 3
+expect count Ghost 0
+expect count Canvas/Ghost/Coin 0
+expect count Canvas/Purse/Coin 2
+)");
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(err.str(),
+              "line 5: expected count 2 of Canvas/Purse/Coin, found count 3 of "
+              "Canvas/Purse/Coin\n");
+}
+
 TEST_F(ScriptDriverTest, PrefWritesSavedValuesAsTheGameDoes) {
     engine_.prefsStore().WriteText("user_name", "Old");
     const auto outcome = Run(R"(pref int primeraPartida 1

@@ -56,6 +56,11 @@ TEST(ScriptTest, EveryCommandDecodesItsWords) {
     EXPECT_FALSE(active.flag);
     EXPECT_TRUE(Only("expect interactable Next true").flag);
 
+    const Command count = Only("expect count CanvasUI/RivalIcon 4");
+    EXPECT_EQ(count.kind, Kind::ExpectCount);
+    EXPECT_EQ(count.path, "CanvasUI/RivalIcon");
+    EXPECT_EQ(count.count, 4);
+
     const Command players = Only("mode players 4");
     EXPECT_EQ(players.kind, Kind::ModePlayers);
     EXPECT_EQ(players.count, 4);
@@ -116,7 +121,7 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
     };
     const Case cases[] = {
         {"tapp Next", "line 2: unknown command 'tapp'"},
-        {"expect", "line 2: expect: expects scene, text, active, interactable or pref"},
+        {"expect", "line 2: expect: expects scene, text, active, interactable, count or pref"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"wait", "line 2: wait: expects S (seconds)"},
         {"wait -1", "line 2: wait: '-1' is outside 0 to 86400"},
@@ -131,6 +136,8 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"expect pref int cash 3000000000",
          "line 2: expect pref: '3000000000' is outside -2147483648 to 2147483647"},
         {"expect pref float cash 1", "line 2: expect pref: 'float' is neither int nor text"},
+        {"expect count bot(Clone)", "line 2: expect count: expects PATH N"},
+        {"expect count bot(Clone) -1", "line 2: expect count: '-1' is outside 0 to 2147483647"},
         {"pref int primeraPartida 2147483648",
          "line 2: pref: '2147483648' is outside -2147483648 to 2147483647"},
         {"pref int primeraPartida one", "line 2: pref: 'one' is not a whole number"},
