@@ -22,9 +22,9 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         ->type_name("N");
     cli.add_option("--scene", options.scene, "Start in the scene NAME")->type_name("NAME");
     cli.add_option("--script", options.script,
-                   "Play the automation script FILE ('-' for standard input)")
-        ->type_name("FILE")
-        ->needs(headless);
+                   "Play the automation script FILE ('-' for standard input); in the window "
+                   "too, on the same 1/60 s frames")
+        ->type_name("FILE");
     cli.add_option("--max-seconds", options.maxSeconds,
                    "Stop after S virtual seconds; a script still running then fails")
         ->type_name("S")

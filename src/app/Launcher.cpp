@@ -44,9 +44,10 @@ int Launcher::Run(const Options& options) {
             return kExitUsage;
         }
     }
-    // Headless, standard error carries the script's report; the log still goes to its file.
+    // With a script or headless, standard error carries the script's report; the log still goes
+    // to its file.
     engine::Log::Options log;
-    log.writeStderr = !options.headless;
+    log.writeStderr = !options.headless && !script;
     engine::Log::Init(log);
     try {
         const engine::Profile profile(options.profileDir.empty()
@@ -101,6 +102,9 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
     try {
         frontend::WindowOptions window;
         window.frame = frame;
+        if (script) {
+            return PlayScriptInWindow(engine, options, *script, window);
+        }
         return frontend::RunWindow(engine, window);
     } catch (const std::runtime_error& e) {
         err_ << "tovenyx: " << e.what() << "; run it with --headless to play without a window\n";
@@ -136,6 +140,13 @@ int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
         err_ << outcome.failures << (outcome.failures == 1 ? " check" : " checks") << " failed\n";
     }
     return outcome.failures > 0 || outcome.reachedLimit ? kExitFailedExpectation : kExitOk;
+}
+
+int Launcher::PlayScriptInWindow(engine::Engine& engine, const Options& options,
+                                 const Script& script, const frontend::WindowOptions& window) {
+    return frontend::RunWindowPlayedBy(engine, window, [&](const engine::FrameFunction& shown) {
+        return RunHeadless(engine, options, script, shown);
+    });
 }
 
 int Launcher::Replay(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "app/Script.hpp"
 #include "engine/Engine.hpp"
 #include "engine/FrameFunction.hpp"
+#include "frontend/Frontend.hpp"
 
 namespace app {
 
@@ -25,8 +26,13 @@ class Launcher {
   private:
     int Play(engine::Engine& engine, const Options& options, const std::optional<Script>& script,
              std::uint64_t seed);
+    // Runs on the virtual clock of 1/60 s frames, each through `frame`: headless, or shown in a
+    // window by PlayScriptInWindow.
     int RunHeadless(engine::Engine& engine, const Options& options,
                     const std::optional<Script>& script, engine::FrameFunction frame);
+    // A script played in the real window, frame by frame as headless, so that it runs the same.
+    int PlayScriptInWindow(engine::Engine& engine, const Options& options, const Script& script,
+                           const frontend::WindowOptions& window);
     // `tovenyx replay FILE`: prints "identical" or the first tick that differs.
     int Replay(const std::string& path);
     // Reads the script the options name; nothing when it cannot be read or is not well formed.

@@ -48,6 +48,19 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
     return window.Run();
 }
 
+int RunWindowPlayedBy(engine::Engine& engine, const WindowOptions& options,
+                      const std::function<int(const engine::FrameFunction& shown)>& play) {
+    SdlSession session;
+    GameWindow window(engine, options);
+    bool open = true;
+    return play([&](double delta, const std::function<void()>&) {
+        open = open && window.PlayFrame(delta);
+        if (!open) {
+            window.RunUnseen(delta);
+        }
+    });
+}
+
 void SaveScreenshot(engine::Engine& engine, const std::string& pngPath) {
     OffscreenCanvas canvas(static_cast<int>(engine::Canvas::kWidth),
                            static_cast<int>(engine::Canvas::kHeight));

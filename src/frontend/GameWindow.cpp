@@ -79,41 +79,58 @@ int GameWindow::Run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (PumpEvents()) {
-        int outputWidth = 0;
-        int outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-        int windowWidth = 0;
-        int windowHeight = 0;
-        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-        const Letterbox letterbox(outputWidth, outputHeight);
-        input_->SetView(letterbox, windowWidth, windowHeight);
-        input_->Apply();
-
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double delta =
-            std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
+        ShowFrame(std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond), true);
         last = now;
-        frame_(delta, [&] { scene_->Draw(engine_, letterbox); });
-        SDL_RenderPresent(renderer_);
-        if (audio_ != nullptr) {
-            audio_->Update();
-        }
-
-        // The loop keeps to the frame rate the game asks for also where vsync is missing or not
-        // honoured (a virtual display presents at once); with vsync at that rate it waits 0.
-        if (engine_.targetFrameRate > 0) {
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double wait = 1.0 / engine_.targetFrameRate - spent;
-            if (wait > 0.0) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-            }
-        }
     }
     return 0;
 }
 
-bool GameWindow::PumpEvents() {
+bool GameWindow::PlayFrame(double delta) {
+    if (!PumpEvents(false)) {
+        return false;
+    }
+    ShowFrame(delta, false);
+    return true;
+}
+
+void GameWindow::RunUnseen(double delta) {
+    frame_(delta, {});
+}
+
+void GameWindow::ShowFrame(double delta, bool routeInput) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const Letterbox letterbox(outputWidth, outputHeight);
+    if (routeInput) {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        input_->SetView(letterbox, windowWidth, windowHeight);
+        input_->Apply();
+    }
+    frame_(delta, [&] { scene_->Draw(engine_, letterbox); });
+    SDL_RenderPresent(renderer_);
+    if (audio_ != nullptr) {
+        audio_->Update();
+    }
+
+    // The loop keeps to the frame rate the game asks for also where vsync is missing or not
+    // honoured (a virtual display presents at once); with vsync at that rate it waits 0.
+    if (engine_.targetFrameRate > 0) {
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        const double wait = 1.0 / engine_.targetFrameRate - spent;
+        if (wait > 0.0) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+}
+
+bool GameWindow::PumpEvents(bool routeInput) {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
@@ -128,7 +145,9 @@ bool GameWindow::PumpEvents() {
                 ToggleFullscreen();
             }
         }
-        input_->Handle(event);
+        if (routeInput) {
+            input_->Handle(event);
+        }
     }
     return open;
 }

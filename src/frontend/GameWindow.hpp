@@ -25,10 +25,18 @@ class GameWindow {
 
     // Runs until the window is closed; returns the exit code.
     int Run();
+    // One frame of `delta` seconds played from outside, shown but deaf to the player's devices;
+    // false, having run nothing, once the player asked to close the window.
+    bool PlayFrame(double delta);
+    // One frame with nothing shown, for a played run whose window was closed.
+    void RunUnseen(double delta);
 
   private:
-    // False once the player asked to close the window.
-    bool PumpEvents();
+    // False once the player asked to close the window. The events go to the game only when
+    // `routeInput` is set.
+    bool PumpEvents(bool routeInput = true);
+    // Draws and shows one frame of `delta` seconds and keeps to the game's frame rate.
+    void ShowFrame(double delta, bool routeInput);
     void ToggleFullscreen();
 
     engine::Engine& engine_;
