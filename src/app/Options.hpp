@@ -6,6 +6,14 @@
 
 namespace app {
 
+// `tovenyx simulate`: whole matches between computer players, the user's side on autopilot.
+struct SimulateOptions {
+    int players = 4;
+    int division = 1;
+    int matches = 1;
+    std::uint64_t seed = 1;
+};
+
 // What the command line asks for.
 struct Options {
     bool headless = false;
@@ -21,6 +29,8 @@ struct Options {
     std::string record;
     // Set by `tovenyx replay FILE`: replay that recording and nothing else.
     std::string replay;
+    // Set when the simulate subcommand was given; nothing else applies then.
+    std::optional<SimulateOptions> simulate;
 };
 
 }  // namespace app

@@ -105,14 +105,14 @@ void Autopilot::Think() {
     const FixedVec2 at = ball->Transform().Position();
     const FixedVec2 attack = manager->rightGoal->Position();
     const FixedVec2 own = manager->leftGoal->Position();
-    const bool ballInOwnHalf =
-        manager->centerOfField != nullptr &&
-        Fixed::FromFloat(manager->centerOfField->position().x) > at.x;
+    const bool ballInOwnHalf = manager->centerOfField != nullptr &&
+                               Fixed::FromFloat(manager->centerOfField->position().x) > at.x;
 
     if (TeammateHasBall()) {
         // Run ahead of the ball in the own lane and ask for it from there.
         Steer(FixedVec2{at.x + kSupportLead, me.y} - me);
-        const std::uint64_t tick = MatchSimulation::Of(gameObject().scene())->simulation().TickNumber();
+        const std::uint64_t tick =
+            MatchSimulation::Of(gameObject().scene())->simulation().TickNumber();
         if (fingers_.empty() && Distance(me, at) > kRequestDistance && me.x > at.x &&
             tick >= lastRequestTick_ + kRequestPause) {
             lastRequestTick_ = tick;

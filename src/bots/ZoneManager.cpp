@@ -66,8 +66,7 @@ void ZoneManager::ForEachZone(Visit visit) const {
     }
 }
 
-AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, Team,
-                                             bool) {
+AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, Team, bool) {
     const sim::BodyTransform& self = playerTransform.Transform();
     AIZoneZun* best = leftZones.empty() ? nullptr : leftZones.front();
     float bestDistance = kFarAway;
@@ -96,8 +95,7 @@ AIZoneZun* ZoneManager::GetClosestZone(const sim::BodyTransform& playerTransform
         if (!zone.IsUsableBy(playerTransform)) {
             return;
         }
-        if (const float distance = DistanceToZone(playerTransform, zone);
-            distance < bestDistance) {
+        if (const float distance = DistanceToZone(playerTransform, zone); distance < bestDistance) {
             bestDistance = distance;
             best = &zone;
         }

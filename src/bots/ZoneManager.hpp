@@ -44,8 +44,7 @@ class ZoneManager : public engine::Component {
     AIZoneZun* GetClosestZoneToBall(BotMovementZone& playerTransform, Team t, bool isAttacking);
     // The defensive search: the usable zone nearest the player, claimed for it but not made its
     // current zone; none when every zone is held by others.
-    AIZoneZun* GetClosestZone(const sim::BodyTransform& playerTransform, Team t,
-                              bool isAttacking);
+    AIZoneZun* GetClosestZone(const sim::BodyTransform& playerTransform, Team t, bool isAttacking);
     static float DistanceToZone(const sim::BodyTransform& from, const AIZoneZun& zone);
     static float DistanceToBall(const AIZoneZun& zone);
 

@@ -226,8 +226,7 @@ void BotMovementZone::SetNoiseLevels() {
     if (const std::int32_t speed = profile::ElementosDelUsuario::GetNivelVelocidad(); speed >= 2) {
         maxVelocity += Fixed(speed / 2);
     }
-    if (const std::int32_t wits = profile::ElementosDelUsuario::GetNivelInteligencia();
-        wits >= 2) {
+    if (const std::int32_t wits = profile::ElementosDelUsuario::GetNivelInteligencia(); wits >= 2) {
         noiseMax -= static_cast<float>(2 * wits);
         noiseFrames -= 2 * wits;
     }
@@ -516,9 +515,8 @@ FixedVec2 BotMovementZone::GetClosetPoint(FixedVec2 a, FixedVec2 b, FixedVec2 p,
     return a + ab * t;
 }
 
-FixedVec2 BotMovementZone::GetIntersectionPointCoordinates(FixedVec2 a1, FixedVec2 a2,
-                                                           FixedVec2 b1, FixedVec2 b2,
-                                                           bool& found) {
+FixedVec2 BotMovementZone::GetIntersectionPointCoordinates(FixedVec2 a1, FixedVec2 a2, FixedVec2 b1,
+                                                           FixedVec2 b2, bool& found) {
     const Fixed d = (b2.x - b1.x) * (a2.y - a1.y) - (b2.y - b1.y) * (a2.x - a1.x);
     if (d == Fixed(0)) {
         found = false;
@@ -559,18 +557,19 @@ bool BotMovementZone::IsHaveTheBall() const {
     return Distance(Position(), GetPositionTowardsBackOfBall()) < kHoldingDistance;
 }
 
-bool BotMovementZone::IsTeamHaveTheBall() const {
-    return std::ranges::any_of(OwnList(), [](const sim::BodyTransform* member) {
+bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
+    return std::ranges::any_of(players, [](const sim::BodyTransform* member) {
         const BotMovementZone* bot = BotOf(member);
         return bot != nullptr && bot->IsHaveTheBall();
     });
 }
 
+bool BotMovementZone::IsTeamHaveTheBall() const {
+    return AnyHoldsTheBall(OwnList());
+}
+
 bool BotMovementZone::IsOpponentHaveTheBall() const {
-    return std::ranges::any_of(OtherList(), [](const sim::BodyTransform* member) {
-        const BotMovementZone* bot = BotOf(member);
-        return bot != nullptr && bot->IsHaveTheBall();
-    });
+    return AnyHoldsTheBall(OtherList());
 }
 
 bool BotMovementZone::IsTeammateInState(StateAI state) const {

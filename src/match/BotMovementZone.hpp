@@ -180,6 +180,8 @@ class BotMovementZone : public MatchBehaviour {
     const std::vector<sim::BodyTransform*>& OtherList() const;
     // The computer player whose body transform this is, or nullptr (the user's player).
     static BotMovementZone* BotOf(const sim::BodyTransform* transform);
+    // Some computer player of the list holds the ball; the user's player never counts.
+    static bool AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players);
 };
 
 }  // namespace match

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bots/ZoneManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
@@ -16,7 +17,6 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "bots/ZoneManager.hpp"
 #include "match/BallMovement.hpp"
 #include "match/BotMovementZone.hpp"
 #include "match/CameraController.hpp"

@@ -27,16 +27,24 @@ TEST_F(BotBrain, SpeedAndSteadinessByDivisionAndUpgrades) {
         int noiseFrames;
     };
     const Case cases[] = {
-        {1, false, 0, 0, 6.0, 60.0F, 80},   {2, false, 5, 5, 6.0, 60.0F, 80},
-        {3, false, 0, 0, 7.5, 50.0F, 40},   {5, false, 0, 0, 7.5, 50.0F, 40},
-        {6, false, 0, 0, 7.5, 30.0F, 30},   {7, false, 0, 0, 7.5, 30.0F, 30},
-        {8, false, 0, 0, 8.0, 15.0F, 20},   {9, false, 0, 0, 8.0, 15.0F, 20},
-        {10, false, 0, 0, 8.0, 5.0F, 10},   {11, false, 0, 0, 8.0, 5.0F, 10},
-        {12, false, 0, 0, 8.0, 3.0F, 5},    {40, false, 0, 0, 8.0, 3.0F, 5},
+        {1, false, 0, 0, 6.0, 60.0F, 80},
+        {2, false, 5, 5, 6.0, 60.0F, 80},
+        {3, false, 0, 0, 7.5, 50.0F, 40},
+        {5, false, 0, 0, 7.5, 50.0F, 40},
+        {6, false, 0, 0, 7.5, 30.0F, 30},
+        {7, false, 0, 0, 7.5, 30.0F, 30},
+        {8, false, 0, 0, 8.0, 15.0F, 20},
+        {9, false, 0, 0, 8.0, 15.0F, 20},
+        {10, false, 0, 0, 8.0, 5.0F, 10},
+        {11, false, 0, 0, 8.0, 5.0F, 10},
+        {12, false, 0, 0, 8.0, 3.0F, 5},
+        {40, false, 0, 0, 8.0, 3.0F, 5},
         {0, false, 0, 0, 6.0, 60.0F, 80},
         // Team-mates gain from the user's upgrades from level 2 on; nothing is clamped.
-        {1, true, 5, 0, 8.0, 60.0F, 80},    {1, true, 1, 1, 6.0, 60.0F, 80},
-        {12, true, 0, 3, 8.0, -3.0F, -1},   {6, true, 3, 2, 8.5, 26.0F, 26},
+        {1, true, 5, 0, 8.0, 60.0F, 80},
+        {1, true, 1, 1, 6.0, 60.0F, 80},
+        {12, true, 0, 3, 8.0, -3.0F, -1},
+        {6, true, 3, 2, 8.5, 26.0F, 26},
     };
     StartMatch(2);
     for (const Case& c : cases) {
@@ -222,7 +230,8 @@ TEST_F(BotBrain, OnItsZoneAPlayerStopsSteering) {
     StartMatch(2);
     Scatter();
     match::AIZoneZun* zone = match::ZoneManager::instance->leftZones.front();
-    Put(*ball, zone->Transform().Position().x.ToDouble(), zone->Transform().Position().y.ToDouble());
+    Put(*ball, zone->Transform().Position().x.ToDouble(),
+        zone->Transform().Position().y.ToDouble());
     right[0]->Transform().SetPosition(zone->Transform().Position());
     right[0]->MoveToZone(true);
     EXPECT_EQ(right[0]->zone, zone);

@@ -64,8 +64,7 @@ TEST(BotGeometry, SidewaysStepChoosesTheSideNearerTheKickPointAndKeepsIt) {
     // Ball to the right of the player, kick point below the ball: the clockwise turn (0, -v.x)
     // heads down, toward it.
     AvoidDir side = AvoidDir::None;
-    const FixedVec2 step =
-        BotMovementZone::SidewaysStep(At(2, 0), At(0, 0), At(2, -1), side);
+    const FixedVec2 step = BotMovementZone::SidewaysStep(At(2, 0), At(0, 0), At(2, -1), side);
     EXPECT_EQ(step, At(0, -2));
     EXPECT_EQ(side, AvoidDir::Positive);
     // Once chosen the side stays, even when the kick point is now on the other side.
@@ -75,8 +74,7 @@ TEST(BotGeometry, SidewaysStepChoosesTheSideNearerTheKickPointAndKeepsIt) {
     EXPECT_EQ(side, AvoidDir::Negative);
     // Standing on the ball: nothing to turn, and a tie chooses the negative side.
     side = AvoidDir::None;
-    EXPECT_EQ(BotMovementZone::SidewaysStep(At(1, 1), At(1, 1), At(0, 1), side),
-              FixedVec2::Zero());
+    EXPECT_EQ(BotMovementZone::SidewaysStep(At(1, 1), At(1, 1), At(0, 1), side), FixedVec2::Zero());
     EXPECT_EQ(side, AvoidDir::Negative);
 }
 
@@ -161,7 +159,7 @@ TEST_F(BotPerception, EnemyNearToPassTestsTheComputerPlayerOfTheSameIndex) {
     EXPECT_TRUE(asker.IsEnemyNearToPass()) << "R0 is free";
     Put(*player, 21.0, 12.0);  // within 4 of R0
     EXPECT_FALSE(asker.IsEnemyNearToPass()) << "R0 is marked, and the user is far from R1";
-    Put(*player, 14.0, 5.0);  // index 1, within 10 of the asker but not 4: R1 itself is free
+    Put(*player, 14.0, 5.0);    // index 1, within 10 of the asker but not 4: R1 itself is free
     Put(*left[0], 20.0, 12.0);  // out of range of the asker, marking R0
     EXPECT_TRUE(asker.IsEnemyNearToPass()) << "R1 answers for the user's index";
     Put(*left[0], 13.0, 0.0);  // marks R1 now, within 4
