@@ -60,7 +60,7 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         ->capture_default_str();
     simulateCommand
         ->add_option("--seed", simulate.seed,
-                     "Seed of the first match; match i plays with S + i - 1")
+                     "Seed of the run: the same seed plays the same matches")
         ->type_name("S")
         ->capture_default_str();
     try {

@@ -16,8 +16,14 @@
 
 namespace app {
 
+HeadlessMatch::HeadlessMatch() {
+    shell::I18NDictionary::InitXML();
+    match::GameSceneBuilder::Register(engine_.scenes());
+}
+
 HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64_t seed) {
-    engine::Engine engine(nullptr, seed);
+    engine::Engine& engine = engine_;
+    engine.random().Seed(seed);
     match::HomeManager::ResetProcessState();
     profile::ElementosDelUsuario::ResetProcessState();
     match::GameManager::instance = nullptr;
@@ -28,8 +34,6 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     engine::Prefs::SetInt(profile::PrefsKeys::kUserDivision, division);
     engine::Prefs::SetInt(profile::PrefsKeys::kUserDivisionMax, division);
 
-    shell::I18NDictionary::InitXML();
-    match::GameSceneBuilder::Register(engine.scenes());
     engine.scenes().LoadScene(match::GameSceneBuilder::kName);
     engine.Frame(0.0);
     engine::Scene* scene = engine.scenes().activeScene();

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include "engine/Engine.hpp"
+
 namespace app {
 
-// One whole match of the "Game" scene without a window or a person: the user's player on
+// Whole matches of the "Game" scene without a window or a person: the user's player on
 // autopilot, every other player a computer player, frames of exactly one tick on a virtual
-// clock, as fast as the machine allows. A fresh engine (the process's reset point) is seeded
-// with the match's seed, so the same seed plays the same match.
+// clock, as fast as the machine allows. One engine plays them all, loading the scene afresh for
+// each match as the game does, so the pictures drawn for the first match serve the rest; its
+// random source is seeded again at every match, so the same seeds play the same matches.
 class HeadlessMatch {
   public:
     struct Result {
@@ -20,8 +23,13 @@ class HeadlessMatch {
     // Frames a match may take before it is given up: far beyond the clock and every pause.
     static constexpr int kMaxFrames = 20000;
 
+    HeadlessMatch();
+
     // Throws std::runtime_error when the scene cannot be played.
-    static Result Play(int players, int division, std::uint64_t seed);
+    Result Play(int players, int division, std::uint64_t seed);
+
+  private:
+    engine::Engine engine_;
 };
 
 }  // namespace app

@@ -43,12 +43,16 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         int rightWins = 0;
         double totalTicks = 0.0;
         double totalCpu = 0.0;
+        const double setUp = CpuSeconds();
+        HeadlessMatch matches;
+        // The set-up counts toward the first match.
+        double start = setUp;
         for (int i = 1; i <= options.matches; ++i) {
-            // Match i replays alone with --matches 1 and the seed it prints.
-            const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i - 1);
-            const double start = CpuSeconds();
+            // Each match its own seed, drawn from the run's.
+            const std::uint64_t seed =
+                options.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i);
             const HeadlessMatch::Result result =
-                HeadlessMatch::Play(options.players, options.division, seed);
+                matches.Play(options.players, options.division, seed);
             const double cpu = CpuSeconds() - start;
             totalCpu += cpu;
             totalTicks += static_cast<double>(result.ticks);
@@ -59,13 +63,14 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             line["match"] = i;
             line["players"] = options.players;
             line["division"] = options.division;
-            line["seed"] = seed;
+            line["seed"] = options.seed;
             line["goalsLeft"] = result.goalsLeft;
             line["goalsRight"] = result.goalsRight;
             line["ticks"] = result.ticks;
             line["checksum"] = Hex16(result.checksum);
             line["cpuSeconds"] = cpu;
             out << line.dump() << '\n' << std::flush;
+            start = CpuSeconds();
         }
         nlohmann::ordered_json summary;
         summary["summary"] = true;

@@ -1,7 +1,9 @@
 #include "match/BotMovementZone.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "bots/AIZoneZun.hpp"
 #include "bots/BotSkills.hpp"
@@ -24,6 +26,7 @@
 #include "sim/ExtensionMethods.hpp"
 #include "sim/ForceMode.hpp"
 #include "sim/WaitSim.hpp"
+#include "sim/WideMath.hpp"
 
 namespace match {
 
@@ -71,6 +74,23 @@ const std::vector<sim::BodyTransform*>& NoPlayers() {
 
 Fixed Distance(FixedVec2 a, FixedVec2 b) {
     return FixedVec2::Distance(a, b);
+}
+
+std::uint64_t AbsRaw(Fixed f) {
+    const std::int64_t raw = f.Raw();
+    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+// Distance(a, b) < limit without the square root, with the same answer: the distance is the
+// floor of the exact root, and floor(sqrt(S)) < L exactly when S < L^2 for a whole L.
+bool Within(FixedVec2 a, FixedVec2 b, Fixed limit) {
+    if (limit <= Fixed(0)) {
+        return false;
+    }
+    const sim::wide::UInt128 dx = AbsRaw(a.x - b.x);
+    const sim::wide::UInt128 dy = AbsRaw(a.y - b.y);
+    const sim::wide::UInt128 l = static_cast<std::uint64_t>(limit.Raw());
+    return dx * dx + dy * dy < l * l;
 }
 
 // A goal's place as the scene shows it, in float, brought back to fixed point.
@@ -450,7 +470,24 @@ FixedVec2 BotMovementZone::GetVectorFromPlayerToBall() const {
 }
 
 FixedVec2 BotMovementZone::KickPoint(FixedVec2 ball, FixedVec2 target) {
-    return ball + (ball - target).Normalized();
+    // Every player of a side asks for the same few points in a tick (toward each goal and each
+    // receiver); the normalization is the costly part, so the latest answers are kept.
+    struct Known {
+        FixedVec2 ball;
+        FixedVec2 target;
+        FixedVec2 point;
+    };
+    static std::array<Known, 4> known{};
+    static std::size_t next = 0;
+    for (const Known& k : known) {
+        if (k.ball == ball && k.target == target && k.point != FixedVec2::Zero()) {
+            return k.point;
+        }
+    }
+    const FixedVec2 point = ball + (ball - target).Normalized();
+    known[next] = {ball, target, point};
+    next = (next + 1) % known.size();
+    return point;
 }
 
 FixedVec2 BotMovementZone::GetPositionTowardsBackOfBall() const {
@@ -554,7 +591,7 @@ bool BotMovementZone::IsAimedToSelfGoal() const {
 }
 
 bool BotMovementZone::IsHaveTheBall() const {
-    return Distance(Position(), GetPositionTowardsBackOfBall()) < kHoldingDistance;
+    return Within(Position(), GetPositionTowardsBackOfBall(), kHoldingDistance);
 }
 
 bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
@@ -592,7 +629,7 @@ Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {
 }
 
 bool BotMovementZone::IsBallCloseToGoal() const {
-    return GetDistanceBallFromMyGoal() < kDangerDistance;
+    return Within(ScenePoint(OwnGoal()), BallPosition(), kDangerDistance);
 }
 
 bool BotMovementZone::BallIsOnMySide() const {
@@ -613,7 +650,7 @@ bool BotMovementZone::IsCloserToMyGoalThanBall() const {
 bool BotMovementZone::IsEnemyNear() const {
     const FixedVec2 me = Position();
     return std::ranges::any_of(OtherList(), [me](const sim::BodyTransform* member) {
-        return Distance(member->Position(), me) < kPressureDistance;
+        return Within(member->Position(), me, kPressureDistance);
     });
 }
 
@@ -625,7 +662,7 @@ bool BotMovementZone::IsEnemyNearToPass() const {
     // One index picks both the opponent measured and the computer player asked whether it is
     // free, as the rule has always read.
     for (std::size_t i = 0; i < enemies.size() && i < all.size(); ++i) {
-        if (Distance(enemies[i]->Position(), me) < kPassingPressureDistance) {
+        if (Within(enemies[i]->Position(), me, kPassingPressureDistance)) {
             const BotMovementZone* candidate = all[i];
             if (candidate->team != other && !candidate->IsEnemyNear()) {
                 return true;
@@ -649,7 +686,7 @@ void BotMovementZone::Shoot() {
         return;
     }
     const FixedVec2 at = BallPosition();
-    if (!(shootDistance > Distance(Position(), at))) {
+    if (!Within(Position(), at, shootDistance)) {
         return;
     }
     ball->Body().AddForce((at - Position()).Normalized() * shootForce, sim::ForceMode::Impulse);
@@ -659,14 +696,14 @@ void BotMovementZone::Shoot() {
 }
 
 bool BotMovementZone::ShouldShoot() const {
-    if (!(shootDistance > Distance(Position(), BallPosition()))) {
+    if (!Within(Position(), BallPosition(), shootDistance)) {
         return false;
     }
-    if (Distance(Position(), GetPositionTowardsBackOfBall()) < kKickPointTolerance) {
+    if (Within(Position(), GetPositionTowardsBackOfBall(), kKickPointTolerance)) {
         return true;
     }
     if (UserRequestsBall() &&
-        Distance(Position(), GetPositionTowardsBackOfBallToPass()) < kKickPointTolerance) {
+        Within(Position(), GetPositionTowardsBackOfBallToPass(), kKickPointTolerance)) {
         engine::Log::Info("GIVING THE BALL BOSS!");
         return true;
     }
@@ -674,14 +711,15 @@ bool BotMovementZone::ShouldShoot() const {
 }
 
 bool BotMovementZone::ShouldAvoidBall() const {
-    const Fixed toBall = Distance(Position(), BallPosition());
-    return toBall < kCrowdingRange && toBall < Distance(Position(), GetPositionTowardsBackOfBall());
+    return Within(Position(), BallPosition(), kCrowdingRange) &&
+           Distance(Position(), BallPosition()) <
+               Distance(Position(), GetPositionTowardsBackOfBall());
 }
 
 bool BotMovementZone::ShouldAvoidBallToPass() const {
-    const Fixed toBall = Distance(Position(), BallPosition());
-    return toBall < kCrowdingRange &&
-           toBall < Distance(Position(), GetPositionTowardsBackOfBallToPass());
+    return Within(Position(), BallPosition(), kCrowdingRange) &&
+           Distance(Position(), BallPosition()) <
+               Distance(Position(), GetPositionTowardsBackOfBallToPass());
 }
 
 void BotMovementZone::Chase(FixedVec2 kickPoint, bool avoid) {
@@ -791,7 +829,9 @@ void BotMovementZone::MoveToZone(bool isAttacking) {
         return;
     }
     const FixedVec2 toZone = target->Transform().Position() - Position();
-    appliedVector = toZone.Magnitude() < kArrivalRadius ? FixedVec2::Zero() : toZone;
+    appliedVector = Within(target->Transform().Position(), Position(), kArrivalRadius)
+                        ? FixedVec2::Zero()
+                        : toZone;
 }
 
 void BotMovementZone::SetMovementCelebrateCorner() {
