@@ -63,6 +63,16 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
                      "Seed of the run: the same seed plays the same matches")
         ->type_name("S")
         ->capture_default_str();
+    simulateCommand
+        ->add_option("--screenshot", simulate.screenshot,
+                     "Save a 1280x720 picture of the first match to FILE.png")
+        ->type_name("FILE");
+    simulateCommand
+        ->add_option("--screenshot-at", simulate.screenshotAt,
+                     "Virtual seconds into the first match for the picture")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -21,7 +21,8 @@ HeadlessMatch::HeadlessMatch() {
     match::GameSceneBuilder::Register(engine_.scenes());
 }
 
-HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64_t seed) {
+HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64_t seed,
+                                          const Snapshot* snapshot) {
     engine::Engine& engine = engine_;
     engine.random().Seed(seed);
     match::HomeManager::ResetProcessState();
@@ -46,6 +47,9 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     const double tick = host->simulation().TickLength().ToDouble();
     for (int frame = 0; frame < kMaxFrames && !manager->gameEnded; ++frame) {
         engine.Frame(tick);
+        if (snapshot != nullptr && frame + 1 == snapshot->frame) {
+            snapshot->take(engine);
+        }
     }
     if (!manager->gameEnded) {
         throw std::runtime_error("a match did not end within " + std::to_string(kMaxFrames) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Engine.hpp"
 
@@ -25,8 +26,14 @@ class HeadlessMatch {
 
     HeadlessMatch();
 
+    // Called once, after the given frame of a match has run.
+    struct Snapshot {
+        int frame = 0;
+        std::function<void(engine::Engine&)> take;
+    };
+
     // Throws std::runtime_error when the scene cannot be played.
-    Result Play(int players, int division, std::uint64_t seed);
+    Result Play(int players, int division, std::uint64_t seed, const Snapshot* snapshot = nullptr);
 
   private:
     engine::Engine engine_;

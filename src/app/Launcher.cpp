@@ -38,7 +38,7 @@ int Launcher::Run(const Options& options) {
         return Replay(options.replay);
     }
     if (options.simulate) {
-        return SimulateCommand::Run(*options.simulate, out_, err_);
+        return SimulateCommand::Run(*options.simulate, out_, err_, frontend::SaveScreenshot);
     }
     // A script is read whole before the profile is touched: a broken one changes nothing.
     std::optional<Script> script;

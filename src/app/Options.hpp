@@ -12,6 +12,9 @@ struct SimulateOptions {
     int division = 1;
     int matches = 1;
     std::uint64_t seed = 1;
+    // A picture of the first match, taken this many virtual seconds into it; empty: none.
+    std::string screenshot;
+    double screenshotAt = 20.0;
 };
 
 // What the command line asks for.

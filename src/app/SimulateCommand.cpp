@@ -19,6 +19,9 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Frames of one tick, 0.02 s.
+constexpr double kFramesPerSecond = 50.0;
+
 std::string Hex16(std::uint64_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text(16, '0');
@@ -31,7 +34,8 @@ std::string Hex16(std::uint64_t value) {
 
 }  // namespace
 
-int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
+int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std::ostream& err,
+                         const Screenshot& screenshot) {
     // The bots' chatter stays in memory: these runs are about the results.
     engine::Log::Options log;
     log.writeFile = false;
@@ -45,6 +49,11 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         double totalCpu = 0.0;
         const double setUp = CpuSeconds();
         HeadlessMatch matches;
+        HeadlessMatch::Snapshot snapshot;
+        if (!options.screenshot.empty()) {
+            snapshot.frame = static_cast<int>(options.screenshotAt * kFramesPerSecond);
+            snapshot.take = [&](engine::Engine& engine) { screenshot(engine, options.screenshot); };
+        }
         // The set-up counts toward the first match.
         double start = setUp;
         for (int i = 1; i <= options.matches; ++i) {
@@ -52,7 +61,8 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             const std::uint64_t seed =
                 options.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i);
             const HeadlessMatch::Result result =
-                matches.Play(options.players, options.division, seed);
+                matches.Play(options.players, options.division, seed,
+                             i == 1 && snapshot.take ? &snapshot : nullptr);
             const double cpu = CpuSeconds() - start;
             totalCpu += cpu;
             totalTicks += static_cast<double>(result.ticks);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
+#include <string>
 
 #include "app/Options.hpp"
+#include "engine/Engine.hpp"
 
 namespace app {
 
@@ -11,7 +14,10 @@ namespace app {
 // process exit code.
 class SimulateCommand {
   public:
-    static int Run(const SimulateOptions& options, std::ostream& out, std::ostream& err);
+    using Screenshot = std::function<void(engine::Engine& engine, const std::string& pngPath)>;
+
+    static int Run(const SimulateOptions& options, std::ostream& out, std::ostream& err,
+                   const Screenshot& screenshot);
 };
 
 }  // namespace app
