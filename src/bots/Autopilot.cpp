@@ -1,10 +1,10 @@
 #include "bots/Autopilot.hpp"
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "bots/AIZoneZun.hpp"
+#include "bots/BotMovementZone.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchSimulation.hpp"
 

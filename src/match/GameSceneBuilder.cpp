@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bots/BotMovementZone.hpp"
 #include "bots/ZoneManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -18,7 +19,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
 #include "match/EnterColliderTutorial.hpp"

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "bots/BotMovementZone.hpp"
 #include "bots/ZoneManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Scene.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
 #include "match/HomeManager.hpp"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Prefs.hpp"
@@ -13,13 +14,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
-#include "profile/CelebracionesGol.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
 #include "match/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
+#include "profile/CelebracionesGol.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/I18NDictionary.hpp"
 

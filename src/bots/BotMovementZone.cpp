@@ -1,4 +1,4 @@
-#include "match/BotMovementZone.hpp"
+#include "bots/BotMovementZone.hpp"
 
 #include <algorithm>
 #include <array>
