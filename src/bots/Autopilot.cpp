@@ -50,7 +50,7 @@ void Autopilot::Steer(FixedVec2 direction) {
 }
 
 bool Autopilot::TeammateHasBall() const {
-    for (const BotMovementZone* bot : BotMovementZone::AllBots()) {
+    for (const BotMovementZone* bot : BotMovementZone::AllBots(gameObject().scene())) {
         if (bot->team == Team::Left && bot->IsHaveTheBall()) {
             return true;
         }

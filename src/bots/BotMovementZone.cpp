@@ -8,6 +8,7 @@
 #include "bots/AIZoneZun.hpp"
 #include "bots/BotSkills.hpp"
 #include "bots/ZoneManager.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
@@ -62,9 +63,16 @@ constexpr int kSteeringForce = 500000;
 constexpr float kTurnRate = 10.0F;
 constexpr double kShotFlashSeconds = 0.1;
 
+// Every computer player of the process, in the order they were made. Two engines may live side
+// by side (a replay beside the run it checks), so a match only ever reads the bots of its own
+// scene.
 std::vector<BotMovementZone*>& Registry() {
     static std::vector<BotMovementZone*> bots;
     return bots;
+}
+
+bool InScene(const BotMovementZone& bot, const engine::Scene& scene) {
+    return &bot.gameObject().scene() == &scene;
 }
 
 const std::vector<sim::BodyTransform*>& NoPlayers() {
@@ -137,8 +145,14 @@ BotMovementZone::~BotMovementZone() {
     std::erase(Registry(), this);
 }
 
-const std::vector<BotMovementZone*>& BotMovementZone::AllBots() {
-    return Registry();
+std::vector<BotMovementZone*> BotMovementZone::AllBots(const engine::Scene& scene) {
+    std::vector<BotMovementZone*> bots;
+    for (BotMovementZone* bot : Registry()) {
+        if (InScene(*bot, scene)) {
+            bots.push_back(bot);
+        }
+    }
+    return bots;
 }
 
 BotMovementZone* BotMovementZone::BotOf(const sim::BodyTransform* transform) {
@@ -439,7 +453,12 @@ FixedVec2 BotMovementZone::Receiver() const {
         return m == nullptr || m->player == nullptr ? FixedVec2::Zero()
                                                     : m->player->Transform().Position();
     }
-    return Registry().empty() ? FixedVec2::Zero() : Registry().front()->Position();
+    for (const BotMovementZone* bot : Registry()) {
+        if (InScene(*bot, gameObject().scene())) {
+            return bot->Position();
+        }
+    }
+    return FixedVec2::Zero();
 }
 
 const std::vector<sim::BodyTransform*>& BotMovementZone::OwnList() const {
@@ -656,7 +675,7 @@ bool BotMovementZone::IsEnemyNear() const {
 
 bool BotMovementZone::IsEnemyNearToPass() const {
     const std::vector<sim::BodyTransform*>& enemies = OtherList();
-    const std::vector<BotMovementZone*>& all = Registry();
+    const std::vector<BotMovementZone*> all = AllBots(gameObject().scene());
     const Team other = team == Team::Left ? Team::Right : Team::Left;
     const FixedVec2 me = Position();
     // One index picks both the opponent measured and the computer player asked whether it is

@@ -15,6 +15,7 @@
 namespace engine {
 class Animator;
 class MeshRenderer;
+class Scene;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -77,9 +78,9 @@ class BotMovementZone : public MatchBehaviour {
     BotMovementZone();
     ~BotMovementZone() override;
 
-    // Every live computer player, in the order they were created, which is the engine's order
-    // of listing them and the order the simulation ticks them.
-    static const std::vector<BotMovementZone*>& AllBots();
+    // Every live computer player of scene, in the order they were created, which is the engine's
+    // order of listing them and the order the simulation ticks them.
+    static std::vector<BotMovementZone*> AllBots(const engine::Scene& scene);
 
     // --- Life ---
     bool IsLeftSide() const { return team == Team::Left; }

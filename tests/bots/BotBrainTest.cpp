@@ -73,7 +73,7 @@ TEST_F(BotBrain, StartDressesBySideAndTeamMatesShootHarderWithTheUsersUpgrade) {
 
 TEST_F(BotBrain, TickOrderIsTheEnginesOrderAndTheTeamLists) {
     StartMatch(4);
-    std::vector<BotMovementZone*> all = BotMovementZone::AllBots();
+    std::vector<BotMovementZone*> all = BotMovementZone::AllBots(*scene);
     EXPECT_EQ(all, manager->Bots());
     std::vector<sim::BodyTransform*> lefts;
     std::vector<sim::BodyTransform*> rights;
@@ -147,7 +147,7 @@ TEST_F(BotBrain, AfterAGoalTheScorersRunToTheirCornerAndTheOthersStop) {
     Scatter();
     manager->gamePaused = true;
     manager->isLastGoalLeft = false;  // the ball went into the right goal: a left goal
-    for (BotMovementZone* bot : BotMovementZone::AllBots()) {
+    for (BotMovementZone* bot : BotMovementZone::AllBots(*scene)) {
         bot->ChooseWhatToDo();
     }
     const FixedVec2 corner = manager->rightBotCorner->Position();

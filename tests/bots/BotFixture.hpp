@@ -46,7 +46,7 @@ class BotFixture : public testing::Test {
         engine.Frame(kTick);
         player = manager->player;
         ASSERT_NE(player, nullptr);
-        for (match::BotMovementZone* bot : match::BotMovementZone::AllBots()) {
+        for (match::BotMovementZone* bot : match::BotMovementZone::AllBots(*scene)) {
             (bot->IsLeftSide() ? left : right).push_back(bot);
         }
     }
@@ -68,7 +68,7 @@ class BotFixture : public testing::Test {
     // Everybody far apart in the corners' band, out of each other's way.
     void Scatter() {
         double y = -14.0;
-        for (match::BotMovementZone* bot : match::BotMovementZone::AllBots()) {
+        for (match::BotMovementZone* bot : match::BotMovementZone::AllBots(*scene)) {
             Put(*bot, bot->IsLeftSide() ? -2.0 : 2.0, y);
             y += 3.0;
         }
