@@ -61,9 +61,19 @@ class MatchFixture : public testing::Test {
 
     void Frames(int count, double seconds = kTick) {
         for (int i = 0; i < count; ++i) {
+            if (botsHeld && manager != nullptr) {
+                for (match::BotMovementZone* bot : manager->Bots()) {
+                    bot->canMove = false;
+                }
+            }
             engine.Frame(seconds);
         }
     }
+
+    // From now on the computer players stand where the set-up and the kick-offs put them, as
+    // for tests of the user's player, the ball and the clock: a kick-off frees them at the end
+    // of a tick, and every frame here of one tick takes that back before they move.
+    void HoldBots() { botsHeld = true; }
 
     // Runs until the current kick-off has released the players.
     void RunToKickOff() {
@@ -97,4 +107,5 @@ class MatchFixture : public testing::Test {
     match::GameManager* manager = nullptr;
     match::BallMovement* ball = nullptr;
     match::PlayerMovement* player = nullptr;
+    bool botsHeld = false;
 };
