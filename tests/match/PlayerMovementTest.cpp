@@ -112,6 +112,18 @@ TEST_F(PlayerMovementTest, ADoubleTapFarFromTheBallRequestsAPassForTwoSeconds) {
     }
 }
 
+using FreshPlayerTest = MatchFixture;
+
+TEST_F(FreshPlayerTest, NoPassIsRequestedAtTheStartNorByASingleFirstTap) {
+    StartMatch();
+    EXPECT_FALSE(player->IsBallRequesting());
+    EXPECT_FALSE(player->ballRequestObj->activeSelf());
+    ball->Transform().SetPosition(player->Transform().Position() + FixedVec2(Fixed(0), Fixed(10)));
+    engine.input().SetTouchCount(2);
+    Frames(1);
+    EXPECT_FALSE(player->IsBallRequesting());
+}
+
 using PlayerUpgradeTest = MatchFixture;
 
 TEST_F(PlayerUpgradeTest, ShotAndSpeedLevelsRaiseTheirFactorsFromLevelTwo) {
