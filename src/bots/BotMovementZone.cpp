@@ -639,7 +639,7 @@ bool BotMovementZone::IsClosestToBall() const {
     const FixedVec2 ball = BallPosition();
     const Fixed mine = Distance(Position(), ball);
     return std::ranges::none_of(OwnList(), [&](const sim::BodyTransform* member) {
-        return Distance(member->Position(), ball) < mine;
+        return Within(member->Position(), ball, mine);
     });
 }
 
@@ -663,7 +663,7 @@ bool BotMovementZone::BallIsOnMySide() const {
 
 bool BotMovementZone::IsCloserToMyGoalThanBall() const {
     const FixedVec2 goal = OwnGoal();
-    return Distance(Position(), goal) < Distance(BallPosition(), goal);
+    return Within(Position(), goal, Distance(BallPosition(), goal));
 }
 
 bool BotMovementZone::IsEnemyNear() const {
@@ -731,14 +731,13 @@ bool BotMovementZone::ShouldShoot() const {
 
 bool BotMovementZone::ShouldAvoidBall() const {
     return Within(Position(), BallPosition(), kCrowdingRange) &&
-           Distance(Position(), BallPosition()) <
-               Distance(Position(), GetPositionTowardsBackOfBall());
+           Within(Position(), BallPosition(), Distance(Position(), GetPositionTowardsBackOfBall()));
 }
 
 bool BotMovementZone::ShouldAvoidBallToPass() const {
     return Within(Position(), BallPosition(), kCrowdingRange) &&
-           Distance(Position(), BallPosition()) <
-               Distance(Position(), GetPositionTowardsBackOfBallToPass());
+           Within(Position(), BallPosition(),
+                  Distance(Position(), GetPositionTowardsBackOfBallToPass()));
 }
 
 void BotMovementZone::Chase(FixedVec2 kickPoint, bool avoid) {
