@@ -12,6 +12,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/ScriptDriver.hpp"
 #include "app/ScriptError.hpp"
+#include "app/SimulateCommand.hpp"
 #include "engine/Log.hpp"
 #include "engine/Profile.hpp"
 #include "engine/ProfileError.hpp"
@@ -35,6 +36,9 @@ int Launcher::Main(int argc, const char* const* argv) {
 int Launcher::Run(const Options& options) {
     if (!options.replay.empty()) {
         return Replay(options.replay);
+    }
+    if (options.simulate) {
+        return SimulateCommand::Run(*options.simulate, out_, err_, frontend::SaveScreenshot);
     }
     // A script is read whole before the profile is touched: a broken one changes nothing.
     std::optional<Script> script;

@@ -6,6 +6,17 @@
 
 namespace app {
 
+// `tovenyx simulate`: whole matches between computer players, the user's side on autopilot.
+struct SimulateOptions {
+    int players = 4;
+    int division = 1;
+    int matches = 1;
+    std::uint64_t seed = 1;
+    // A picture of the first match, taken this many virtual seconds into it; empty: none.
+    std::string screenshot;
+    double screenshotAt = 20.0;
+};
+
 // What the command line asks for.
 struct Options {
     bool headless = false;
@@ -21,6 +32,8 @@ struct Options {
     std::string record;
     // Set by `tovenyx replay FILE`: replay that recording and nothing else.
     std::string replay;
+    // Set when the simulate subcommand was given; nothing else applies then.
+    std::optional<SimulateOptions> simulate;
 };
 
 }  // namespace app

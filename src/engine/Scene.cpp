@@ -156,13 +156,33 @@ void Scene::RunHook(Hook hook) {
     }
 }
 
+void Scene::Register(Component& component) {
+    order_.push_back(&component);
+    if (!component.started_) {
+        unstarted_.push_back(&component);
+    }
+}
+
 void Scene::RunStarts() {
-    RunHook([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
+    // As with the other hooks, components added by a Start wait for the next frame, and those
+    // not live yet keep their place in the queue.
+    std::vector<Component*> due;
+    due.swap(unstarted_);
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        Component& c = *due[i];
+        if (c.started_ || c.destroyed_ || c.gameObject_->destroyed()) {
+            continue;
         }
-    });
+        if (!c.live_) {
+            waiting.push_back(&c);
+            continue;
+        }
+        c.started_ = true;
+        c.Start();
+    }
+    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
+    unstarted_ = std::move(waiting);
 }
 
 void Scene::RunUpdates() {
@@ -252,9 +272,11 @@ void Scene::Unregister(GameObject& object) {
             leaving.push_back(c.get());
         }
     });
-    std::erase_if(order_, [&](const Component* c) {
+    const auto isLeaving = [&](const Component* c) {
         return std::find(leaving.begin(), leaving.end(), c) != leaving.end();
-    });
+    };
+    std::erase_if(order_, isLeaving);
+    std::erase_if(unstarted_, isLeaving);
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {

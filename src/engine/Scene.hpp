@@ -76,7 +76,7 @@ class Scene {
     // Brings a component's Awake/OnEnable/OnDisable up to date with its object and flag.
     void RefreshLiveness(Component& component);
     void RefreshSubtree(GameObject& object);
-    void Register(Component& component) { order_.push_back(&component); }
+    void Register(Component& component);
     void Unregister(GameObject& object);
     void MarkForDestruction(GameObject& object);
     void EndSubtree(GameObject& object);
@@ -89,6 +89,9 @@ class Scene {
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> order_;
+    // The components of order_ that have not started yet, in the same order, so that a frame
+    // walks only them for Start.
+    std::vector<Component*> unstarted_;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<SceneSimulation> simulation_;
     int wakeSuspended_ = 0;

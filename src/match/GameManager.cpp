@@ -1,5 +1,6 @@
 #include "match/GameManager.hpp"
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/LocalDateTime.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
 #include "match/HomeManager.hpp"

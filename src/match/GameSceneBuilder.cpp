@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "bots/BotMovementZone.hpp"
+#include "bots/ZoneManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
@@ -17,7 +19,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
 #include "match/EnterColliderTutorial.hpp"
@@ -505,9 +506,7 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     manager.multiplySpawnPoints = Points(scene, spawns, "Multiply", layout.multiplySpawnPoints);
     manager.dailyRespawn = &Object(scene, "DailyRespawn", layout.dailyRespawn, &spawns).transform();
     manager.centerOfField = &Object(scene, "CenterOfField", layout.centerOfField).transform();
-    GameObject& zones = Object(scene, "Zones", {});
-    Points(scene, zones, "LeftZone", layout.leftZones);
-    Points(scene, zones, "RightZone", layout.rightZones);
+    ZoneManager::AddToScene(scene, host, layout.leftZones, layout.rightZones);
 
     Ball(scene, host, layout);
 

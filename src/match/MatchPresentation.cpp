@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/render/Animator.hpp"
@@ -12,7 +13,6 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "match/ArrowIndicator.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchSprites.hpp"
 #include "match/PlayerIndicator.hpp"

@@ -1,11 +1,11 @@
 #include "match/PlayerIndicator.hpp"
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiRect.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/CameraMath.hpp"
 #include "match/GameManager.hpp"
 #include "match/PlayerMovement.hpp"

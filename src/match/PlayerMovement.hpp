@@ -49,9 +49,11 @@ class PlayerMovement : public MatchBehaviour {
     engine::Animator* anim = nullptr;
     AnimationState previousState = AnimationState::None;
     engine::GameObject* ballRequestObj = nullptr;
-    // Real seconds.
-    float timeFromLastTap = 0.0F;
-    float timeLastBallRequest = 0.0F;
+    // Real seconds. Before any tap and any request both lie far back, so that neither a first
+    // tap nor the first seconds of the process count as a recent one.
+    static constexpr float kLongAgo = -1.0e9F;
+    float timeFromLastTap = kLongAgo;
+    float timeLastBallRequest = kLongAgo;
     float timeBetweenTaps = 0.5F;
     float timeBetweenRequests = 1.0F;
     // World units.

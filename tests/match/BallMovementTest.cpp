@@ -11,6 +11,7 @@ using sim::FixedVec2;
 class BallMovementTest : public MatchFixture {
   protected:
     void SetUp() override {
+        HoldBots();
         StartMatch();
         RunToKickOff();
     }

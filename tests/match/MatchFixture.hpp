@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Prefs.hpp"
@@ -13,13 +14,12 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
-#include "profile/CelebracionesGol.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
 #include "match/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
+#include "profile/CelebracionesGol.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -61,9 +61,19 @@ class MatchFixture : public testing::Test {
 
     void Frames(int count, double seconds = kTick) {
         for (int i = 0; i < count; ++i) {
+            if (botsHeld && manager != nullptr) {
+                for (match::BotMovementZone* bot : manager->Bots()) {
+                    bot->canMove = false;
+                }
+            }
             engine.Frame(seconds);
         }
     }
+
+    // From now on the computer players stand where the set-up and the kick-offs put them, as
+    // for tests of the user's player, the ball and the clock: a kick-off frees them at the end
+    // of a tick, and every frame here of one tick takes that back before they move.
+    void HoldBots() { botsHeld = true; }
 
     // Runs until the current kick-off has released the players.
     void RunToKickOff() {
@@ -97,4 +107,5 @@ class MatchFixture : public testing::Test {
     match::GameManager* manager = nullptr;
     match::BallMovement* ball = nullptr;
     match::PlayerMovement* player = nullptr;
+    bool botsHeld = false;
 };

@@ -70,6 +70,7 @@ TEST_F(MatchFlowTest, TheRivalsLeadIsMarkedOneSecondIn) {
 
 TEST_F(MatchFlowTest, AfterAGoalTheSideThatConcededRestartsTwentyUnitsForward) {
     HomeManager::NumPlayers = 2;
+    HoldBots();
     StartMatch();
     RunToKickOff();
     const auto mate = Bots(Team::Left).front();
@@ -166,6 +167,8 @@ TEST_F(MatchFlowTest, TheThirdGoalEndsTheMatchAndTheResultScreenFollowsTwoSecond
 
 TEST_F(MatchFlowTest, TheClockShowsZeroForOneCountedSecondBeforeTheEnd) {
     HomeManager::NumPlayers = 2;
+    // Nobody moves the ball, so the match lasts until the clock ends it.
+    HoldBots();
     StartMatch();
     RunToKickOff();
     EXPECT_EQ(manager->timer->text, "2:00");
@@ -177,9 +180,11 @@ TEST_F(MatchFlowTest, TheClockShowsZeroForOneCountedSecondBeforeTheEnd) {
     RunToKickOff();
     Score(Team::Right);
     RunToKickOff();
-    while (manager->timer->text != "0:00") {
+    for (int i = 0; i < 50 * 120 && manager->timer->text != "0:00"; ++i) {
         Frames(1);
     }
+    ASSERT_EQ(manager->timer->text, "0:00");
+    EXPECT_EQ(manager->goalsLeft + manager->goalsRight, 4);
     EXPECT_EQ(manager->secondsElapsed, 120);
     Frames(49);
     EXPECT_FALSE(manager->gameEnded);

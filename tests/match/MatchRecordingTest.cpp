@@ -17,7 +17,8 @@ using match::MatchReplayer;
 // with double taps, on frames of uneven length, as a window gives them.
 class MatchRecordingTest : public MatchFixture {
   protected:
-    std::string Record(int frames) {
+    // ticksDone, when given, gets for every frame the ticks the match had run before it.
+    std::string Record(int frames, std::vector<std::uint64_t>* ticksDone = nullptr) {
         std::ostringstream out;
         match::MatchRecorder recorder(engine, out);
         engine::Prefs::SetString("user_name", "Ana");
@@ -33,6 +34,12 @@ class MatchRecordingTest : public MatchFixture {
             }
             const int beat = frame % 120;
             engine.input().SetTouchCount(beat < 4 || (beat >= 20 && beat < 24) ? 2 : 0);
+            if (ticksDone != nullptr) {
+                engine::Scene* active = engine.scenes().activeScene();
+                match::MatchSimulation* host =
+                    active != nullptr ? match::MatchSimulation::Of(*active) : nullptr;
+                ticksDone->push_back(host != nullptr ? host->simulation().TickNumber() : 0);
+            }
             recorder.Frame(frame % 7 == 0 ? 1.0 / 30.0 : 1.0 / 60.0);
         }
         return out.str();
@@ -68,7 +75,8 @@ TEST_F(MatchRecordingTest, AScriptedMatchReplaysIdentically) {
 }
 
 TEST_F(MatchRecordingTest, AChangedInputIsFoundAtTheFirstTickItChanges) {
-    std::string recording = Record(1500);
+    std::vector<std::uint64_t> ticksDone;
+    std::string recording = Record(1500, &ticksDone);
     std::istringstream in(recording);
     MatchRecording parsed = MatchRecording::Read(in);
     // From frame 900 on, well into play, steer the other way for a few seconds.
@@ -93,9 +101,8 @@ TEST_F(MatchRecordingTest, AChangedInputIsFoundAtTheFirstTickItChanges) {
     const MatchReplayer::Result result = Replay(out.str());
     ASSERT_FALSE(result.identical);
     EXPECT_NE(result.recordedChecksum, result.replayedChecksum);
-    // Frame 900 comes about 900 x 8 / 7 / 60 s in, at tick 857; frame 1100 at tick 1047.
-    EXPECT_GE(result.tick, 857U);
-    EXPECT_LE(result.tick, 1048U);
+    // The first tick of frame 900 reads the first changed input.
+    EXPECT_EQ(result.tick, ticksDone[900] + 1);
     EXPECT_NE(result.Describe().find("differs"), std::string::npos);
 }
 

@@ -11,6 +11,7 @@ using sim::FixedVec2;
 class PlayerMovementTest : public MatchFixture {
   protected:
     void SetUp() override {
+        HoldBots();
         StartMatch();
         RunToKickOff();
     }
@@ -109,6 +110,18 @@ TEST_F(PlayerMovementTest, ADoubleTapFarFromTheBallRequestsAPassForTwoSeconds) {
             EXPECT_FALSE(player->IsBallRequesting()) << "a request lasts two seconds";
         }
     }
+}
+
+using FreshPlayerTest = MatchFixture;
+
+TEST_F(FreshPlayerTest, NoPassIsRequestedAtTheStartNorByASingleFirstTap) {
+    StartMatch();
+    EXPECT_FALSE(player->IsBallRequesting());
+    EXPECT_FALSE(player->ballRequestObj->activeSelf());
+    ball->Transform().SetPosition(player->Transform().Position() + FixedVec2(Fixed(0), Fixed(10)));
+    engine.input().SetTouchCount(2);
+    Frames(1);
+    EXPECT_FALSE(player->IsBallRequesting());
 }
 
 using PlayerUpgradeTest = MatchFixture;

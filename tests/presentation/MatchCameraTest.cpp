@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "GameScene.hpp"
+#include "bots/BotMovementZone.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "match/BallMovement.hpp"
-#include "match/BotMovementZone.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
 #include "match/PlayerIndicator.hpp"

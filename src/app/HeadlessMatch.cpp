@@ -1,0 +1,62 @@
+#include "app/HeadlessMatch.hpp"
+
+#include <stdexcept>
+
+#include "bots/Autopilot.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/Scene.hpp"
+#include "match/GameManager.hpp"
+#include "match/GameSceneBuilder.hpp"
+#include "match/HomeManager.hpp"
+#include "match/MatchSimulation.hpp"
+#include "profile/ElementosDelUsuario.hpp"
+#include "profile/PrefsKeys.hpp"
+#include "shell/I18NDictionary.hpp"
+
+namespace app {
+
+HeadlessMatch::HeadlessMatch() {
+    shell::I18NDictionary::InitXML();
+    match::GameSceneBuilder::Register(engine_.scenes());
+}
+
+HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64_t seed,
+                                          const Snapshot* snapshot) {
+    engine::Engine& engine = engine_;
+    engine.random().Seed(seed);
+    match::HomeManager::ResetProcessState();
+    profile::ElementosDelUsuario::ResetProcessState();
+    match::GameManager::instance = nullptr;
+    match::GameManager::ball = nullptr;
+    match::HomeManager::NumPlayers = players;
+    // A profile that has played before (no tutorial) in the division asked for.
+    engine::Prefs::SetInt("primeraPartida", 1);
+    engine::Prefs::SetInt(profile::PrefsKeys::kUserDivision, division);
+    engine::Prefs::SetInt(profile::PrefsKeys::kUserDivisionMax, division);
+
+    engine.scenes().LoadScene(match::GameSceneBuilder::kName);
+    engine.Frame(0.0);
+    engine::Scene* scene = engine.scenes().activeScene();
+    match::GameManager* manager = match::GameManager::instance;
+    match::MatchSimulation* host = scene == nullptr ? nullptr : match::MatchSimulation::Of(*scene);
+    if (manager == nullptr || host == nullptr) {
+        throw std::runtime_error("the \"Game\" scene did not start");
+    }
+    match::Autopilot::Attach(*scene);
+    const double tick = host->simulation().TickLength().ToDouble();
+    for (int frame = 0; frame < kMaxFrames && !manager->gameEnded; ++frame) {
+        engine.Frame(tick);
+        if (snapshot != nullptr && frame + 1 == snapshot->frame) {
+            snapshot->take(engine);
+        }
+    }
+    if (!manager->gameEnded) {
+        throw std::runtime_error("a match did not end within " + std::to_string(kMaxFrames) +
+                                 " frames");
+    }
+    return {manager->goalsLeft, manager->goalsRight, host->simulation().TickNumber(),
+            host->simulation().Checksum()};
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Engine.hpp"
+
+namespace app {
+
+// Whole matches of the "Game" scene without a window or a person: the user's player on
+// autopilot, every other player a computer player, frames of exactly one tick on a virtual
+// clock, as fast as the machine allows. One engine plays them all, loading the scene afresh for
+// each match as the game does, so the pictures drawn for the first match serve the rest; its
+// random source is seeded again at every match, so the same seeds play the same matches.
+class HeadlessMatch {
+  public:
+    struct Result {
+        int goalsLeft = 0;
+        int goalsRight = 0;
+        std::uint64_t ticks = 0;
+        std::uint64_t checksum = 0;
+    };
+
+    // Frames a match may take before it is given up: far beyond the clock and every pause.
+    static constexpr int kMaxFrames = 20000;
+
+    HeadlessMatch();
+
+    // Called once, after the given frame of a match has run.
+    struct Snapshot {
+        int frame = 0;
+        std::function<void(engine::Engine&)> take;
+    };
+
+    // Throws std::runtime_error when the scene cannot be played.
+    Result Play(int players, int division, std::uint64_t seed, const Snapshot* snapshot = nullptr);
+
+  private:
+    engine::Engine engine_;
+};
+
+}  // namespace app

@@ -1,0 +1,131 @@
+#include "bots/Autopilot.hpp"
+
+#include "bots/BotMovementZone.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "match/BallMovement.hpp"
+#include "match/GameManager.hpp"
+#include "match/MatchSimulation.hpp"
+#include "match/PlayerMovement.hpp"
+
+namespace match {
+
+namespace {
+
+using sim::Fixed;
+using sim::FixedVec2;
+
+// The same reach and tolerances as the computer players'.
+const Fixed kKickPointTolerance = Fixed::FromDouble(1.35);
+const Fixed kCrowdingRange = Fixed::FromDouble(2.65);
+// A pass request only counts from further than the player's own request distance.
+const Fixed kRequestDistance = 7;
+// How far ahead of the ball the player waits for a pass.
+const Fixed kSupportLead = 8;
+
+constexpr int kFinger = 2;
+
+Fixed Distance(FixedVec2 a, FixedVec2 b) {
+    return FixedVec2::Distance(a, b);
+}
+
+}  // namespace
+
+Autopilot& Autopilot::Attach(engine::Scene& scene) {
+    auto& autopilot = scene.CreateObject("Autopilot").AddComponent<Autopilot>();
+    MatchSimulation* host = MatchSimulation::Of(scene);
+    if (host != nullptr) {
+        // Called before the player collects its input in every tick.
+        host->simulation().SetInputProvider([&autopilot](sim::InputRecord&) { autopilot.Think(); });
+    }
+    return autopilot;
+}
+
+void Autopilot::Steer(FixedVec2 direction) {
+    const FixedVec2 unit = direction.Normalized();
+    engine::InputState& input = engine::Engine::Current().input();
+    input.SetAxis("Horizontal", unit.x.ToFloat());
+    input.SetAxis("Vertical", unit.y.ToFloat());
+}
+
+bool Autopilot::TeammateHasBall() const {
+    for (const BotMovementZone* bot : BotMovementZone::AllBots(gameObject().scene())) {
+        if (bot->team == Team::Left && bot->IsHaveTheBall()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) const {
+    const Fixed mine = Distance(me, ball);
+    for (const sim::BodyTransform* member : manager.leftTeam) {
+        if (Distance(member->Position(), ball) < mine) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Autopilot::Chase(const PlayerMovement& player, FixedVec2 ball, FixedVec2 goal) {
+    const FixedVec2 me = player.Transform().Position();
+    const FixedVec2 kick = BotMovementZone::KickPoint(ball, goal);
+    const Fixed toBall = Distance(me, ball);
+    const Fixed toKick = Distance(me, kick);
+    if (toBall < kCrowdingRange && toBall < toKick) {
+        Steer(BotMovementZone::SidewaysStep(ball, me, kick, side_));
+        return;
+    }
+    side_ = AvoidDir::None;
+    Steer(kick - me);
+    // A kick is a fresh touch of the second finger, lifted in the next tick.
+    if (toKick < kKickPointTolerance && player.shootDistance > toBall && fingers_.empty()) {
+        fingers_ = {kFinger, 0};
+    }
+}
+
+void Autopilot::Think() {
+    engine::InputState& input = engine::Engine::Current().input();
+    const int fingers = fingers_.empty() ? 0 : fingers_.front();
+    if (!fingers_.empty()) {
+        fingers_.pop_front();
+    }
+    input.SetTouchCount(fingers);
+
+    GameManager* manager = GameManager::instance;
+    const BallMovement* ball = GameManager::ball;
+    if (manager == nullptr || ball == nullptr || manager->player == nullptr ||
+        manager->rightGoal == nullptr || manager->leftGoal == nullptr) {
+        Steer(FixedVec2::Zero());
+        return;
+    }
+    const PlayerMovement& player = *manager->player;
+    const FixedVec2 me = player.Transform().Position();
+    const FixedVec2 at = ball->Transform().Position();
+    const FixedVec2 attack = manager->rightGoal->Position();
+    const FixedVec2 own = manager->leftGoal->Position();
+    const bool ballInOwnHalf = manager->centerOfField != nullptr &&
+                               Fixed::FromFloat(manager->centerOfField->position().x) > at.x;
+
+    if (TeammateHasBall()) {
+        // Run ahead of the ball in the own lane and ask for it from there.
+        Steer(FixedVec2{at.x + kSupportLead, me.y} - me);
+        const std::uint64_t tick =
+            MatchSimulation::Of(gameObject().scene())->simulation().TickNumber();
+        if (fingers_.empty() && Distance(me, at) > kRequestDistance && me.x > at.x &&
+            tick >= lastRequestTick_ + kRequestPause) {
+            lastRequestTick_ = tick;
+            fingers_ = {kFinger, 0, kFinger, 0};
+        }
+        return;
+    }
+    if (NearestOfSide(*manager, me, at) || ballInOwnHalf) {
+        Chase(player, at, attack);
+        return;
+    }
+    // Cover: the point of the line from the ball to the own goal nearest the player.
+    Steer(BotMovementZone::GetClosetPoint(at, own, me, true) - me);
+}
+
+}  // namespace match

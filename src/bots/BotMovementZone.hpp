@@ -1,0 +1,188 @@
+#pragma once
+
+#include <vector>
+
+#include "bots/AvoidDir.hpp"
+#include "bots/StateAI.hpp"
+#include "engine/Routine.hpp"
+#include "match/AnimationState.hpp"
+#include "match/MatchBehaviour.hpp"
+#include "match/Team.hpp"
+#include "sim/Fixed.hpp"
+#include "sim/FixedVec2.hpp"
+#include "sim/SimRoutine.hpp"
+
+namespace engine {
+class Animator;
+class MeshRenderer;
+class Scene;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace match {
+
+class AIZoneZun;
+class BotSkills;
+class PlayerMovement;
+
+// A computer player, team-mate or rival. Every tick it looks at the pitch (who holds the ball,
+// where the goals and the opponents are), picks one activity from a fixed rule set (chase and
+// shoot, pass, clear, support, fall back, go to a zone, celebrate), steers toward it with a
+// random deflection that shrinks as the user climbs divisions, and always runs at full speed.
+//
+// Geometry is the simulation's fixed point throughout, so two runs with the same draws of the
+// engine's random source play the same match.
+class BotMovementZone : public MatchBehaviour {
+  public:
+    static constexpr float kConcededShift = 20.0F;
+    // Face pictures are numbered 1 to 13.
+    static constexpr int kFaceCount = 13;
+
+    // The skills of the computer players, once installed; they play without them otherwise.
+    static inline BotSkills* skills = nullptr;
+
+    Team team = Team::Left;
+    StateAI currentState = StateAI::None;
+    sim::Fixed maxVelocity = 8;
+    sim::Fixed shootDistance = sim::Fixed::FromDouble(2.5);
+    sim::Fixed shootForce = 95;
+    bool canMove = true;
+    bool shooting = false;
+    sim::FixedVec2 appliedVector;
+    AvoidDir previousAvoidDir = AvoidDir::None;
+    int framesNotAvoiding = 0;
+    engine::Transform* startPos = nullptr;
+    // Degrees.
+    float noiseMax = 20.0F;
+    int noiseFrames = 30;
+    float currentNoise = 0.0F;
+    int currentNoiseFrame = 0;
+    // The model faces the attack goal (true) or where the player steers (false).
+    bool shouldLookAtBall = true;
+    bool colorRoutineRunning = false;
+    AIZoneZun* zone = nullptr;
+    // The rivals' lead player, who may fire the rivals' skill.
+    bool principal = false;
+    // A clone of the Multiply skill: placed and released at once by its respawn, and ticked by
+    // every rendered frame as well.
+    bool skillbot = false;
+    engine::SpriteRenderer* sp = nullptr;
+    engine::SpriteRenderer* borderSP = nullptr;
+    engine::SpriteRenderer* shootAreaSp = nullptr;
+    engine::SpriteRenderer* playerFace = nullptr;
+    engine::Transform* avatarTransform = nullptr;
+    engine::Animator* anim = nullptr;
+    engine::MeshRenderer* rend = nullptr;
+
+    BotMovementZone();
+    ~BotMovementZone() override;
+
+    // Every live computer player of scene, in the order they were created, which is the engine's
+    // order of listing them and the order the simulation ticks them.
+    static std::vector<BotMovementZone*> AllBots(const engine::Scene& scene);
+
+    // --- Life ---
+    bool IsLeftSide() const { return team == Team::Left; }
+    void SetStartPos(engine::Transform* start);
+    void Respawn();
+    void SetAnimationState(AnimationState s);
+    // The side's colour on the disc and its border.
+    void SetColor();
+    // A face other than the user's.
+    void SetPlayerFace();
+    // Speed and steadiness by the user's division; team-mates also gain from the user's speed
+    // and intelligence upgrades.
+    void SetNoiseLevels();
+    // Makes z the current zone, releasing the previous one when it differs.
+    void SetZone(AIZoneZun* z);
+
+    // --- Brain ---
+    void ChooseWhatToDo();
+    void ApplyMovementNoise();
+    void RotateTowardsVelocity();
+
+    // --- Geometry and perception ---
+    sim::FixedVec2 Position() const;
+    sim::FixedVec2 GetVectorTowardsBall() const;
+    sim::FixedVec2 GetVectorTowardsGoal() const;
+    sim::FixedVec2 GetVectorFromGoalToBall() const;
+    sim::FixedVec2 GetVectorFromPlayerToBall() const;
+    // K: one unit behind the ball on the line from the attack goal.
+    sim::FixedVec2 GetPositionTowardsBackOfBall() const;
+    sim::FixedVec2 GetVectorTowardsBackOfBall() const;
+    // KP: one unit behind the ball on the line from the pass receiver.
+    sim::FixedVec2 GetPositionTowardsBackOfBallToPass() const;
+    sim::FixedVec2 GetVectorTowardsBackOfBallToPass() const;
+    sim::FixedVec2 GetPerpendicularToBall();
+    sim::FixedVec2 GetPerpendicularToBallToPass();
+    bool IsAimedToSelfGoal() const;
+    bool IsHaveTheBall() const;
+    bool IsTeamHaveTheBall() const;
+    bool IsOpponentHaveTheBall() const;
+    bool IsTeammateInState(StateAI state) const;
+    bool IsClosestToBall() const;
+    sim::Fixed GetDistanceBallFromMyGoal() const;
+    bool IsBallCloseToGoal() const;
+    bool BallIsOnMySide() const;
+    bool IsCloserToMyGoalThanBall() const;
+    bool IsEnemyNear() const;
+    bool IsEnemyNearToPass() const;
+
+    // Pure geometry, shared with the user's autopilot.
+    // The point of the line (or segment) through a and b nearest p.
+    static sim::FixedVec2 GetClosetPoint(sim::FixedVec2 a, sim::FixedVec2 b, sim::FixedVec2 p,
+                                         bool segmentClamp);
+    // Where the infinite lines a1-a2 and b1-b2 cross; found is false for parallel lines.
+    static sim::FixedVec2 GetIntersectionPointCoordinates(sim::FixedVec2 a1, sim::FixedVec2 a2,
+                                                          sim::FixedVec2 b1, sim::FixedVec2 b2,
+                                                          bool& found);
+    // Magnitudes within 0.1 of each other: 3 and -3 are equal.
+    static bool AlmostEquals(sim::Fixed a, sim::Fixed b);
+    // One unit behind the ball as seen from the target: a kick from there sends it at the target.
+    static sim::FixedVec2 KickPoint(sim::FixedVec2 ball, sim::FixedVec2 target);
+    // A quarter turn around the ball toward the kick point, keeping the side once chosen.
+    static sim::FixedVec2 SidewaysStep(sim::FixedVec2 ball, sim::FixedVec2 player,
+                                       sim::FixedVec2 kickPoint, AvoidDir& side);
+
+    // --- Actions ---
+    void ShouldClearTheBall();
+    void Attack();
+    void ChaseBall();
+    void ChaseBallToPass();
+    bool ShouldAvoidBall() const;
+    bool ShouldAvoidBallToPass() const;
+    bool ShouldShoot() const;
+    void Shoot();
+    void SupportAttack();
+    void SupportDefense();
+    void GoTowardsGoal();
+    void MoveToZone(bool isAttacking);
+    void SetMovementCelebrateCorner();
+
+    void SimulateSetup() override;
+    void SimulateTick() override;
+
+  protected:
+    void Update() override;
+
+  private:
+    sim::SimRoutine RespawnRoutine();
+    engine::Routine ShotFlash();
+    void Chase(sim::FixedVec2 kickPoint, bool avoid);
+    void ApplySteering();
+    bool UserRequestsBall() const;
+    sim::FixedVec2 BallPosition() const;
+    sim::FixedVec2 OwnGoal() const;
+    sim::FixedVec2 AttackGoal() const;
+    // The user's player for the left side, the first computer player for the right.
+    sim::FixedVec2 Receiver() const;
+    const std::vector<sim::BodyTransform*>& OwnList() const;
+    const std::vector<sim::BodyTransform*>& OtherList() const;
+    // The computer player whose body transform this is, or nullptr (the user's player).
+    static BotMovementZone* BotOf(const sim::BodyTransform* transform);
+    // Some computer player of the list holds the ball; the user's player never counts.
+    static bool AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players);
+};
+
+}  // namespace match

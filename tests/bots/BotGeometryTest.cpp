@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "BotFixture.hpp"
+
+namespace {
+
+using match::AvoidDir;
+using match::BotMovementZone;
+using sim::Fixed;
+using sim::FixedVec2;
+
+FixedVec2 At(double x, double y) {
+    return {Fixed::FromDouble(x), Fixed::FromDouble(y)};
+}
+
+TEST(BotGeometry, ClosestPointOnLineAndSegment) {
+    struct Case {
+        FixedVec2 p;
+        bool clamp;
+        FixedVec2 expected;
+    };
+    const FixedVec2 a = At(0, 0);
+    const FixedVec2 b = At(4, 0);
+    const Case cases[] = {
+        {At(2, 3), true, At(2, 0)},   // above the middle
+        {At(9, 1), true, b},          // beyond B: B itself
+        {At(-3, 1), true, a},         // before A: A itself
+        {At(9, 1), false, At(9, 0)},  // the infinite line
+        {At(-3, 1), false, At(-3, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BotMovementZone::GetClosetPoint(a, b, c.p, c.clamp), c.expected)
+            << c.p.x.ToDouble() << ", " << c.p.y.ToDouble() << " clamp " << c.clamp;
+    }
+}
+
+TEST(BotGeometry, IntersectionOfInfiniteLines) {
+    bool found = false;
+    // The crossing lies beyond both segments as given: lines, not segments.
+    EXPECT_EQ(BotMovementZone::GetIntersectionPointCoordinates(At(0, 0), At(1, 1), At(5, 0),
+                                                               At(5, 1), found),
+              At(5, 5));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(BotMovementZone::GetIntersectionPointCoordinates(At(0, 0), At(1, 0), At(0, 2),
+                                                               At(7, 2), found),
+              FixedVec2::Zero());
+    EXPECT_FALSE(found);
+}
+
+TEST(BotGeometry, AlmostEqualsComparesMagnitudes) {
+    EXPECT_TRUE(BotMovementZone::AlmostEquals(2, -2));
+    EXPECT_TRUE(BotMovementZone::AlmostEquals(Fixed::FromDouble(3.05), 3));
+    EXPECT_FALSE(BotMovementZone::AlmostEquals(Fixed::FromDouble(3.15), -3));
+    EXPECT_FALSE(BotMovementZone::AlmostEquals(0, 1));
+}
+
+TEST(BotGeometry, KickPointIsOneUnitBehindTheBall) {
+    EXPECT_EQ(BotMovementZone::KickPoint(At(10, 0), At(28, 0)), At(9, 0));
+    // Ball on the target: no direction, the ball itself.
+    EXPECT_EQ(BotMovementZone::KickPoint(At(3, 4), At(3, 4)), At(3, 4));
+}
+
+TEST(BotGeometry, SidewaysStepChoosesTheSideNearerTheKickPointAndKeepsIt) {
+    // Ball to the right of the player, kick point below the ball: the clockwise turn (0, -v.x)
+    // heads down, toward it.
+    AvoidDir side = AvoidDir::None;
+    const FixedVec2 step = BotMovementZone::SidewaysStep(At(2, 0), At(0, 0), At(2, -1), side);
+    EXPECT_EQ(step, At(0, -2));
+    EXPECT_EQ(side, AvoidDir::Positive);
+    // Once chosen the side stays, even when the kick point is now on the other side.
+    EXPECT_EQ(BotMovementZone::SidewaysStep(At(2, 0), At(0, 0), At(2, 1), side), At(0, -2));
+    side = AvoidDir::None;
+    EXPECT_EQ(BotMovementZone::SidewaysStep(At(2, 0), At(0, 0), At(2, 1), side), At(0, 2));
+    EXPECT_EQ(side, AvoidDir::Negative);
+    // Standing on the ball: nothing to turn, and a tie chooses the negative side.
+    side = AvoidDir::None;
+    EXPECT_EQ(BotMovementZone::SidewaysStep(At(1, 1), At(1, 1), At(0, 1), side), FixedVec2::Zero());
+    EXPECT_EQ(side, AvoidDir::Negative);
+}
+
+// --- Queries on the pitch, 2 a side: rivals R0 and R1, then team-mate L0, then the user. ---
+
+class BotPerception : public BotFixture {
+  protected:
+    void SetUp() override {
+        StartMatch(2);
+        ASSERT_EQ(left.size(), 1U);
+        ASSERT_EQ(right.size(), 2U);
+        Scatter();
+    }
+};
+
+TEST_F(BotPerception, AimedAtOwnGoalThroughTheMouthNotBesideItNorParallel) {
+    struct Case {
+        const char* what;
+        bool rival;
+        FixedVec2 player;
+        FixedVec2 ball;
+        bool aimed;
+    };
+    // Own goal lines: x = -28 (left side) and x = 28 (right side), posts at y = 4 and y = -4.
+    const Case cases[] = {
+        {"kicking straight at it", false, At(-10, 0), At(-20, 0), true},
+        {"standing between goal and ball, facing away", false, At(-20, 0), At(-10, 0), true},
+        {"diagonal into the mouth", false, At(-10, -2), At(-20, 0), true},
+        {"diagonal past the top post", false, At(-10, -6), At(-20, 0), false},
+        {"level with the goal, beside it", false, At(-10, 10), At(-20, 10), false},
+        {"parallel to the goal line", false, At(-20, 5), At(-20, 0), false},
+        {"the rivals' goal, straight", true, At(10, 1), At(20, 1), true},
+        {"the rivals' goal, parallel", true, At(20, -6), At(20, 3), false},
+    };
+    for (const Case& c : cases) {
+        BotMovementZone& bot = c.rival ? *right[0] : *left[0];
+        bot.Transform().SetPosition(c.player);
+        ball->Transform().SetPosition(c.ball);
+        EXPECT_EQ(bot.IsAimedToSelfGoal(), c.aimed) << c.what;
+    }
+}
+
+TEST_F(BotPerception, BallOnTheCentreLineIsOnNobodysSide) {
+    Put(*ball, 0.0, 3.0);
+    EXPECT_FALSE(left[0]->BallIsOnMySide());
+    EXPECT_FALSE(right[0]->BallIsOnMySide());
+    Put(*ball, -0.5, 3.0);
+    EXPECT_TRUE(left[0]->BallIsOnMySide());
+    EXPECT_FALSE(right[0]->BallIsOnMySide());
+}
+
+TEST_F(BotPerception, HoldingTheBallIsStandingNearTheKickPointAndTheUserNeverCounts) {
+    Put(*ball, 10.0, 0.0);
+    // K for the left side: (9, 0).
+    Put(*player, 9.0, 0.0);
+    EXPECT_FALSE(left[0]->IsTeamHaveTheBall());
+    EXPECT_FALSE(right[0]->IsOpponentHaveTheBall());
+    Put(*left[0], 6.5, 0.0);
+    EXPECT_TRUE(left[0]->IsHaveTheBall());
+    EXPECT_TRUE(left[0]->IsTeamHaveTheBall());
+    EXPECT_TRUE(right[1]->IsOpponentHaveTheBall());
+    Put(*left[0], 6.0, 0.0);
+    EXPECT_FALSE(left[0]->IsHaveTheBall());
+}
+
+TEST_F(BotPerception, ClosestToBallAllowsTiesAndCountsTheUser) {
+    Put(*ball, -10.0, 0.0);
+    Put(*left[0], -10.0, 5.0);
+    Put(*player, -10.0, -5.0);
+    EXPECT_TRUE(left[0]->IsClosestToBall());
+    Put(*player, -10.0, -4.9);
+    EXPECT_FALSE(left[0]->IsClosestToBall());
+}
+
+TEST_F(BotPerception, EnemyNearToPassTestsTheComputerPlayerOfTheSameIndex) {
+    // For a rival the opponents are [L0, user] and the computer players [R0, R1, L0]: the
+    // opponent at index i is measured, the computer player at index i is asked if it is free.
+    BotMovementZone& asker = *right[1];
+    Put(asker, 10.0, 0.0);
+    Put(*right[0], 20.0, 10.0);
+    Put(*left[0], 14.0, 0.0);  // index 0, within 10 of the asker
+    EXPECT_TRUE(asker.IsEnemyNearToPass()) << "R0 is free";
+    Put(*player, 21.0, 12.0);  // within 4 of R0
+    EXPECT_FALSE(asker.IsEnemyNearToPass()) << "R0 is marked, and the user is far from R1";
+    Put(*player, 14.0, 5.0);    // index 1, within 10 of the asker but not 4: R1 itself is free
+    Put(*left[0], 20.0, 12.0);  // out of range of the asker, marking R0
+    EXPECT_TRUE(asker.IsEnemyNearToPass()) << "R1 answers for the user's index";
+    Put(*left[0], 13.0, 0.0);  // marks R1 now, within 4
+    Put(*player, 30.0, 30.0);
+    EXPECT_FALSE(right[0]->IsEnemyNear());
+    EXPECT_TRUE(asker.IsEnemyNearToPass()) << "index 0: L0 near the asker, R0 free";
+    // The team-mate's own opponents are rivals, and the computer players at their indices are
+    // rivals too: it never finds a free partner this way.
+    Put(*right[0], -12.0, 0.0);
+    Put(*left[0], -10.0, 0.0);
+    Put(*right[1], -8.0, 0.0);
+    EXPECT_FALSE(left[0]->IsEnemyNearToPass());
+}
+
+TEST_F(BotPerception, TheRivalsFirstPlayerPassesToItself) {
+    // The rivals pass to their first player, so for that player (the only one in a 1-a-side
+    // match) the receiver is itself: the pass point is on the far side of the
+    // ball from it.
+    Put(*ball, 0.0, 0.0);
+    Put(*right[0], 5.0, 0.0);
+    EXPECT_EQ(right[0]->GetPositionTowardsBackOfBallToPass(), At(-1, 0));
+}
+
+}  // namespace
