@@ -92,24 +92,40 @@ Fixed FixedVec2::Magnitude() const {
 }
 
 FixedVec2 FixedVec2::Normalized() const {
+    Fixed length;
+    return Normalized(length);
+}
+
+FixedVec2 FixedVec2::Normalized(Fixed& length) const {
     std::uint64_t ax = AbsRaw(x);
     std::uint64_t ay = AbsRaw(y);
     const std::uint64_t largest = std::max(ax, ay);
     if (largest == 0) {
+        length = Fixed(0);
         return Zero();
     }
-    // Lift small vectors to the top of the range first: the length is then known to 62 bits,
-    // so a vector a few raw units long normalizes as precisely as a long one.
+    // Lift small vectors to the top of the range first (the larger component into
+    // [2^62, 2^63]): the squared length is then known to 60 bits from its top 64, so a vector a
+    // few raw units long normalizes as precisely as a long one.
     const int shift = std::max(0, std::countl_zero(largest) - 1);
     ax <<= shift;
     ay <<= shift;
-    const UInt128 length =
-        wide::Isqrt128(static_cast<UInt128>(ax) * ax + static_cast<UInt128>(ay) * ay);
-    const auto unit = [length](std::uint64_t component, Fixed sign) {
-        const auto magnitude =
-            static_cast<std::int64_t>((static_cast<UInt128>(component) << 32) / length);
+    const auto top = static_cast<std::uint64_t>(
+        (static_cast<UInt128>(ax) * ax + static_cast<UInt128>(ay) * ay) >> 64);
+    // An even shift brings the top into the inverse root's range; half of it comes back out.
+    const int even = std::countl_zero(top) & ~1;
+    const UInt128 inverse = wide::InverseSqrt(top << even);
+    const int half = even / 2;
+    // With the length L = 2^32 sqrt(top), a component c becomes c * 2^32 / L = c / sqrt(top).
+    const auto unit = [inverse, half](std::uint64_t component, Fixed sign) {
+        const auto magnitude = static_cast<std::int64_t>((component * inverse) >> (94 - half));
         return Fixed::FromRaw(sign.Raw() < 0 ? -magnitude : magnitude);
     };
+    // And L itself, taken back down by the lift: top / sqrt(top) * 2^32 / 2^shift.
+    const UInt128 lengthRaw = (top * inverse) >> (62 + shift - half);
+    constexpr auto kLargest = static_cast<UInt128>(std::numeric_limits<std::int64_t>::max());
+    length =
+        lengthRaw > kLargest ? Fixed::Max() : Fixed::FromRaw(static_cast<std::int64_t>(lengthRaw));
     return {unit(ax, x), unit(ay, y)};
 }
 

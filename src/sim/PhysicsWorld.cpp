@@ -8,7 +8,6 @@ namespace sim {
 namespace {
 
 using wide::Int128;
-using wide::UInt128;
 
 constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
 
@@ -38,26 +37,6 @@ Fixed SqrtFriction(Fixed friction) {
     return Fixed::Sqrt(std::max(friction, Fixed(0)));
 }
 
-// Unit direction and length of (dx, dy). The root is taken at 2^-24 units, plenty for a contact
-// normal, which keeps the reciprocal a plain 64-bit division.
-bool UnitAndLength(Fixed dx, Fixed dy, Fixed& nx, Fixed& ny, Fixed& length) {
-    const std::int64_t rx = dx.Raw() >> 8;
-    const std::int64_t ry = dy.Raw() >> 8;
-    const auto square = static_cast<UInt128>(static_cast<Int128>(rx) * rx) +
-                        static_cast<UInt128>(static_cast<Int128>(ry) * ry);
-    const std::uint64_t reduced = wide::Isqrt128(square);
-    if (reduced == 0) {
-        return false;
-    }
-    constexpr std::uint64_t kScale = std::uint64_t{1} << 56;
-    const Fixed inverse =
-        Fixed::FromRaw(reduced > kScale ? 0 : static_cast<std::int64_t>(kScale / reduced));
-    nx = dx * inverse;
-    ny = dy * inverse;
-    length = Fixed::FromRaw(static_cast<std::int64_t>(reduced << 8));
-    return true;
-}
-
 // Whether a circle centred at p overlaps the point q padded to `reach`. On overlap it gives the
 // direction from q toward p (the fallback when they coincide) and the separation, which is
 // negative.
@@ -69,12 +48,16 @@ bool Touching(Fixed dx, Fixed dy, Fixed reach, Fixed fallbackX, Fixed fallbackY,
     if (distanceSquared >= static_cast<Int128>(reach.Raw()) * reach.Raw()) {
         return false;
     }
-    Fixed length;
-    if (!UnitAndLength(dx, dy, nx, ny, length)) {
+    if (dx == Fixed(0) && dy == Fixed(0)) {
         nx = fallbackX;
         ny = fallbackY;
-        length = Fixed(0);
+        separation = -reach;
+        return true;
     }
+    Fixed length;
+    const FixedVec2 unit = FixedVec2{dx, dy}.Normalized(length);
+    nx = unit.x;
+    ny = unit.y;
     separation = length - reach;
     return true;
 }

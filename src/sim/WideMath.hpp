@@ -10,10 +10,8 @@ namespace sim::wide {
 using Int128 = __int128;
 using UInt128 = unsigned __int128;
 
-// Lookup seeds for the square root: ceil(sqrt((i + 1) * 2^56)) for i = 64..255, an estimate a
-// little above the root of any 64-bit value whose top eight bits (after an even shift) are i.
-consteval std::uint32_t SeedFor(unsigned top) {
-    const UInt128 value = static_cast<UInt128>(top + 1) << 56;
+// The smallest x with x * x >= value, by bisection; for the tables below, built at compile time.
+consteval std::uint64_t CeilSqrt(UInt128 value) {
     std::uint64_t lo = 0;
     std::uint64_t hi = std::uint64_t{1} << 33;
     while (lo < hi) {
@@ -24,7 +22,14 @@ consteval std::uint32_t SeedFor(unsigned top) {
             lo = mid + 1;
         }
     }
-    return static_cast<std::uint32_t>(lo > 0xFFFFFFFFu ? 0xFFFFFFFFu : lo);
+    return lo;
+}
+
+// Lookup seeds for the square root: ceil(sqrt((i + 1) * 2^56)) for i = 64..255, an estimate a
+// little above the root of any 64-bit value whose top eight bits (after an even shift) are i.
+consteval std::uint32_t SeedFor(unsigned top) {
+    const std::uint64_t root = CeilSqrt(static_cast<UInt128>(top + 1) << 56);
+    return static_cast<std::uint32_t>(root > 0xFFFFFFFFu ? 0xFFFFFFFFu : root);
 }
 
 struct SqrtSeeds {
@@ -78,6 +83,37 @@ constexpr std::uint64_t Isqrt128(UInt128 n) {
         x = next;
     }
     return static_cast<std::uint64_t>(x);
+}
+
+// Lookup seeds for the inverse square root: 2^62 / sqrt(m) for m in the middle of
+// [i * 2^56, (i + 1) * 2^56), i = 64..255, that is sqrt(2^69 / (2i + 1)); good to eight bits
+// across the interval.
+struct InverseSqrtSeeds {
+    std::uint32_t values[192];
+    consteval InverseSqrtSeeds() : values{} {
+        for (unsigned i = 0; i < 192; ++i) {
+            const UInt128 value = (UInt128{1} << 69) / (2 * (i + 64) + 1);
+            values[i] = static_cast<std::uint32_t>(CeilSqrt(value));
+        }
+    }
+};
+
+inline constexpr InverseSqrtSeeds kInverseSqrtSeeds{};
+
+// 2^94 / sqrt(m) for m in [2^62, 2^64), in multiplications only. Each Newton step
+// g <- g * (3 - m * g^2) / 2 squares the relative error (2^-8 from the table, then 2^-15, 2^-30,
+// 2^-60) and ends below the exact value; the truncations of the products move it by at most
+// 2^-60 either way. Raising the third estimate by 2^-58 of itself therefore gives a result that
+// is never below the exact value and at most 2^-57 above it.
+constexpr std::uint64_t InverseSqrt(std::uint64_t m) {
+    constexpr std::uint64_t kThree = std::uint64_t{3} << 60;  // 3 at the scale of m * g^2
+    std::uint64_t g = std::uint64_t{kInverseSqrtSeeds.values[(m >> 56) - 64]} << 32;
+    for (int step = 0; step < 3; ++step) {
+        const auto g2 = static_cast<std::uint64_t>((static_cast<UInt128>(g) * g) >> 64);
+        const auto mg2 = static_cast<std::uint64_t>((static_cast<UInt128>(m) * g2) >> 64);
+        g = static_cast<std::uint64_t>((static_cast<UInt128>(g) * (kThree - mg2)) >> 61);
+    }
+    return g + (g >> 58);
 }
 
 // The fixed-point product rule: the 128-bit product of the raw values shifted down by 32,
