@@ -783,16 +783,14 @@ void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
 }
 
 void PhysicsWorld::HashInto(StateHash& hash) const {
+    static_assert(sizeof(Fixed) == sizeof(std::uint64_t), "a column of Fixed is a run of words");
     const auto& b = bodies_;
-    for (std::size_t i = 0; i < b.handle.size(); ++i) {
-        hash.Add(b.handle[i]);
-        hash.Add(b.px[i]);
-        hash.Add(b.py[i]);
-        hash.Add(b.vx[i]);
-        hash.Add(b.vy[i]);
-        hash.Add(b.fx[i]);
-        hash.Add(b.fy[i]);
-        hash.Add(b.radius[i]);
+    const std::size_t n = b.handle.size();
+    // Column by column, each one contiguous run of words, after the count that separates them.
+    hash.Add(static_cast<std::uint64_t>(n));
+    hash.AddBytes(b.handle.data(), n * sizeof(std::uint32_t));
+    for (const std::vector<Fixed>* column : {&b.px, &b.py, &b.vx, &b.vy, &b.fx, &b.fy, &b.radius}) {
+        hash.AddBytes(column->data(), n * sizeof(Fixed));
     }
 }
 
