@@ -112,18 +112,22 @@ FixedVec2 FixedVec2::Normalized(Fixed& length) const {
     ay <<= shift;
     const auto top = static_cast<std::uint64_t>(
         (static_cast<UInt128>(ax) * ax + static_cast<UInt128>(ay) * ay) >> 64);
-    // An even shift brings the top into the inverse root's range; half of it comes back out.
-    const int even = std::countl_zero(top) & ~1;
-    const UInt128 inverse = wide::InverseSqrt(top << even);
-    const int half = even / 2;
+    // The top lies in [2^60, 2^63]; below 2^62 it is shifted by two into the inverse root's
+    // range, so that 1 / sqrt(top) = 2^half * inverse / 2^94. The factor 2^half goes on the other
+    // operand of each product, which has room for it: it is below 2^63 whenever the top is below
+    // 2^62. The shifts that remain are constant.
+    const int half = top < (std::uint64_t{1} << 62) ? 1 : 0;
+    const std::uint64_t inverse = wide::InverseSqrt(top << (2 * half));
     // With the length L = 2^32 sqrt(top), a component c becomes c * 2^32 / L = c / sqrt(top).
     const auto unit = [inverse, half](std::uint64_t component, Fixed sign) {
-        const auto magnitude = static_cast<std::int64_t>((component * inverse) >> (94 - half));
+        const auto magnitude =
+            static_cast<std::int64_t>((static_cast<UInt128>(component << half) * inverse) >> 94);
         return Fixed::FromRaw(sign.Raw() < 0 ? -magnitude : magnitude);
     };
     // And L itself, taken back down by the lift: top / sqrt(top) * 2^32 / 2^shift.
-    const UInt128 lengthRaw = (top * inverse) >> (62 + shift - half);
-    constexpr auto kLargest = static_cast<UInt128>(std::numeric_limits<std::int64_t>::max());
+    const std::uint64_t lengthRaw =
+        static_cast<std::uint64_t>((static_cast<UInt128>(top << half) * inverse) >> 62) >> shift;
+    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     length =
         lengthRaw > kLargest ? Fixed::Max() : Fixed::FromRaw(static_cast<std::int64_t>(lengthRaw));
     return {unit(ax, x), unit(ay, y)};
