@@ -117,9 +117,13 @@ constexpr std::uint64_t InverseSqrt(std::uint64_t m) {
 }
 
 // The fixed-point product rule: the 128-bit product of the raw values shifted down by 32,
-// which rounds toward minus infinity.
+// which rounds toward minus infinity. The middle 64 bits are put together from the two halves
+// with plain shifts, which the processor runs faster than one double-width shift.
 constexpr std::int64_t MulRaw(std::int64_t a, std::int64_t b) {
-    return static_cast<std::int64_t>((static_cast<Int128>(a) * b) >> 32);
+    const Int128 product = static_cast<Int128>(a) * b;
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    const auto low = static_cast<std::uint64_t>(product);
+    return static_cast<std::int64_t>((high << 32) | (low >> 32));
 }
 
 }  // namespace sim::wide
