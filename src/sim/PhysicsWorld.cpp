@@ -572,10 +572,17 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
     const auto bias = [threshold](const Contact& c, Fixed approach) {
         return approach < threshold ? -(c.normalMass * (c.restitution * approach)) : Fixed(0);
     };
+    // Most pairs weigh the same as the pair before (two players, say): one division serves them.
+    Fixed lastInverseSum;
+    Fixed lastNormalMass;
     for (Contact& c : contacts_) {
         const Fixed invA = b.invMass[c.a];
         const Fixed invB = b.invMass[c.b];
-        c.normalMass = Reciprocal(invA + invB);
+        if (invA + invB != lastInverseSum) {
+            lastInverseSum = invA + invB;
+            lastNormalMass = Reciprocal(lastInverseSum);
+        }
+        c.normalMass = lastNormalMass;
         c.nxA = c.nx * invA;
         c.nyA = c.ny * invA;
         c.nxB = c.nx * invB;
