@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 // Integer helpers the fixed-point types and the physics share. Everything here is exact integer
@@ -10,12 +11,13 @@ namespace sim::wide {
 using Int128 = __int128;
 using UInt128 = unsigned __int128;
 
-// The smallest x with x * x >= value, by bisection; for the tables below, built at compile time.
+// The smallest x with x * x >= value (below 2^126), by bisection; for the tables below, built at
+// compile time.
 consteval std::uint64_t CeilSqrt(UInt128 value) {
     std::uint64_t lo = 0;
-    std::uint64_t hi = std::uint64_t{1} << 33;
+    std::uint64_t hi = std::uint64_t{1} << 63;
     while (lo < hi) {
-        const std::uint64_t mid = (lo + hi) / 2;
+        const std::uint64_t mid = lo + (hi - lo) / 2;
         if (static_cast<UInt128>(mid) * mid >= value) {
             hi = mid;
         } else {
@@ -85,30 +87,43 @@ constexpr std::uint64_t Isqrt128(UInt128 n) {
     return static_cast<std::uint64_t>(x);
 }
 
-// Lookup seeds for the inverse square root: 2^62 / sqrt(m) for m in the middle of
-// [i * 2^56, (i + 1) * 2^56), i = 64..255, that is sqrt(2^69 / (2i + 1)); good to eight bits
-// across the interval.
-struct InverseSqrtSeeds {
-    std::uint32_t values[192];
-    consteval InverseSqrtSeeds() : values{} {
+// 2^94 / sqrt(k * 2^55) for k in [128, 512], to 2^-59 of itself: 8 * ceil(sqrt(2^127 / k)).
+consteval std::uint64_t InverseRootAt(unsigned k) {
+    return 8 * CeilSqrt((UInt128{1} << 127) / k);
+}
+
+// Lookup lines for the inverse square root, one per interval [i * 2^56, (i + 1) * 2^56) of m,
+// i = 64..255: the chord of 2^94 / sqrt(m) between the ends, lowered by half its largest distance
+// from the curve (at the middle), which keeps the line within 2^-16 of the curve across the
+// interval. The slope is the chord's drop over the interval divided by 2^25.
+struct InverseSqrtLines {
+    std::uint64_t start[192];
+    std::uint32_t slope[192];
+    consteval InverseSqrtLines() : start{}, slope{} {
         for (unsigned i = 0; i < 192; ++i) {
-            const UInt128 value = (UInt128{1} << 69) / (2 * (i + 64) + 1);
-            values[i] = static_cast<std::uint32_t>(CeilSqrt(value));
+            const std::uint64_t left = InverseRootAt(2 * (i + 64));
+            const std::uint64_t middle = InverseRootAt(2 * (i + 64) + 1);
+            const std::uint64_t right = InverseRootAt(2 * (i + 64) + 2);
+            start[i] = left - ((left + right) / 2 - middle) / 2;
+            slope[i] = static_cast<std::uint32_t>((left - right) >> 25);
         }
     }
 };
 
-inline constexpr InverseSqrtSeeds kInverseSqrtSeeds{};
+inline constexpr InverseSqrtLines kInverseSqrtLines{};
 
-// 2^94 / sqrt(m) for m in [2^62, 2^64), in multiplications only. Each Newton step
-// g <- g * (3 - m * g^2) / 2 squares the relative error (2^-8 from the table, then 2^-15, 2^-30,
-// 2^-60) and ends below the exact value; the truncations of the products move it by at most
-// 2^-60 either way. Raising the third estimate by 2^-58 of itself therefore gives a result that
-// is never below the exact value and at most 2^-57 above it.
+// 2^94 / sqrt(m) for m in [2^62, 2^64), in multiplications only. The table line gives 2^-16; each
+// Newton step g <- g * (3 - m * g^2) / 2 squares the relative error (2^-32, then 2^-63) and ends
+// below the exact value, and the truncations of the products move it by at most 2^-60 either
+// way. Raising the second estimate by 2^-58 of itself therefore gives a result that is never
+// below the exact value and at most 2^-57 above it.
 constexpr std::uint64_t InverseSqrt(std::uint64_t m) {
     constexpr std::uint64_t kThree = std::uint64_t{3} << 60;  // 3 at the scale of m * g^2
-    std::uint64_t g = std::uint64_t{kInverseSqrtSeeds.values[(m >> 56) - 64]} << 32;
-    for (int step = 0; step < 3; ++step) {
+    const std::size_t line = (m >> 56) - 64;
+    const std::uint64_t along = (m & ((std::uint64_t{1} << 56) - 1)) >> 24;  // 32 bits
+    std::uint64_t g =
+        kInverseSqrtLines.start[line] - ((kInverseSqrtLines.slope[line] * along) >> 7);
+    for (int step = 0; step < 2; ++step) {
         const auto g2 = static_cast<std::uint64_t>((static_cast<UInt128>(g) * g) >> 64);
         const auto mg2 = static_cast<std::uint64_t>((static_cast<UInt128>(m) * g2) >> 64);
         g = static_cast<std::uint64_t>((static_cast<UInt128>(g) * (kThree - mg2)) >> 61);
