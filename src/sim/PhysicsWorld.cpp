@@ -62,6 +62,13 @@ bool Touching(Fixed dx, Fixed dy, Fixed reach, Fixed fallbackX, Fixed fallbackY,
     return true;
 }
 
+// Whether a circle's box and a shape's bounds are apart: the cheap test that rejects most bodies,
+// kept inline in the loops.
+template <typename Shape>
+inline bool OutsideBounds(const Shape& shape, Fixed x, Fixed y, Fixed r) {
+    return x + r <= shape.minX || x - r >= shape.maxX || y + r <= shape.minY || y - r >= shape.maxY;
+}
+
 // Most pairs are far apart: the box test that rejects them stays inline in the loops.
 inline bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed fallbackX,
                      Fixed fallbackY, Fixed& nx, Fixed& ny, Fixed& separation) {
@@ -433,8 +440,7 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
     const Fixed px = bodies_.px[i];
     const Fixed py = bodies_.py[i];
     const Fixed r = bodies_.radius[i];
-    if (px + r <= shape.minX || px - r >= shape.maxX || py + r <= shape.minY ||
-        py - r >= shape.maxY) {
+    if (OutsideBounds(shape, px, py, r)) {
         return false;
     }
     switch (shape.kind) {
@@ -502,8 +508,7 @@ void PhysicsWorld::FindContacts() {
         }
         for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
             const StaticShape& shape = solidShapes_[s];
-            if (xi + ri <= shape.minX || xi - ri >= shape.maxX || yi + ri <= shape.minY ||
-                yi - ri >= shape.maxY || !BodyTouchesShape(shape, i, c)) {
+            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, c)) {
                 continue;
             }
             c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
@@ -727,6 +732,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
     for (const StaticShape& shape : triggerShapes_) {
         for (std::size_t i = 0; i < n; ++i) {
             if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&
+                !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
                 BodyTouchesShape(shape, i, scratch)) {
                 currentOverlaps_.push_back(
                     {key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
