@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace sim {
 
@@ -543,6 +544,12 @@ void Inherit(Contacts& contacts, const Carried& carried, Fixed h) {
     }
 }
 
+// What a contact carries over.
+template <typename Contact, typename Carried>
+void Remember(const Contact& c, Fixed h, Carried& carried) {
+    carried.push_back({c.key, c.normalImpulse, c.tangentImpulse, h});
+}
+
 // Replaces what is carried for the bodies of this pass and keeps the rest, in key order. The
 // first body of a key is the pass's whenever the second is.
 template <typename Contacts, typename Carried, typename Kept>
@@ -558,7 +565,7 @@ void Keep(const Contacts& contacts, Fixed h, Carried& carried, Carried& scratch,
     };
     for (const auto& c : contacts) {
         keepUpTo(c.key);
-        scratch.push_back({c.key, c.normalImpulse, c.tangentImpulse, h});
+        Remember(c, h, scratch);
     }
     for (; previous != carried.end(); ++previous) {
         if (kept(previous->key)) {
@@ -621,11 +628,19 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
 }
 
 void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
+    if (pass == kWholeWorld) {
+        // Nothing stands outside the pass: this substep's contacts are all there is to carry.
+        for (auto [contacts, carried] :
+             {std::pair{&contacts_, &carried_}, std::pair{&staticContacts_, &carriedStatic_}}) {
+            carried->clear();
+            for (const Contact& c : *contacts) {
+                Remember(c, h, *carried);
+            }
+        }
+        return;
+    }
     // Bodies outside the pass keep theirs; bodies that are gone drop theirs.
     const auto kept = [this, pass](std::uint64_t key) {
-        if (pass == kWholeWorld) {
-            return false;
-        }
         const auto handle = static_cast<std::uint32_t>(key >> 32);
         const std::uint32_t index =
             handle < indexOfHandle_.size() ? indexOfHandle_[handle] : kNoIndex;
