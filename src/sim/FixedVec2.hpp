@@ -37,9 +37,15 @@ class FixedVec2 {
     Fixed SqrMagnitude() const { return Dot(*this, *this); }
     static Fixed Distance(FixedVec2 a, FixedVec2 b) { return (a - b).Magnitude(); }
 
-    // Unit vector in the same direction; the zero vector stays zero. Tiny and huge vectors keep
-    // their direction to full precision.
+    // Unit vector in the same direction; the zero vector stays zero. Each component is the exact
+    // unit vector's, enlarged by a factor between 1 and 1 + 2^-56 and then rounded toward zero:
+    // within a raw unit of the exact value, never on the far side of it by more than 2^-24 of a
+    // raw unit, and exact when the exact value is a whole number of raw units (an axis, say).
+    // Tiny and huge vectors keep their direction to full precision.
     FixedVec2 Normalized() const;
+    // The same unit vector, and the length to within 2^-56 of itself, rounded down (and
+    // saturated like Magnitude), for the price of the unit vector alone.
+    FixedVec2 Normalized(Fixed& length) const;
     void Normalize() { *this = Normalized(); }
 
     // The unsigned angle between two directions in degrees, from 0 to 180, computed without

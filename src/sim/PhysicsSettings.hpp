@@ -8,7 +8,9 @@ namespace sim {
 // Tuning of the physics step, in one place with readable names.
 struct PhysicsSettings {
     FixedVec2 gravity;  // a top-down pitch has none
-    int velocityIterations = 4;
+    // Contacts start from the impulses that held them last substep, so three passes keep
+    // collisions, bounces and resting contacts right; each pass is most of the solver's time.
+    int velocityIterations = 3;
     int positionIterations = 2;
     // Approach speeds below this do not bounce, so resting contacts stay quiet.
     Fixed restitutionThreshold = Fixed(1);

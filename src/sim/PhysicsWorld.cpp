@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace sim {
 
 namespace {
 
 using wide::Int128;
-using wide::UInt128;
 
 constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
 
@@ -38,26 +38,6 @@ Fixed SqrtFriction(Fixed friction) {
     return Fixed::Sqrt(std::max(friction, Fixed(0)));
 }
 
-// Unit direction and length of (dx, dy). The root is taken at 2^-24 units, plenty for a contact
-// normal, which keeps the reciprocal a plain 64-bit division.
-bool UnitAndLength(Fixed dx, Fixed dy, Fixed& nx, Fixed& ny, Fixed& length) {
-    const std::int64_t rx = dx.Raw() >> 8;
-    const std::int64_t ry = dy.Raw() >> 8;
-    const auto square = static_cast<UInt128>(static_cast<Int128>(rx) * rx) +
-                        static_cast<UInt128>(static_cast<Int128>(ry) * ry);
-    const std::uint64_t reduced = wide::Isqrt128(square);
-    if (reduced == 0) {
-        return false;
-    }
-    constexpr std::uint64_t kScale = std::uint64_t{1} << 56;
-    const Fixed inverse =
-        Fixed::FromRaw(reduced > kScale ? 0 : static_cast<std::int64_t>(kScale / reduced));
-    nx = dx * inverse;
-    ny = dy * inverse;
-    length = Fixed::FromRaw(static_cast<std::int64_t>(reduced << 8));
-    return true;
-}
-
 // Whether a circle centred at p overlaps the point q padded to `reach`. On overlap it gives the
 // direction from q toward p (the fallback when they coincide) and the separation, which is
 // negative.
@@ -69,14 +49,25 @@ bool Touching(Fixed dx, Fixed dy, Fixed reach, Fixed fallbackX, Fixed fallbackY,
     if (distanceSquared >= static_cast<Int128>(reach.Raw()) * reach.Raw()) {
         return false;
     }
-    Fixed length;
-    if (!UnitAndLength(dx, dy, nx, ny, length)) {
+    if (dx == Fixed(0) && dy == Fixed(0)) {
         nx = fallbackX;
         ny = fallbackY;
-        length = Fixed(0);
+        separation = -reach;
+        return true;
     }
+    Fixed length;
+    const FixedVec2 unit = FixedVec2{dx, dy}.Normalized(length);
+    nx = unit.x;
+    ny = unit.y;
     separation = length - reach;
     return true;
+}
+
+// Whether a circle's box and a shape's bounds are apart: the cheap test that rejects most bodies,
+// kept inline in the loops.
+template <typename Shape>
+inline bool OutsideBounds(const Shape& shape, Fixed x, Fixed y, Fixed r) {
+    return x + r <= shape.minX || x - r >= shape.maxX || y + r <= shape.minY || y - r >= shape.maxY;
 }
 
 // Most pairs are far apart: the box test that rejects them stays inline in the loops.
@@ -450,8 +441,7 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
     const Fixed px = bodies_.px[i];
     const Fixed py = bodies_.py[i];
     const Fixed r = bodies_.radius[i];
-    if (px + r <= shape.minX || px - r >= shape.maxX || py + r <= shape.minY ||
-        py - r >= shape.maxY) {
+    if (OutsideBounds(shape, px, py, r)) {
         return false;
     }
     switch (shape.kind) {
@@ -519,8 +509,7 @@ void PhysicsWorld::FindContacts() {
         }
         for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
             const StaticShape& shape = solidShapes_[s];
-            if (xi + ri <= shape.minX || xi - ri >= shape.maxX || yi + ri <= shape.minY ||
-                yi - ri >= shape.maxY || !BodyTouchesShape(shape, i, c)) {
+            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, c)) {
                 continue;
             }
             c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
@@ -555,6 +544,12 @@ void Inherit(Contacts& contacts, const Carried& carried, Fixed h) {
     }
 }
 
+// What a contact carries over.
+template <typename Contact, typename Carried>
+void Remember(const Contact& c, Fixed h, Carried& carried) {
+    carried.push_back({c.key, c.normalImpulse, c.tangentImpulse, h});
+}
+
 // Replaces what is carried for the bodies of this pass and keeps the rest, in key order. The
 // first body of a key is the pass's whenever the second is.
 template <typename Contacts, typename Carried, typename Kept>
@@ -570,7 +565,7 @@ void Keep(const Contacts& contacts, Fixed h, Carried& carried, Carried& scratch,
     };
     for (const auto& c : contacts) {
         keepUpTo(c.key);
-        scratch.push_back({c.key, c.normalImpulse, c.tangentImpulse, h});
+        Remember(c, h, scratch);
     }
     for (; previous != carried.end(); ++previous) {
         if (kept(previous->key)) {
@@ -589,10 +584,17 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
     const auto bias = [threshold](const Contact& c, Fixed approach) {
         return approach < threshold ? -(c.normalMass * (c.restitution * approach)) : Fixed(0);
     };
+    // Most pairs weigh the same as the pair before (two players, say): one division serves them.
+    Fixed lastInverseSum;
+    Fixed lastNormalMass;
     for (Contact& c : contacts_) {
         const Fixed invA = b.invMass[c.a];
         const Fixed invB = b.invMass[c.b];
-        c.normalMass = Reciprocal(invA + invB);
+        if (invA + invB != lastInverseSum) {
+            lastInverseSum = invA + invB;
+            lastNormalMass = Reciprocal(lastInverseSum);
+        }
+        c.normalMass = lastNormalMass;
         c.nxA = c.nx * invA;
         c.nyA = c.ny * invA;
         c.nxB = c.nx * invB;
@@ -626,11 +628,19 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
 }
 
 void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
+    if (pass == kWholeWorld) {
+        // Nothing stands outside the pass: this substep's contacts are all there is to carry.
+        for (auto [contacts, carried] :
+             {std::pair{&contacts_, &carried_}, std::pair{&staticContacts_, &carriedStatic_}}) {
+            carried->clear();
+            for (const Contact& c : *contacts) {
+                Remember(c, h, *carried);
+            }
+        }
+        return;
+    }
     // Bodies outside the pass keep theirs; bodies that are gone drop theirs.
     const auto kept = [this, pass](std::uint64_t key) {
-        if (pass == kWholeWorld) {
-            return false;
-        }
         const auto handle = static_cast<std::uint32_t>(key >> 32);
         const std::uint32_t index =
             handle < indexOfHandle_.size() ? indexOfHandle_[handle] : kNoIndex;
@@ -737,6 +747,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
     for (const StaticShape& shape : triggerShapes_) {
         for (std::size_t i = 0; i < n; ++i) {
             if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&
+                !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
                 BodyTouchesShape(shape, i, scratch)) {
                 currentOverlaps_.push_back(
                     {key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
@@ -800,16 +811,14 @@ void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
 }
 
 void PhysicsWorld::HashInto(StateHash& hash) const {
+    static_assert(sizeof(Fixed) == sizeof(std::uint64_t), "a column of Fixed is a run of words");
     const auto& b = bodies_;
-    for (std::size_t i = 0; i < b.handle.size(); ++i) {
-        hash.Add(b.handle[i]);
-        hash.Add(b.px[i]);
-        hash.Add(b.py[i]);
-        hash.Add(b.vx[i]);
-        hash.Add(b.vy[i]);
-        hash.Add(b.fx[i]);
-        hash.Add(b.fy[i]);
-        hash.Add(b.radius[i]);
+    const std::size_t n = b.handle.size();
+    // Column by column, each one contiguous run of words, after the count that separates them.
+    hash.Add(static_cast<std::uint64_t>(n));
+    hash.AddBytes(b.handle.data(), n * sizeof(std::uint32_t));
+    for (const std::vector<Fixed>* column : {&b.px, &b.py, &b.vx, &b.vy, &b.fx, &b.fy, &b.radius}) {
+        hash.AddBytes(column->data(), n * sizeof(Fixed));
     }
 }
 

@@ -73,6 +73,17 @@ RC_GTEST_PROP(FixedVec2Properties, NormalizedKeepsDirectionAtUnitLength, ()) {
     RC_ASSERT(inPlace == n);
 }
 
+RC_GTEST_PROP(FixedVec2Properties, NormalizedGivesTheLengthAlongside, ()) {
+    const FixedVec2 v = *Vector();
+    Fixed length;
+    RC_ASSERT(v.Normalized(length) == v.Normalized());
+    // Within 2^-56 of the exact length, then rounded down like Magnitude.
+    const Int128 exact = v.Magnitude().Raw();
+    const Int128 error = Int128{length.Raw()} - exact;
+    RC_ASSERT(error >= -1 - (exact >> 56));
+    RC_ASSERT(error <= 1 + (exact >> 56));
+}
+
 RC_GTEST_PROP(FixedVec2Properties, AngleMatchesTheExactAngle, ()) {
     const FixedVec2 a = *Vector();
     const FixedVec2 b = *Vector();
@@ -98,6 +109,13 @@ TEST(FixedVec2Test, Arithmetic) {
     EXPECT_EQ(a * Fixed(2), (FixedVec2{Fixed(6), Fixed(-8)}));
     EXPECT_EQ(FixedVec2::Distance(a, FixedVec2::Zero()), Fixed(5));
     EXPECT_EQ(a.Normalized(), (FixedVec2{Fixed(3) / Fixed(5), Fixed(-4) / Fixed(5)}));
+    // Along an axis the unit vector is exact, however long or short the vector.
+    for (const std::int64_t raw : {std::int64_t{1}, std::int64_t{7} << 32, std::int64_t{1} << 62}) {
+        EXPECT_EQ((FixedVec2{Fixed(0), Fixed::FromRaw(-raw)}).Normalized(),
+                  (FixedVec2{Fixed(0), Fixed(-1)}));
+        EXPECT_EQ((FixedVec2{Fixed::FromRaw(raw), Fixed(0)}).Normalized(),
+                  (FixedVec2{Fixed(1), Fixed(0)}));
+    }
 }
 
 TEST(FixedVec2Test, AnglesOfKnownDirections) {
