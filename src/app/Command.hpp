@@ -26,6 +26,7 @@ struct Command {
         ModePlayers,         // mode players N: count
         ModeDaily,           // mode daily true|false: flag
         ModeSecondSkill,     // mode second-skill true|false: flag
+        ModeHoldBots,        // mode hold-bots true|false: flag
         ExpectScene,         // expect scene NAME: name
         ExpectText,          // expect text PATH "TEXT": path, text
         ExpectActive,        // expect active PATH true|false: path, flag

@@ -25,6 +25,9 @@ bool HeadlessRunner::RunFrame() {
     if (reachedLimit()) {
         return false;
     }
+    if (beforeFrame_) {
+        beforeFrame_();
+    }
     if (frame_) {
         frame_(kFrameSeconds, {});
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/Engine.hpp"
@@ -20,6 +21,10 @@ class HeadlessRunner {
 
     // Runs each frame through this function instead of the engine's own Frame.
     void SetFrameFunction(engine::FrameFunction frame) { frame_ = std::move(frame); }
+    // Called before every frame, after the script's input for it is in place.
+    void SetBeforeFrame(std::function<void()> beforeFrame) {
+        beforeFrame_ = std::move(beforeFrame);
+    }
 
     // Each returns false, having stopped at the limit, when the limit does not leave room for all
     // the frames asked for.
@@ -38,6 +43,7 @@ class HeadlessRunner {
   private:
     engine::Engine& engine_;
     engine::FrameFunction frame_;
+    std::function<void()> beforeFrame_;
     std::optional<double> maxSeconds_;
     std::optional<std::int64_t> maxFrames_;
     std::int64_t frames_ = 0;

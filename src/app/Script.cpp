@@ -255,6 +255,9 @@ const std::map<std::string, Form>& Forms() {
         {"mode players", Count(Kind::ModePlayers, "N (1 to 4)", 1, 4)},
         {"mode daily", Flag(Kind::ModeDaily)},
         {"mode second-skill", Flag(Kind::ModeSecondSkill)},
+        // Keeps the computer players where the kick-offs put them, so that a script can stage
+        // a goal of its own whatever the rivals would have done.
+        {"mode hold-bots", Flag(Kind::ModeHoldBots)},
         {"expect scene", Texts(Kind::ExpectScene, "NAME", &Command::name)},
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
         {"expect active", PathAndFlag(Kind::ExpectActive)},
@@ -303,7 +306,7 @@ Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
         {"expect", "scene, text, active, interactable, count or pref"},
-        {"mode", "players, daily or second-skill"},
+        {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();
     std::string head = words[0];

@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.hpp"
 
+#include "bots/BotMovementZone.hpp"
+
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -83,7 +85,19 @@ const char* ResultName(Command::VideoResult result) {
 
 ScriptDriver::ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::ostream& out,
                            std::ostream& err, Screenshooter screenshot)
-    : engine_(engine), runner_(runner), out_(out), err_(err), screenshot_(std::move(screenshot)) {}
+    : engine_(engine), runner_(runner), out_(out), err_(err), screenshot_(std::move(screenshot)) {
+    // Held before every frame: a kick-off releases the players within a tick, and a frame of
+    // 1/60 s runs at most one tick of 1/50 s, so a held player never takes a step.
+    runner_.SetBeforeFrame([this] {
+        const engine::Scene* scene = engine_.scenes().activeScene();
+        if (!holdBots_ || scene == nullptr) {
+            return;
+        }
+        for (match::BotMovementZone* bot : match::BotMovementZone::AllBots(*scene)) {
+            bot->canMove = false;
+        }
+    });
+}
 
 void ScriptDriver::Check(const Script& script) const {
     for (const Command& command : script.commands()) {
@@ -180,6 +194,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ModePlayers:
         case Kind::ModeDaily:
         case Kind::ModeSecondSkill:
+        case Kind::ModeHoldBots:
             SetUp(command);
             break;
         case Kind::ExpectScene:
@@ -260,6 +275,9 @@ void ScriptDriver::SetUp(const Command& command) {
             break;
         case Kind::ModeDaily:
             match::HomeManager::dailyChallenge = command.flag;
+            break;
+        case Kind::ModeHoldBots:
+            holdBots_ = command.flag;
             break;
         default:
             match::HomeManager::segundaHabilidad = command.flag;

@@ -52,6 +52,7 @@ class ScriptDriver {
 
     engine::Engine& engine_;
     HeadlessRunner& runner_;
+    bool holdBots_ = false;
     std::ostream& out_;
     std::ostream& err_;
     Screenshooter screenshot_;

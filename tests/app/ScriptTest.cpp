@@ -143,7 +143,7 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"pref int primeraPartida one", "line 2: pref: 'one' is not a whole number"},
         {"pref bool sound 1", "line 2: pref: 'bool' is neither int nor text"},
         {"pref text user_name", "line 2: pref: expects int|text KEY VALUE"},
-        {"mode", "line 2: mode: expects players, daily or second-skill"},
+        {"mode", "line 2: mode: expects players, daily, second-skill or hold-bots"},
         {"mode size 2", "line 2: unknown command 'mode size'"},
         {"mode players 0", "line 2: mode players: '0' is outside 1 to 4"},
         {"mode players 5", "line 2: mode players: '5' is outside 1 to 4"},
