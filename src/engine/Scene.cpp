@@ -32,6 +32,21 @@ GameObject* FindUniqueNamed(const std::vector<std::unique_ptr<GameObject>>& root
     return count == 1 ? found : nullptr;
 }
 
+// A component with none of its own hooks, whose Update and LateUpdate are the do-nothing ones.
+class PlainComponent final : public Component {};
+
+// GCC resolves a bound pointer to a virtual member into the function the object's class runs,
+// which tells at registration whether a class kept the do-nothing hook.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+template <class Hook>
+bool Overrides(Component& component, Hook hook) {
+    using Function = void (*)(Component*);
+    static PlainComponent plain;
+    return reinterpret_cast<Function>(component.*hook) != reinterpret_cast<Function>(plain.*hook);
+}
+#pragma GCC diagnostic pop
+
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
@@ -144,12 +159,12 @@ void Scene::RefreshSubtree(GameObject& object) {
 }
 
 template <class Hook>
-void Scene::RunHook(Hook hook) {
+void Scene::RunHook(const std::vector<Component*>& listed, Hook hook) {
     // Components added by a hook wait for the next frame. Objects marked for destruction stay
     // listed until the end of the frame but get no more hooks.
-    const std::size_t count = order_.size();
+    const std::size_t count = listed.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *order_[i];
+        Component& c = *listed[i];
         if (c.live_ && !c.destroyed_ && !c.gameObject_->destroyed()) {
             hook(c);
         }
@@ -158,6 +173,12 @@ void Scene::RunHook(Hook hook) {
 
 void Scene::Register(Component& component) {
     order_.push_back(&component);
+    if (Overrides(component, &Component::Update)) {
+        updaters_.push_back(&component);
+    }
+    if (Overrides(component, &Component::LateUpdate)) {
+        lateUpdaters_.push_back(&component);
+    }
     if (!component.started_) {
         unstarted_.push_back(&component);
     }
@@ -186,7 +207,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    RunHook([](Component& c) {
+    RunHook(updaters_, [](Component& c) {
         if (c.started_) {
             c.Update();
         }
@@ -194,7 +215,7 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunLateUpdates() {
-    RunHook([](Component& c) {
+    RunHook(lateUpdaters_, [](Component& c) {
         if (c.started_) {
             c.LateUpdate();
         }
@@ -277,6 +298,8 @@ void Scene::Unregister(GameObject& object) {
     };
     std::erase_if(order_, isLeaving);
     std::erase_if(unstarted_, isLeaving);
+    std::erase_if(updaters_, isLeaving);
+    std::erase_if(lateUpdaters_, isLeaving);
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {

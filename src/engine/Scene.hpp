@@ -84,7 +84,7 @@ class Scene {
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
 
     template <class Hook>
-    void RunHook(Hook hook);
+    void RunHook(const std::vector<Component*>& listed, Hook hook);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
@@ -92,6 +92,10 @@ class Scene {
     // The components of order_ that have not started yet, in the same order, so that a frame
     // walks only them for Start.
     std::vector<Component*> unstarted_;
+    // The components of order_ whose class has an Update, or a LateUpdate, of its own, in the
+    // same order: a frame calls only them, as the others' hooks do nothing.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<SceneSimulation> simulation_;
     int wakeSuspended_ = 0;

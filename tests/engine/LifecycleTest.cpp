@@ -34,6 +34,40 @@ class Recorder : public engine::Component {
     std::string label_;
 };
 
+// Has an Update of its own and nothing else.
+class Walker : public engine::Component {
+  public:
+    Walker(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+  protected:
+    void Update() override { journal_.push_back(label_ + ".Update"); }
+
+  private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+// Runs the Update it inherits.
+class Runner : public Walker {
+  public:
+    using Walker::Walker;
+};
+
+// Has a LateUpdate of its own and nothing else.
+class Follower : public engine::Component {
+  public:
+    Follower(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+  protected:
+    void LateUpdate() override { journal_.push_back(label_ + ".LateUpdate"); }
+
+  private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
 class LifecycleTest : public testing::Test {
   protected:
     void Load(engine::SceneBuilder builder) {
@@ -61,6 +95,21 @@ TEST_F(LifecycleTest, HooksRunInOrderAndObjectsInCreationOrder) {
     engine_.Frame(0.016);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update",
                                                  "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsWithOnlySomeHooksKeepTheirPlaceInTheFrame) {
+    Load([this](Scene& s) {
+        s.CreateObject("plain").AddComponent<engine::Component>();
+        s.CreateObject("walker").AddComponent<Walker>(journal, "walker");
+        s.CreateObject("follower").AddComponent<Follower>(journal, "follower");
+        s.CreateObject("runner").AddComponent<Runner>(journal, "runner");
+        s.CreateObject("all").AddComponent<Recorder>(journal, "all");
+    });
+    engine_.Frame(0.016);
+    journal.clear();
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"walker.Update", "runner.Update", "all.Update",
+                                                 "follower.LateUpdate", "all.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationDoesNotWakeTwice) {
