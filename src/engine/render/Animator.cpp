@@ -12,15 +12,37 @@ using Controller = AnimatorController;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    slots_.clear();
     values_.clear();
+    links_.clear();
     state_ = nullptr;
     stateTime_ = 0.0F;
     if (controller_ == nullptr) {
         return;
     }
     for (const auto& parameter : controller_->parameters) {
-        values_[parameter.name] =
+        const auto [it, added] = slots_.emplace(parameter.name, static_cast<int>(values_.size()));
+        if (added) {
+            values_.push_back(0);
+        }
+        values_[static_cast<std::size_t>(it->second)] =
             parameter.type == Controller::ParameterType::Trigger ? 0 : parameter.defaultValue;
+    }
+    for (const auto& t : controller_->transitions) {
+        Link link{.fromAny = t.from.empty(),
+                  .from = controller_->FindState(t.from),
+                  .to = controller_->FindState(t.to),
+                  .transition = &t,
+                  .checks = {}};
+        for (const auto& condition : t.conditions) {
+            Check check{.slot = -1, .mode = condition.mode, .threshold = condition.threshold};
+            if (const auto* parameter = controller_->FindParameter(condition.parameter)) {
+                check.slot = slots_.at(parameter->name);
+                check.trigger = parameter->type == Controller::ParameterType::Trigger;
+            }
+            link.checks.push_back(check);
+        }
+        links_.push_back(std::move(link));
     }
     state_ = controller_->defaultState.empty() ? nullptr
                                                : controller_->FindState(controller_->defaultState);
@@ -46,14 +68,14 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (const auto it = values_.find(name); it != values_.end()) {
-        it->second = value;
+    if (const auto it = slots_.find(name); it != slots_.end()) {
+        values_[static_cast<std::size_t>(it->second)] = value;
     }
 }
 
 int Animator::GetInteger(const std::string& name) const {
-    const auto it = values_.find(name);
-    return it == values_.end() ? 0 : it->second;
+    const auto it = slots_.find(name);
+    return it == slots_.end() ? 0 : values_[static_cast<std::size_t>(it->second)];
 }
 
 bool Animator::HasState(const std::string& state) const {
@@ -86,61 +108,62 @@ void Animator::LateUpdate() {
     Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
-bool Animator::Holds(const Controller::Condition& condition) const {
-    const int value = GetInteger(condition.parameter);
-    switch (condition.mode) {
+bool Animator::Holds(const Check& check) const {
+    const int value = values_[static_cast<std::size_t>(check.slot)];
+    switch (check.mode) {
         case Controller::Mode::If:
             return value != 0;
         case Controller::Mode::IfNot:
             return value == 0;
         case Controller::Mode::Equals:
-            return value == condition.threshold;
+            return value == check.threshold;
         case Controller::Mode::NotEqual:
-            return value != condition.threshold;
+            return value != check.threshold;
         case Controller::Mode::Greater:
-            return value > condition.threshold;
+            return value > check.threshold;
         case Controller::Mode::Less:
-            return value < condition.threshold;
+            return value < check.threshold;
     }
     return false;
 }
 
-bool Animator::CanTake(const Controller::Transition& transition) const {
-    if (transition.exitTime && normalizedTime() < *transition.exitTime) {
+bool Animator::CanTake(const Link& link) const {
+    const auto& exitTime = link.transition->exitTime;
+    if (exitTime && normalizedTime() < *exitTime) {
         return false;
     }
-    for (const auto& condition : transition.conditions) {
-        if (controller_->FindParameter(condition.parameter) == nullptr || !Holds(condition)) {
+    for (const Check& check : link.checks) {
+        if (check.slot < 0 || !Holds(check)) {
             return false;
         }
     }
     return true;
 }
 
-const Controller::Transition* Animator::Choose() const {
-    // Transitions from any state go before those of the current state.
+const Animator::Link* Animator::Choose() const {
+    // Transitions from any state go before those of the current state. A state is always the
+    // first of its name, so comparing states is comparing names.
     for (const bool fromAny : {true, false}) {
-        for (const auto& t : controller_->transitions) {
-            const bool leaves =
-                fromAny ? t.from.empty() && (t.canTransitionToSelf || t.to != state_->name)
-                        : t.from == state_->name;
-            if (leaves && controller_->FindState(t.to) != nullptr && CanTake(t)) {
-                return &t;
+        for (const Link& link : links_) {
+            const bool leaves = fromAny ? link.fromAny && (link.transition->canTransitionToSelf ||
+                                                           link.to != state_)
+                                        : link.from == state_;
+            if (leaves && link.to != nullptr && CanTake(link)) {
+                return &link;
             }
         }
     }
     return nullptr;
 }
 
-void Animator::Take(const Controller::Transition& transition) {
+void Animator::Take(const Link& link) {
     // The triggers that let the transition through are used up by it.
-    for (const auto& condition : transition.conditions) {
-        const auto* parameter = controller_->FindParameter(condition.parameter);
-        if (parameter->type == Controller::ParameterType::Trigger) {
-            values_[parameter->name] = 0;
+    for (const Check& check : link.checks) {
+        if (check.trigger) {
+            values_[static_cast<std::size_t>(check.slot)] = 0;
         }
     }
-    state_ = controller_->FindState(transition.to);
+    state_ = link.to;
     stateTime_ = 0.0F;
 }
 
@@ -153,7 +176,7 @@ void Animator::Advance(float seconds) {
         // A state that plays once holds its last pose.
         stateTime_ = state_->length;
     }
-    if (const Controller::Transition* chosen = Choose()) {
+    if (const Link* chosen = Choose()) {
         Take(*chosen);
     }
 }

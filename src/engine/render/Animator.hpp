@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/render/AnimatorController.hpp"
@@ -46,15 +47,36 @@ class Animator : public Component {
     void LateUpdate() override;
 
   private:
-    bool Holds(const AnimatorController::Condition& condition) const;
-    bool CanTake(const AnimatorController::Transition& transition) const;
-    const AnimatorController::Transition* Choose() const;
-    void Take(const AnimatorController::Transition& transition);
+    // A condition with its parameter looked up once: the slot of its value in values_, or -1
+    // when the controller does not declare it.
+    struct Check {
+        int slot = -1;
+        bool trigger = false;
+        AnimatorController::Mode mode = AnimatorController::Mode::If;
+        int threshold = 0;
+    };
+    // A transition with its states and parameters looked up once, as every frame tries them.
+    struct Link {
+        bool fromAny = false;
+        // nullptr when the controller has no such state.
+        const AnimatorController::State* from = nullptr;
+        const AnimatorController::State* to = nullptr;
+        const AnimatorController::Transition* transition = nullptr;
+        std::vector<Check> checks;
+    };
+
+    bool Holds(const Check& check) const;
+    bool CanTake(const Link& link) const;
+    const Link* Choose() const;
+    void Take(const Link& link);
 
     std::shared_ptr<const AnimatorController> controller_;
     const AnimatorController::State* state_ = nullptr;
     float stateTime_ = 0.0F;
-    std::map<std::string, int> values_;
+    // Parameter names to their slots in values_, one slot a name.
+    std::map<std::string, int> slots_;
+    std::vector<int> values_;
+    std::vector<Link> links_;
 };
 
 }  // namespace engine
