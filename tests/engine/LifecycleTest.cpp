@@ -12,11 +12,24 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Scene;
 
-// Writes every hook it receives into a shared journal.
-class Recorder : public engine::Component {
+// Writes the hooks its subclasses pass on into a shared journal; it has no hooks of its own.
+class Labelled : public engine::Component {
   public:
-    Recorder(std::vector<std::string>& journal, std::string label)
+    Labelled(std::vector<std::string>& journal, std::string label)
         : journal_(journal), label_(std::move(label)) {}
+
+  protected:
+    void Note(const char* hook) { journal_.push_back(label_ + "." + hook); }
+
+  private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+// Writes every hook it receives.
+class Recorder : public Labelled {
+  public:
+    using Labelled::Labelled;
 
   protected:
     void Awake() override { Note("Awake"); }
@@ -26,26 +39,15 @@ class Recorder : public engine::Component {
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
-
-  private:
-    void Note(const char* hook) { journal_.push_back(label_ + "." + hook); }
-
-    std::vector<std::string>& journal_;
-    std::string label_;
 };
 
 // Has an Update of its own and nothing else.
-class Walker : public engine::Component {
+class Walker : public Labelled {
   public:
-    Walker(std::vector<std::string>& journal, std::string label)
-        : journal_(journal), label_(std::move(label)) {}
+    using Labelled::Labelled;
 
   protected:
-    void Update() override { journal_.push_back(label_ + ".Update"); }
-
-  private:
-    std::vector<std::string>& journal_;
-    std::string label_;
+    void Update() override { Note("Update"); }
 };
 
 // Runs the Update it inherits.
@@ -55,17 +57,12 @@ class Runner : public Walker {
 };
 
 // Has a LateUpdate of its own and nothing else.
-class Follower : public engine::Component {
+class Follower : public Labelled {
   public:
-    Follower(std::vector<std::string>& journal, std::string label)
-        : journal_(journal), label_(std::move(label)) {}
+    using Labelled::Labelled;
 
   protected:
-    void LateUpdate() override { journal_.push_back(label_ + ".LateUpdate"); }
-
-  private:
-    std::vector<std::string>& journal_;
-    std::string label_;
+    void LateUpdate() override { Note("LateUpdate"); }
 };
 
 class LifecycleTest : public testing::Test {
