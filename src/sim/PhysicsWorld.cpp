@@ -200,27 +200,19 @@ std::int64_t PhysicsWorld::IndexOf(BodyId id) const {
 }
 
 FixedVec2 PhysicsWorld::Position(BodyId id) const {
-    const std::int64_t i = IndexOf(id);
-    return i < 0 ? FixedVec2{} : FixedVec2{bodies_.px[i], bodies_.py[i]};
+    return ReadPair(id, &BodyColumns::px, &BodyColumns::py);
 }
 
 void PhysicsWorld::SetPosition(BodyId id, FixedVec2 position) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.px[i] = position.x;
-        bodies_.py[i] = position.y;
-    }
+    WritePair(id, &BodyColumns::px, &BodyColumns::py, position);
 }
 
 FixedVec2 PhysicsWorld::Velocity(BodyId id) const {
-    const std::int64_t i = IndexOf(id);
-    return i < 0 ? FixedVec2{} : FixedVec2{bodies_.vx[i], bodies_.vy[i]};
+    return ReadPair(id, &BodyColumns::vx, &BodyColumns::vy);
 }
 
 void PhysicsWorld::SetVelocity(BodyId id, FixedVec2 velocity) {
-    if (const std::int64_t i = IndexOf(id); i >= 0) {
-        bodies_.vx[i] = velocity.x;
-        bodies_.vy[i] = velocity.y;
-    }
+    WritePair(id, &BodyColumns::vx, &BodyColumns::vy, velocity);
 }
 
 Fixed PhysicsWorld::Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const {
@@ -234,6 +226,18 @@ std::int64_t PhysicsWorld::Write(BodyId id, std::vector<Fixed> BodyColumns::*col
         (bodies_.*column)[i] = value;
     }
     return i;
+}
+
+FixedVec2 PhysicsWorld::ReadPair(BodyId id, const std::vector<Fixed> BodyColumns::*xs,
+                                 const std::vector<Fixed> BodyColumns::*ys) const {
+    return {Read(id, xs), Read(id, ys)};
+}
+
+void PhysicsWorld::WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
+                             std::vector<Fixed> BodyColumns::*ys, FixedVec2 value) {
+    if (Write(id, xs, value.x) >= 0) {
+        Write(id, ys, value.y);
+    }
 }
 
 Fixed PhysicsWorld::Radius(BodyId id) const {

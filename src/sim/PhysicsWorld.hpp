@@ -130,6 +130,10 @@ class PhysicsWorld {
     // returns the body's index or -1.
     Fixed Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const;
     std::int64_t Write(BodyId id, std::vector<Fixed> BodyColumns::*column, Fixed value);
+    FixedVec2 ReadPair(BodyId id, const std::vector<Fixed> BodyColumns::*xs,
+                       const std::vector<Fixed> BodyColumns::*ys) const;
+    void WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
+                   std::vector<Fixed> BodyColumns::*ys, FixedVec2 value);
     void RecomputeDampFactor(std::size_t i);
     void IntegrateVelocities(Fixed dt);
     int SubstepsFor(std::size_t i, Fixed dt) const;
