@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "bots/AIZoneZun.hpp"
-#include "bots/BotSkills.hpp"
 #include "bots/ZoneManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -62,6 +61,34 @@ constexpr int kSteeringForce = 500000;
 // How quickly the character turns, per second of frame time.
 constexpr float kTurnRate = 10.0F;
 constexpr double kShotFlashSeconds = 0.1;
+
+// The rivals' lead skill: ticks of play before it may fire, and game seconds its icon shows as
+// spent.
+constexpr int kLeadCountdown = 1200;
+constexpr double kSpentIconSeconds = 25.0;
+
+// The rivals' skill icons: the skill still in store, or spent.
+void ShowRivalSkill(bool available) {
+    if (GameManager* manager = GameManager::instance) {
+        if (manager->skillRivalDisponible != nullptr) {
+            manager->skillRivalDisponible->SetActive(available);
+        }
+        if (manager->skillRivallUsada != nullptr) {
+            manager->skillRivallUsada->SetActive(!available);
+        }
+    }
+}
+
+// The skill of every computer player, by the user's division.
+SkillType SkillForDivision(std::int32_t division) {
+    if (division < 10) {
+        return SkillType::GiantPlayer;
+    }
+    if (division < 20 || (division >= 30 && division < 40)) {
+        return SkillType::AttracktBallToPlayer;
+    }
+    return SkillType::SuperSpeed;
+}
 
 // Every computer player of the process, in the order they were made. Two engines may live side
 // by side (a replay beside the run it checks), so a match only ever reads the bots of its own
@@ -137,7 +164,7 @@ constexpr NoiseLevel kNoiseLevels[] = {
 
 }  // namespace
 
-BotMovementZone::BotMovementZone() {
+BotMovementZone::BotMovementZone() : Footballer(8) {
     Registry().push_back(this);
 }
 
@@ -280,15 +307,69 @@ void BotMovementZone::SimulateSetup() {
             shootForce += Fixed(2 * level);
         }
     }
-    if (skills != nullptr) {
-        skills->SkillAleatoria(*this);
-    }
+    SkillAleatoria();
     SetPlayerFace();
     Body().SetVelocity(FixedVec2::Zero());
     SetColor();
     canMove = false;
     Track(canMove);
     SetNoiseLevels();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skill
+
+void BotMovementZone::SkillAleatoria() {
+    skillSelected = SkillForDivision(profile::ProgressionHelper::GetUserDivision());
+    SetUpSkill();
+}
+
+void BotMovementZone::SetUpSkill() {
+    // The computer players' uses carry no strength bonus.
+    SetSkillTiming(skillSelected, 0);
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->SetSkillButtonActive();
+    }
+}
+
+void BotMovementZone::StartSkill() {
+    StartSharedSkill(skillSelected);
+}
+
+void BotMovementZone::EndSkill() {
+    EndSharedSkill(skillSelected);
+}
+
+engine::Color BotMovementZone::SkillTrailColor() const {
+    return {1.0F, 0.0F, 0.0F, 1.0F};
+}
+
+void BotMovementZone::SkillCountdown() {
+    if (team == Team::Right && principal) {
+        --tiempoEspera;
+    }
+    // Frozen by the other side's goal: the lead waits its whole time again.
+    if (tiempoEspera <= 0 && !canMove) {
+        tiempoEspera = kLeadCountdown;
+    }
+    if (pressedSkill) {
+        SkillTick();
+    }
+}
+
+void BotMovementZone::TriggerLeadSkill() {
+    if (tiempoEspera > 0 || skillUnavez || engine::Random::Range(0, 6) < 3) {
+        return;
+    }
+    ShowRivalSkill(false);
+    StartCoroutine(CoolDownSkill());
+    PressSkill();
+    skillUnavez = true;
+}
+
+engine::Routine BotMovementZone::CoolDownSkill() {
+    co_await engine::WaitForSeconds{kSpentIconSeconds};
+    ShowRivalSkill(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,9 +400,7 @@ void BotMovementZone::SimulateTick() {
             StartCoroutine(ShotFlash());
         }
     }
-    if (skills != nullptr) {
-        skills->SkillStep(*this);
-    }
+    SkillCountdown();
 }
 
 void BotMovementZone::ApplySteering() {
@@ -789,9 +868,7 @@ void BotMovementZone::ShouldClearTheBall() {
     const Fixed heading = Fixed::Abs(FixedVec2::Angle(ballVelocity, GetVectorFromGoalToBall()));
     const Fixed reach = Distance(BallPosition(), Position());
     if (heading < kHeadingTolerance) {
-        if (skills != nullptr) {
-            skills->TriggerLeadSkill(*this);
-        }
+        TriggerLeadSkill();
         if (IsAimedToSelfGoal()) {
             return;
         }

@@ -6,7 +6,7 @@
 #include "bots/StateAI.hpp"
 #include "engine/Routine.hpp"
 #include "match/AnimationState.hpp"
-#include "match/MatchBehaviour.hpp"
+#include "match/Footballer.hpp"
 #include "match/Team.hpp"
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
@@ -23,7 +23,6 @@ class Transform;
 namespace match {
 
 class AIZoneZun;
-class BotSkills;
 class PlayerMovement;
 
 // A computer player, team-mate or rival. Every tick it looks at the pitch (who holds the ball,
@@ -33,20 +32,17 @@ class PlayerMovement;
 //
 // Geometry is the simulation's fixed point throughout, so two runs with the same draws of the
 // engine's random source play the same match.
-class BotMovementZone : public MatchBehaviour {
+//
+// Every computer player holds a skill drawn by the user's division, but only the rivals' lead
+// ever fires it: once a match at most, after 1200 ticks of play, when the ball runs at its goal.
+class BotMovementZone : public Footballer {
   public:
     static constexpr float kConcededShift = 20.0F;
     // Face pictures are numbered 1 to 13.
     static constexpr int kFaceCount = 13;
 
-    // The skills of the computer players, once installed; they play without them otherwise.
-    static inline BotSkills* skills = nullptr;
-
     Team team = Team::Left;
     StateAI currentState = StateAI::None;
-    sim::Fixed maxVelocity = 8;
-    sim::Fixed shootDistance = sim::Fixed::FromDouble(2.5);
-    sim::Fixed shootForce = 95;
     bool canMove = true;
     bool shooting = false;
     sim::FixedVec2 appliedVector;
@@ -64,6 +60,10 @@ class BotMovementZone : public MatchBehaviour {
     AIZoneZun* zone = nullptr;
     // The rivals' lead player, who may fire the rivals' skill.
     bool principal = false;
+    // Ticks of play before the lead may fire.
+    int tiempoEspera = 1200;
+    // The skill has been fired in this match.
+    bool skillUnavez = false;
     // A clone of the Multiply skill: placed and released at once by its respawn, and ticked by
     // every rendered frame as well.
     bool skillbot = false;
@@ -96,6 +96,15 @@ class BotMovementZone : public MatchBehaviour {
     void SetNoiseLevels();
     // Makes z the current zone, releasing the previous one when it differs.
     void SetZone(AIZoneZun* z);
+    // The computer player whose body transform this is, or nullptr (the user's player).
+    static BotMovementZone* BotOf(const sim::BodyTransform* transform);
+
+    // --- Skill ---
+    // Draws the skill by the user's division and sets its timing.
+    void SkillAleatoria();
+    void SetUpSkill();
+    void StartSkill() override;
+    void EndSkill() override;
 
     // --- Brain ---
     void ChooseWhatToDo();
@@ -165,9 +174,16 @@ class BotMovementZone : public MatchBehaviour {
 
   protected:
     void Update() override;
+    engine::Color SkillTrailColor() const override;
 
   private:
     sim::SimRoutine RespawnRoutine();
+    // The last step of a tick of play: the lead's countdown, then a running use.
+    void SkillCountdown();
+    // The lead fires its skill, once a match, on an even draw.
+    void TriggerLeadSkill();
+    // The rivals' skill icon shows as spent for a while after the lead fires.
+    engine::Routine CoolDownSkill();
     engine::Routine ShotFlash();
     void Chase(sim::FixedVec2 kickPoint, bool avoid);
     void ApplySteering();
@@ -179,8 +195,6 @@ class BotMovementZone : public MatchBehaviour {
     sim::FixedVec2 Receiver() const;
     const std::vector<sim::BodyTransform*>& OwnList() const;
     const std::vector<sim::BodyTransform*>& OtherList() const;
-    // The computer player whose body transform this is, or nullptr (the user's player).
-    static BotMovementZone* BotOf(const sim::BodyTransform* transform);
     // Some computer player of the list holds the ball; the user's player never counts.
     static bool AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players);
 };

@@ -216,12 +216,28 @@ void InputRouter::HandlePad(const SDL_Event& event) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (const auto it = pads_.find(event.cbutton.which);
-                it != pads_.end() && event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-                it->second.a = event.type == SDL_CONTROLLERBUTTONDOWN;
+        case SDL_CONTROLLERBUTTONUP: {
+            const auto it = pads_.find(event.cbutton.which);
+            if (it == pads_.end()) {
+                break;
+            }
+            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            // X and Y fire the skills, as Q and E do on the keyboard.
+            switch (event.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A:
+                    it->second.a = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    engine_.input().SetKey("Q", down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_Y:
+                    engine_.input().SetKey("E", down);
+                    break;
+                default:
+                    break;
             }
             break;
+        }
         default:
             break;
     }

@@ -3,20 +3,24 @@
 #include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
 #include "engine/LocalDateTime.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "match/BallMovement.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
 #include "match/HomeManager.hpp"
 #include "match/MatchServices.hpp"
+#include "match/PlayerIndicator.hpp"
 #include "match/PlayerMovement.hpp"
-#include "match/SkillManager.hpp"
+#include "match/SkillTable.hpp"
 #include "match/SoundManager.hpp"
 #include "profile/CelebracionesGol.hpp"
 #include "sim/WaitSim.hpp"
@@ -37,6 +41,14 @@ constexpr const char* kMatchScene = "Game";
 void Show(engine::GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
+    }
+}
+
+void SetUsable(engine::Image* image, bool usable) {
+    if (image != nullptr) {
+        if (auto* button = image->gameObject().GetComponent<engine::Button>()) {
+            button->interactable = usable;
+        }
     }
 }
 
@@ -140,10 +152,8 @@ void GameManager::SimulateSetup() {
     MatchServices::OcultarBanner();
     MatchServices::EmpezarPartido();
     DrawRandomSkill();
-    if (skills != nullptr) {
-        skills->SetSkillName();
-        skills->SetRandomSkillName();
-    }
+    SetSkillName();
+    SetRandomSkillName();
     if (!HomeManager::segundaHabilidad && randomSkillImage != nullptr) {
         randomSkillImage->gameObject().SetActive(false);
     }
@@ -383,9 +393,7 @@ void GameManager::CountGoal(Team scorer) {
     Show(rivals ? leftConfeti : rightConfeti, true);
     StartCoroutine(HideConfetti());
     SoundManager::Goal();
-    if (skills != nullptr) {
-        skills->DestroyBotSkill();
-    }
+    DestroyBotSkill();
     if (!rivals) {
         if (HomeManager::dailyChallenge && !isTutorial) {
             ShowFinalScreen();
@@ -471,6 +479,127 @@ engine::Routine GameManager::FinishTutorial() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Skills
+
+void GameManager::SkillPressed() {
+    if (gamePaused || !gameStarted || gameEnded || usosSkill <= 0 || player == nullptr) {
+        return;
+    }
+    randomSkillPressed = false;
+    player->PressSkill();
+}
+
+void GameManager::RandomSkill() {
+    if (gamePaused || !gameStarted || gameEnded || player == nullptr) {
+        return;
+    }
+    randomSkillPressed = true;
+    player->PressSkill();
+}
+
+void GameManager::SetSkillName() {
+    const SkillTable::Row* row = SkillTable::Find(engine::Prefs::GetInt("player_selected"));
+    if (row == nullptr) {
+        row = SkillTable::Find(SkillType::PushPlayers);
+        engine::Prefs::SetInt("player_selected", static_cast<int>(SkillType::PushPlayers));
+    }
+    usosSkill = MatchServices::GetUsosSkill(SkillTable::ItemKey(*row));
+    Write(skillName, MatchServices::Translate(row->nameKey) + " x" + std::to_string(usosSkill));
+    SetUsable(skillImage, usosSkill > 0);
+}
+
+void GameManager::SetRandomSkillName() {
+    if (const SkillTable::Row* row = SkillTable::Find(randomSkill)) {
+        Write(randomSkillName, MatchServices::Translate(row->nameKey));
+    }
+}
+
+void GameManager::SetSkillButtonActive() {
+    // The name refresh also sets whether the button can be pressed.
+    SetSkillName();
+}
+
+void GameManager::SetSkillText() {
+    const float left = player->GetSkillTimer();
+    const auto cooldown = static_cast<float>(player->GetSkillMaxCooldown());
+    float fill = 1.0F;
+    engine::Color tint = engine::Color::White();
+    const bool ready = left <= 0.0F;
+    if (ready) {
+        if (randomSkillPressed && randomSkillImage != nullptr) {
+            randomSkillImage->gameObject().SetActive(false);
+        }
+    } else if (player->skillInProgress) {
+        tint = engine::Color::FromRgba8(0x5A, 0xEE, 0xFF);
+        fill = (cooldown - left) / (cooldown + 2.0F);
+    } else {
+        fill = (cooldown - left) / cooldown;
+    }
+    for (engine::Image* image : {skillImage, randomSkillImage}) {
+        if (image != nullptr) {
+            image->fillAmount = fill;
+            if (!ready) {
+                image->color = tint;
+            }
+        }
+    }
+}
+
+void GameManager::PressSkillButtonsByKey() {
+    const std::pair<const char*, engine::Image*> keys[] = {{"Q", skillImage},
+                                                           {"E", randomSkillImage}};
+    for (const auto& [key, image] : keys) {
+        if (image != nullptr && engine::Input::GetKeyDown(key)) {
+            if (auto* button = image->gameObject().GetComponent<engine::Button>()) {
+                button->Press();
+            }
+        }
+    }
+}
+
+void GameManager::InstantiateBotSkill() {
+    if (!botTemplate.build) {
+        return;
+    }
+    engine::Scene& scene = gameObject().scene();
+    for (std::size_t i = 0; i < 4; ++i) {
+        engine::GameObject& clone = scene.Instantiate(botTemplate);
+        auto* bot = clone.GetComponent<BotMovementZone>();
+        if (bot == nullptr) {
+            engine::GameObject::Destroy(clone);
+            continue;
+        }
+        bot->team = Team::Left;
+        skillBots.push_back(&clone);
+        leftTeam.push_back(&bot->Transform());
+        bot->startPos = i < multiplySpawnPoints.size() ? multiplySpawnPoints[i] : nullptr;
+        // Marked before its respawn runs, so that it is placed and released at once.
+        bot->skillbot = true;
+        bot->SimulateSetup();
+        bot->Respawn();
+    }
+}
+
+void GameManager::DestroyBotSkill() {
+    for (engine::GameObject* clone : skillBots) {
+        if (auto* indicator = clone->GetComponent<PlayerIndicator>()) {
+            indicator->SetEnabled(false);
+            if (indicator->m_icon != nullptr) {
+                engine::GameObject::Destroy(indicator->m_icon->gameObject());
+            }
+        }
+        if (auto* bot = clone->GetComponent<BotMovementZone>()) {
+            std::erase(leftTeam, &bot->Transform());
+            // A zone claimed by a clone would stay closed to everyone else.
+            bot->SetZone(nullptr);
+            bot->Destroy();
+        }
+        engine::GameObject::Destroy(*clone);
+    }
+    skillBots.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Clock and frame updates
 
 engine::Routine GameManager::MatchTimer() {
@@ -508,6 +637,8 @@ engine::Routine GameManager::MarkRivalLead() {
     for (BotMovementZone* bot : Bots()) {
         if (&bot->Transform() == rightTeam.front()) {
             bot->principal = true;
+            // The rivals have a skill in store from now on.
+            Show(skillRivalDisponible, true);
         }
     }
 }
@@ -516,8 +647,9 @@ void GameManager::Update() {
     Write(scoreLeft, std::to_string(goalsLeft));
     Write(scoreRight, std::to_string(goalsRight));
     UpdateClock();
-    if (skills != nullptr) {
-        skills->SetSkillText();
+    if (player != nullptr) {
+        PressSkillButtonsByKey();
+        SetSkillText();
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Prefab.hpp"
 #include "engine/Routine.hpp"
 #include "match/MatchBehaviour.hpp"
-#include "match/SkillManager.hpp"
 #include "match/SkillType.hpp"
 #include "match/Team.hpp"
 #include "sim/BodyTransform.hpp"
@@ -96,8 +94,6 @@ class GameManager : public MatchBehaviour {
     engine::Light* luzPrincipal = nullptr;
     engine::GameObject* popChallenge = nullptr;
     engine::Label* textoReto = nullptr;
-    // The skills, once installed; the match plays without them otherwise.
-    std::unique_ptr<SkillManager> skills;
 
     // --- Match state ---
     int goalsLeft = 0;
@@ -152,6 +148,22 @@ class GameManager : public MatchBehaviour {
     // The clock's text for a number of seconds left: "2:00", "1:05", "0:09".
     static std::string FormatClock(int secondsLeft);
 
+    // --- Skills ---
+    // The equipped-skill button: ignored while paused, before the first kick-off, after the
+    // end and without uses left.
+    void SkillPressed();
+    // The second-skill button, which spends no use.
+    void RandomSkill();
+    // The equipped skill's name and uses left on its button, which is usable only with uses.
+    void SetSkillName();
+    void SetRandomSkillName();
+    void SetSkillButtonActive();
+    // Both buttons fill up as the shared cool-down runs, tinted while a use lasts.
+    void SetSkillText();
+    // The four clones of the Multiply skill, and their removal.
+    void InstantiateBotSkill();
+    void DestroyBotSkill();
+
     // Every computer player of the scene, in the engine's order.
     std::vector<BotMovementZone*> Bots() const;
 
@@ -164,6 +176,8 @@ class GameManager : public MatchBehaviour {
 
   private:
     void DrawRandomSkill();
+    // The keyboard and pad press the skill buttons as a finger would.
+    void PressSkillButtonsByKey();
     void CountGoal(Team scorer);
     void ShowCelebration(CelebracionesGol* piece);
     void UpdateClock();

@@ -26,6 +26,9 @@ void MatchBehaviour::FollowBody() {
     engine::Transform& shown = gameObject().transform();
     const engine::Vector3 old = shown.position();
     shown.SetPosition({at.x.ToFloat(), at.y.ToFloat(), old.z});
+    // A giant is drawn as large as it plays.
+    const sim::FixedVec3& scale = Transform().Scale();
+    shown.localScale = {scale.x.ToFloat(), scale.y.ToFloat(), scale.z.ToFloat()};
 }
 
 }  // namespace match

@@ -18,7 +18,8 @@ class MatchBehaviour : public engine::Component, public sim::SimBehaviour {
     // Adds this object to the match's simulation. A moving object's scene position then follows
     // its body after every frame's ticks.
     void JoinSimulation(MatchSimulation& host, sim::ObjectDef def, bool followBody);
-    // Puts the scene object where the body stands, keeping its depth.
+    // Puts the scene object where the body stands, keeping its depth, and gives it the body's
+    // scale.
     void FollowBody();
 
   private:

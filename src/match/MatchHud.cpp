@@ -1,5 +1,6 @@
 #include "match/MatchHud.hpp"
 
+#include <functional>
 #include <string>
 
 #include "engine/GameObject.hpp"
@@ -213,13 +214,25 @@ void ChallengePopUp(Scene& scene, GameManager& manager, GameObject& canvas) {
     pop.SetActive(false);
 }
 
+// A round skill button: a pie that fills up as the cool-down runs, inside a ring that always
+// shows where the button is, with the key that presses it on the keyboard.
 engine::Image& SkillButton(Scene& scene, GameObject& parent, const std::string& name,
-                           Vector2 centre, float diameter, engine::Label*& caption) {
+                           Vector2 centre, float diameter, const std::string& key,
+                           engine::Label*& caption, std::function<void()> press) {
     GameObject& object = Element(scene, parent, name, centre, {diameter, diameter});
-    auto& image = Fill(object, Color::FromRgba8(0x29, 0x79, 0xFF, 0xE0), diameter / 2.0F, true);
+    auto& image = Fill(object, Color::White(), diameter / 2.0F, true);
     image.sprite = MatchSprites::Disc();
-    // The skills bind the press when they are installed.
-    object.AddComponent<engine::Button>().targetGraphic = &image;
+    image.fillMethod = engine::Image::FillMethod::Radial360;
+    auto& button = object.AddComponent<engine::Button>();
+    button.targetGraphic = &image;
+    button.AddListener(std::move(press));
+    GameObject& ring = Element(scene, object, name + "Ring", {diameter / 2.0F, diameter / 2.0F},
+                               {diameter, diameter});
+    Fill(ring, Color::FromRgba8(0x29, 0x79, 0xFF)).sprite = MatchSprites::Ring();
+    engine::Label& hint = Text(scene, object, name + "Key", {diameter / 2.0F, diameter / 2.0F},
+                               {diameter / 2.0F, diameter / 2.0F}, diameter / 3.0F, true);
+    hint.text = key;
+    hint.color = Color::FromRgba8(0x10, 0x18, 0x28);
     caption = &Text(scene, object, name + "Name", {diameter / 2.0F, diameter + 18.0F},
                     {diameter + 60.0F, 30.0F}, 20.0F, true);
     return image;
@@ -238,10 +251,11 @@ void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas) {
     joystick.handle = knob.GetComponent<engine::UiRect>();
     joystick.deadZone = 0.1F;
 
-    manager.skillImage =
-        &SkillButton(scene, touch, "SkillImage", {1150.0F, 560.0F}, 140.0F, manager.skillName);
-    manager.randomSkillImage = &SkillButton(scene, touch, "RandomSkillImage", {990.0F, 600.0F},
-                                            110.0F, manager.randomSkillName);
+    manager.skillImage = &SkillButton(scene, touch, "SkillImage", {1150.0F, 560.0F}, 140.0F, "Q",
+                                      manager.skillName, [&manager] { manager.SkillPressed(); });
+    manager.randomSkillImage =
+        &SkillButton(scene, touch, "RandomSkillImage", {990.0F, 600.0F}, 110.0F, "E",
+                     manager.randomSkillName, [&manager] { manager.RandomSkill(); });
 }
 
 }  // namespace

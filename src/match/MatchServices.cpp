@@ -20,6 +20,18 @@ std::int32_t MatchServices::GetNivelVelocidad() {
     return profile::ElementosDelUsuario::GetNivelVelocidad();
 }
 
+std::int32_t MatchServices::GetNivelFuerza() {
+    return profile::ElementosDelUsuario::GetNivelFuerza();
+}
+
+std::int32_t MatchServices::GetUsosSkill(const std::string& itemKey) {
+    return profile::ElementosDelUsuario::GetUsosSkill(itemKey);
+}
+
+void MatchServices::RestaSkill(const std::string& itemKey) {
+    profile::ElementosDelUsuario::RestaSkill(itemKey);
+}
+
 std::int32_t MatchServices::GetUserDivision() {
     return profile::ProgressionHelper::GetUserDivision();
 }
@@ -46,6 +58,10 @@ void MatchServices::LogScreen(const std::string& screen) {
 
 void MatchServices::FinishGame(int numPlayers, int goalsLeft, int goalsRight) {
     shell::AnalyticsZun::FinishGame(numPlayers, goalsLeft, goalsRight);
+}
+
+void MatchServices::UseSkill() {
+    shell::AnalyticsZun::UseSkill();
 }
 
 void MatchServices::OcultarBanner() {

@@ -18,7 +18,11 @@ class MatchServices {
     static void EmpezarPartido();
     static std::int32_t GetNivelDisparo();
     static std::int32_t GetNivelVelocidad();
+    static std::int32_t GetNivelFuerza();
     static std::int32_t GetUserDivision();
+    // Uses left of a skill, by its item key, and the spending of one.
+    static std::int32_t GetUsosSkill(const std::string& itemKey);
+    static void RestaSkill(const std::string& itemKey);
     static void SetPartidoJugado(std::int32_t count);
     static std::shared_ptr<const engine::Sprite> GetPlayerSelectedByUser();
 
@@ -29,6 +33,7 @@ class MatchServices {
     static void BeginGame(int numPlayers);
     static void LogScreen(const std::string& screen);
     static void FinishGame(int numPlayers, int goalsLeft, int goalsRight);
+    static void UseSkill();
 
     // Adverts.
     static void OcultarBanner();

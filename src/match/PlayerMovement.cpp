@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/Animator.hpp"
@@ -13,7 +15,7 @@
 #include "match/GameManager.hpp"
 #include "match/MatchServices.hpp"
 #include "match/Mathf.hpp"
-#include "match/SkillManager.hpp"
+#include "match/SkillTable.hpp"
 #include "match/SoundManager.hpp"
 #include "sim/ForceMode.hpp"
 #include "sim/WaitSim.hpp"
@@ -33,6 +35,8 @@ bool TwoFingers() {
 }
 
 }  // namespace
+
+PlayerMovement::PlayerMovement() : Footballer(7) {}
 
 void PlayerMovement::SetStartPos(engine::Transform* t) {
     startPos = t;
@@ -187,10 +191,7 @@ void PlayerMovement::CheckIfRequestBall() {
 void PlayerMovement::SimulateSetup() {
     Body().SetVelocity(sim::FixedVec2::Zero());
     SetColor();
-    GameManager* manager = GameManager::instance;
-    if (manager != nullptr && manager->skills != nullptr) {
-        manager->skills->SetUpSkill(*this);
-    }
+    SetUpSkill();
     if (startPos != nullptr) {
         Transform().SetPosition(StartPoint(0.0F));
         const engine::Vector3 at = startPos->position();
@@ -261,9 +262,8 @@ void PlayerMovement::SimulateTick() {
     }
     ColorShooting(shootSignal);
 
-    GameManager* manager = GameManager::instance;
-    if (manager != nullptr && manager->skills != nullptr) {
-        manager->skills->SkillStep(*this);
+    if (pressedSkill) {
+        SkillTick();
     }
 
     RotateTowardsVelocity(d);
@@ -273,6 +273,149 @@ void PlayerMovement::SimulateTick() {
 
 void PlayerMovement::LateUpdate() {
     IsBallRequesting();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skills
+
+void PlayerMovement::SetUpSkill() {
+    // A stored value that names no skill shows as the push on the button, so it is the push.
+    const std::int32_t stored = engine::Prefs::GetInt("player_selected");
+    skillSelected = SkillTable::Find(stored) != nullptr ? static_cast<SkillType>(stored)
+                                                        : SkillType::PushPlayers;
+    SetSkillTiming(skillSelected, MatchServices::GetNivelFuerza());
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->SetSkillButtonActive();
+    }
+}
+
+SkillType PlayerMovement::PlayedSkill() const {
+    const GameManager* manager = GameManager::instance;
+    return manager != nullptr && manager->randomSkillPressed ? manager->randomSkill : skillSelected;
+}
+
+void PlayerMovement::SkillPressed() {
+    SetSkillTiming(PlayedSkill(), MatchServices::GetNivelFuerza());
+}
+
+void PlayerMovement::SkillStarted() {
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->SetSkillName();
+    }
+}
+
+engine::Color PlayerMovement::SkillTrailColor() const {
+    return {0.0F, 0.0F, 1.0F, 1.0F};
+}
+
+void PlayerMovement::StartSkill() {
+    juegaSkill = PlayedSkill();
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->SetRandomSkillName();
+    }
+    const SkillTable::Row* row = SkillTable::Find(juegaSkill);
+    if (row == nullptr) {
+        return;
+    }
+    if (!sonidoSkillunaVez) {
+        row->sound();
+        sonidoSkillunaVez = true;
+    }
+    switch (juegaSkill) {
+        case SkillType::PushPlayers:
+            PushOtherPlayersSkill();
+            break;
+        case SkillType::SuperShot:
+            StrongerShootingSkill();
+            break;
+        case SkillType::Teleport:
+            TeleportSkill();
+            break;
+        case SkillType::GoalAttract:
+            AttractBallGoalSkill();
+            break;
+        case SkillType::Multiply:
+            MultiplySkill();
+            break;
+        default:
+            StartSharedSkill(juegaSkill);
+            break;
+    }
+}
+
+void PlayerMovement::EndSkill() {
+    juegaSkill = PlayedSkill();
+    switch (juegaSkill) {
+        case SkillType::SuperShot:
+            StrongerShootingSkillEnded();
+            break;
+        case SkillType::GoalAttract:
+            AttractBallGoalSkill();
+            break;
+        case SkillType::Multiply:
+            if (!sonidoSkillunaVez) {
+                SoundManager::Teletransporte();
+            }
+            MultiplySkillEnded();
+            break;
+        default:
+            EndSharedSkill(juegaSkill);
+            break;
+    }
+    const GameManager* manager = GameManager::instance;
+    const bool secondSkill = manager != nullptr && manager->randomSkillPressed;
+    if (const SkillTable::Row* row = SkillTable::Find(juegaSkill); row != nullptr && !secondSkill) {
+        MatchServices::RestaSkill(SkillTable::ItemKey(*row));
+    }
+    sonidoSkillunaVez = false;
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->SetSkillName();
+    }
+}
+
+void PlayerMovement::PushOtherPlayersSkill() {
+    GameManager* manager = GameManager::instance;
+    if (manager == nullptr) {
+        return;
+    }
+    const sim::FixedVec2 from = Transform().Position();
+    for (sim::BodyTransform* rival : manager->GetTeamTransforms(Team::Right)) {
+        if (BotMovementZone* bot = BotMovementZone::BotOf(rival)) {
+            bot->Body().AddForce((rival->Position() - from) * shootForce, sim::ForceMode::Impulse);
+        }
+    }
+}
+
+void PlayerMovement::StrongerShootingSkill() {
+    shootForce = shootForce * sim::Fixed(4);
+}
+
+void PlayerMovement::StrongerShootingSkillEnded() {
+    shootForce = shootForce / sim::Fixed(4);
+}
+
+void PlayerMovement::TeleportSkill() {
+    if (GameManager::instance != nullptr && GameManager::instance->leftGoal != nullptr) {
+        Transform().SetPosition(GameManager::instance->leftGoal->Position());
+    }
+}
+
+void PlayerMovement::AttractBallGoalSkill() {
+    if (GameManager::instance != nullptr && GameManager::instance->rightGoal != nullptr) {
+        PullBallToward(GameManager::instance->rightGoal->Position());
+    }
+}
+
+void PlayerMovement::MultiplySkill() {
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->InstantiateBotSkill();
+    }
+}
+
+void PlayerMovement::MultiplySkillEnded() {
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->DestroyBotSkill();
+    }
 }
 
 }  // namespace match

@@ -2,7 +2,7 @@
 
 #include "engine/Routine.hpp"
 #include "match/AnimationState.hpp"
-#include "match/MatchBehaviour.hpp"
+#include "match/Footballer.hpp"
 #include "match/SkillType.hpp"
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
@@ -22,8 +22,8 @@ class EnterColliderTutorial;
 // The user's player: a disc driven by the stick, shooting when a second finger touches the
 // screen, asking for a pass with a quick double tap of that finger. Its input goes into the
 // tick's input record and is read back in the same tick, so the movement itself is fixed-point
-// simulation.
-class PlayerMovement : public MatchBehaviour {
+// simulation. It carries the skill equipped in the wardrobe and, in some matches, a second one.
+class PlayerMovement : public Footballer {
   public:
     // Input slots of the tick's record.
     static constexpr int kVerticalSlot = 0;
@@ -32,9 +32,6 @@ class PlayerMovement : public MatchBehaviour {
     // Units the side that conceded the last goal restarts further forward.
     static constexpr float kConcededShift = 20.0F;
 
-    sim::Fixed maxVelocity = 7;
-    sim::Fixed shootDistance = sim::Fixed::FromDouble(2.5);
-    sim::Fixed shootForce = 95;
     bool canMove = true;
     bool wasShooting = false;
     bool isShooting = false;
@@ -60,17 +57,11 @@ class PlayerMovement : public MatchBehaviour {
     float distanceToRequestPas = 6.0F;
     bool lastFrameWasTapped = false;
 
-    // Skill state, driven by the installed skills.
-    SkillType skillSelected = SkillType::None;
+    // The skill being played: the equipped one or the match's second skill.
     SkillType juegaSkill = SkillType::None;
-    float skillTime = 3.0F;
-    bool callEveryFrameSkill = false;
-    int skillCooldown = 25;
-    float skillStartedAt = -300.0F;
-    bool pressedSkill = false;
-    bool calledSkill = false;
-    bool skillInProgress = false;
     bool sonidoSkillunaVez = false;
+
+    PlayerMovement();
 
     void SetStartPos(engine::Transform* t);
     void MoveToStartPos();
@@ -88,17 +79,37 @@ class PlayerMovement : public MatchBehaviour {
     void SetAnimationBasedOnSpeed(sim::FixedVec2 d);
     void CheckIfRequestBall();
 
+    // --- Skills ---
+    void SetUpSkill();
+    void StartSkill() override;
+    void EndSkill() override;
+    // Every rival is pushed away from the player, the farther the harder.
+    void PushOtherPlayersSkill();
+    void StrongerShootingSkill();
+    void StrongerShootingSkillEnded();
+    // The player jumps onto its own goal.
+    void TeleportSkill();
+    // The ball is pulled toward the rivals' goal, as hard as a shot.
+    void AttractBallGoalSkill();
+    void MultiplySkill();
+    void MultiplySkillEnded();
+
     void SimulateSetup() override;
     void SimulateInput(sim::InputRecord& input) override;
     void SimulateTick() override;
 
   protected:
     void LateUpdate() override;
+    engine::Color SkillTrailColor() const override;
+    void SkillPressed() override;
+    void SkillStarted() override;
 
   private:
     engine::Routine MoveToStartPosNextFrame();
     sim::SimRoutine RespawnRoutine();
     sim::FixedVec2 StartPoint(float shiftX) const;
+    // The skill a press or a use is about: the second skill when that was pressed last.
+    SkillType PlayedSkill() const;
 
     EnterColliderTutorial* tutorialZone_ = nullptr;
 };
