@@ -34,6 +34,8 @@ struct Command {
         ExpectCount,         // expect count PATH N: path, count
         ExpectPrefInt,       // expect pref int KEY VALUE: name, count
         ExpectPrefText,      // expect pref text KEY VALUE: name, text
+        ExpectNear,          // expect near PATH X Y R: path, x, y, tolerance
+        ExpectScale,         // expect scale PATH S: path, x
         Dump,                // dump [PATH]: path, empty for the whole scene
         Screenshot,          // screenshot FILE.png: path
         Quit,                // quit
@@ -49,6 +51,7 @@ struct Command {
     double seconds = 0.0;
     double x = 0.0;
     double y = 0.0;
+    double tolerance = 0.0;
     std::int64_t count = 0;
     bool flag = false;
     VideoResult video = VideoResult::Finished;

@@ -212,6 +212,7 @@ const std::map<std::string, Form>& Forms() {
     constexpr double kLongestWait = 86400.0;
     constexpr std::int64_t kMostFrames = 86400LL * 60;
     constexpr double kFarthestDrag = 100000.0;
+    constexpr double kFarthestPlace = 100000.0;
     static const std::map<std::string, Form> forms = {
         {"wait",
          {"S (seconds)",
@@ -271,6 +272,24 @@ const std::map<std::string, Form>& Forms() {
               c.count = a.Whole(1, 0, std::numeric_limits<std::int32_t>::max());
           }}},
         {"expect pref", Pref(Kind::ExpectPrefInt, Kind::ExpectPrefText)},
+        {"expect near",
+         {"PATH X Y R (world units)",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(4);
+              c.kind = Kind::ExpectNear;
+              c.path = a.Text(0);
+              c.x = a.Number(1, -kFarthestPlace, kFarthestPlace);
+              c.y = a.Number(2, -kFarthestPlace, kFarthestPlace);
+              c.tolerance = a.Number(3, 0.0, kFarthestPlace);
+          }}},
+        {"expect scale",
+         {"PATH S",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(2);
+              c.kind = Kind::ExpectScale;
+              c.path = a.Text(0);
+              c.x = a.Number(1, -kFarthestPlace, kFarthestPlace);
+          }}},
         {"dump",
          {"[PATH]",
           [](const Arguments& a, Command& c) {
@@ -305,7 +324,7 @@ const std::map<std::string, Form>& Forms() {
 Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
-        {"expect", "scene, text, active, interactable, count or pref"},
+        {"expect", "scene, text, active, interactable, count, pref, near or scale"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

@@ -2,7 +2,9 @@
 
 #include "bots/BotMovementZone.hpp"
 
+#include <cmath>
 #include <optional>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,13 @@ using Kind = Command::Kind;
 
 std::string Quoted(const std::string& text) {
     return nlohmann::ordered_json(text).dump();
+}
+
+// A number as a person writes it: 2, 0.5, -27.25.
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 const char* YesNo(bool value) {
@@ -204,6 +213,8 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectCount:
         case Kind::ExpectPrefInt:
         case Kind::ExpectPrefText:
+        case Kind::ExpectNear:
+        case Kind::ExpectScale:
             Expect(command, outcome);
             break;
         case Kind::Dump: {
@@ -349,6 +360,29 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                         ? std::string("active ") + YesNo(object.object->activeInHierarchy()) + at
                         : "";
             break;
+        case Kind::ExpectNear: {
+            expected = "within " + Number(command.tolerance) + " of (" + Number(command.x) + ", " +
+                       Number(command.y) + ")" + at;
+            if (object.object != nullptr) {
+                const engine::Vector3 p = object.object->transform().position();
+                const double away = std::hypot(p.x - command.x, p.y - command.y);
+                found = away <= command.tolerance
+                            ? expected
+                            : "(" + Number(p.x) + ", " + Number(p.y) + ")" + at;
+            }
+            break;
+        }
+        case Kind::ExpectScale: {
+            expected = "scale " + Number(command.x) + at;
+            if (object.object != nullptr) {
+                const double scale = object.object->transform().lossyScale().x;
+                // Scales are products of a few exact factors; a thousandth is far below any
+                // difference a player would see.
+                found = std::abs(scale - command.x) <= 1e-3 ? expected
+                                                            : "scale " + Number(scale) + at;
+            }
+            break;
+        }
         default: {
             expected = std::string("interactable ") + YesNo(command.flag) + at;
             const auto interactable = object.object ? Interactable(*object.object) : std::nullopt;

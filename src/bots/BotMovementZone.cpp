@@ -11,16 +11,20 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "match/BallMovement.hpp"
+#include "match/EnterColliderTutorial.hpp"
 #include "match/GameManager.hpp"
 #include "match/Mathf.hpp"
 #include "match/PlayerMovement.hpp"
 #include "match/SoundManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "profile/EquipacionPersonaje.hpp"
 #include "profile/ImagesHelper.hpp"
 #include "profile/ProgressionHelper.hpp"
 #include "sim/ExtensionMethods.hpp"
@@ -259,6 +263,27 @@ void BotMovementZone::SetColor() {
     const engine::Color color = team == Team::Right ? kRightColor : kLeftColor;
     Paint(sp, color);
     Paint(borderSP, color);
+    const engine::GameObject* user = gameObject().scene().Find(EnterColliderTutorial::kPlayerName);
+    equipacionManager = user == nullptr
+                            ? nullptr
+                            : user->GetComponentInChildren<profile::EquipacionPersonaje>(true);
+    if (equipacionManager == nullptr || rend == nullptr) {
+        return;
+    }
+    std::shared_ptr<engine::Material> kit;
+    if (team == Team::Right) {
+        // A stored index outside the list leaves the template's kit on.
+        const auto& kits = equipacionManager->equipaciones;
+        const int index = equipacionManager->equipacionContraria;
+        if (index >= 0 && static_cast<std::size_t>(index) < kits.size()) {
+            kit = kits[static_cast<std::size_t>(index)];
+        }
+    } else if (equipacionManager->personaje != nullptr) {
+        kit = equipacionManager->personaje->material();
+    }
+    if (kit != nullptr) {
+        rend->SetMaterial(std::move(kit));
+    }
 }
 
 void BotMovementZone::SetPlayerFace() {

@@ -20,6 +20,10 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
+namespace profile {
+class EquipacionPersonaje;
+}
+
 namespace match {
 
 class AIZoneZun;
@@ -74,6 +78,8 @@ class BotMovementZone : public Footballer {
     engine::Transform* avatarTransform = nullptr;
     engine::Animator* anim = nullptr;
     engine::MeshRenderer* rend = nullptr;
+    // Where the kits come from: the user's character's dressing.
+    profile::EquipacionPersonaje* equipacionManager = nullptr;
 
     BotMovementZone();
     ~BotMovementZone() override;
@@ -87,7 +93,8 @@ class BotMovementZone : public Footballer {
     void SetStartPos(engine::Transform* start);
     void Respawn();
     void SetAnimationState(AnimationState s);
-    // The side's colour on the disc and its border.
+    // The side's colour on the disc and its border, and its kit on the character: the rivals
+    // wear the rival's kit, the team-mates the user's.
     void SetColor();
     // A face other than the user's.
     void SetPlayerFace();
