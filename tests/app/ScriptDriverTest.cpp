@@ -99,6 +99,21 @@ expect scene Sample
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(ScriptDriverTest, NearAndScaleCheckWhereAnObjectStandsAndHowLargeItIsDrawn) {
+    engine::GameObject& marker = engine_.scenes().activeScene()->CreateObject("Marker");
+    marker.transform().localPosition = {3.0F, 4.0F, 0.0F};
+    marker.transform().localScale = {2.0F, 2.0F, 2.0F};
+    const auto outcome = Run(R"(expect near Marker 3 4.5 0.5
+expect scale Marker 2
+expect near Marker 0 0 4.9
+expect scale Marker 1
+)");
+    EXPECT_EQ(outcome.failures, 2);
+    EXPECT_EQ(err.str(),
+              "line 3: expected within 4.9 of (0, 0) at Marker, found (3, 4) at Marker\n"
+              "line 4: expected scale 1 at Marker, found scale 2 at Marker\n");
+}
+
 TEST_F(ScriptDriverTest, FailedChecksNameTheirLineWhatWasExpectedAndWhatWasFoundAndGoOn) {
     engine_.scenes().activeScene()->CreateObject("Next");
     const auto outcome = Run(R"(expect scene Second

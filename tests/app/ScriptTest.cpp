@@ -121,7 +121,8 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
     };
     const Case cases[] = {
         {"tapp Next", "line 2: unknown command 'tapp'"},
-        {"expect", "line 2: expect: expects scene, text, active, interactable, count or pref"},
+        {"expect",
+         "line 2: expect: expects scene, text, active, interactable, count, pref, near or scale"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"wait", "line 2: wait: expects S (seconds)"},
         {"wait -1", "line 2: wait: '-1' is outside 0 to 86400"},
@@ -153,6 +154,9 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"expect text Title \"open", "line 2: a quoted text is not closed"},
         {"expect text Title \"a\"b", "line 2: a quoted text must be followed by a blank"},
         {"expect text Title \"\\t\"", "line 2: unknown escape \\t in a quoted text"},
+        {"expect near Ball 1 2", "line 2: expect near: expects PATH X Y R (world units)"},
+        {"expect near Ball 1 2 -1", "line 2: expect near: '-1' is outside 0 to 100000"},
+        {"expect scale Ball big", "line 2: expect scale: 'big' is not a number"},
         {"tap Next Back", "line 2: tap: expects PATH"},
         {"dump A B", "line 2: dump: expects [PATH]"},
         {"screenshot shot.jpg", "line 2: screenshot: 'shot.jpg' does not end in .png"},
