@@ -485,16 +485,24 @@ void GameManager::SkillPressed() {
     if (gamePaused || !gameStarted || gameEnded || usosSkill <= 0 || player == nullptr) {
         return;
     }
-    randomSkillPressed = false;
-    player->PressSkill();
+    PressSkill(false);
 }
 
 void GameManager::RandomSkill() {
     if (gamePaused || !gameStarted || gameEnded || player == nullptr) {
         return;
     }
-    randomSkillPressed = true;
-    player->PressSkill();
+    PressSkill(true);
+}
+
+void GameManager::PressSkill(bool second) {
+    // A press refused by the cool-down leaves alone which skill the running use is: otherwise
+    // the use would end as the other skill and never undo its own effect.
+    const bool running = randomSkillPressed;
+    randomSkillPressed = second;
+    if (!player->PressSkill()) {
+        randomSkillPressed = running;
+    }
 }
 
 void GameManager::SetSkillName() {

@@ -176,6 +176,8 @@ class GameManager : public MatchBehaviour {
 
   private:
     void DrawRandomSkill();
+    // The user's press of the equipped (false) or the second skill (true).
+    void PressSkill(bool second);
     // The keyboard and pad press the skill buttons as a finger would.
     void PressSkillButtonsByKey();
     void CountGoal(Team scorer);
