@@ -118,6 +118,8 @@ void Scoreboard(Scene& scene, GameManager& manager) {
         GameObject& icon = Element(scene, canvas, name, {1068.0F, 58.0F}, {64.0F, 64.0F});
         auto& image = Fill(icon, kRivalColor, 32.0F);
         image.sprite = MatchSprites::Disc();
+        Text(scene, icon, std::string(name) + "Mark", {32.0F, 32.0F}, {64.0F, 64.0F}, 44.0F, true)
+            .text = "!";
         if (std::string(name) == "SkillRivallUsada") {
             image.color = Color::FromRgba8(0x60, 0x60, 0x60);
             manager.skillRivallUsada = &icon;

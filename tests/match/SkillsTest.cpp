@@ -5,6 +5,7 @@
 
 #include "MatchFixture.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "match/SkillTable.hpp"
@@ -143,14 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{SkillType::GiantPlayer,
                    [](const match::PlayerMovement& p) { return p.Transform().Scale().z; }, 2}));
 
-TEST_F(SkillFixture, TheGiantIsDrawnTwiceAsLarge) {
+TEST_F(SkillFixture, TheGiantIsDrawnTwiceAsLargeWithTheBallsTrailBlue) {
     Play(SkillType::GiantPlayer, 1);
     manager->SkillPressed();
     Frames(3);
     EXPECT_FLOAT_EQ(player->transform().lossyScale().x, 2.0F);
+    EXPECT_EQ(ball->trail->startColor, (engine::Color{0.0F, 0.0F, 1.0F, 0.5F}));
     RunUse();
     Frames(1);
     EXPECT_FLOAT_EQ(player->transform().lossyScale().x, 1.0F);
+    EXPECT_EQ(ball->trail->startColor, (engine::Color{1.0F, 1.0F, 1.0F, 0.5F}));
 }
 
 TEST_F(SkillFixture, ThePushActsEveryTickAndGrowsWithDistance) {
