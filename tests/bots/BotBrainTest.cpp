@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BotFixture.hpp"
 #include "bots/AIZoneZun.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "profile/EquipacionPersonaje.hpp"
+#include "profile/KitWardrobe.hpp"
 #include "profile/PrefsKeys.hpp"
 
 namespace {
@@ -69,6 +75,35 @@ TEST_F(BotBrain, StartDressesBySideAndTeamMatesShootHarderWithTheUsersUpgrade) {
     EXPECT_EQ(right[0]->borderSP->color.ToHex(), "#EE0B0BFF");
     EXPECT_FALSE(left[0]->canMove);
     EXPECT_NE(left[0]->playerFace->sprite, nullptr);
+}
+
+TEST_F(BotBrain, RivalsWearTheRivalsKitAndTeamMatesTheUsers) {
+    engine::Prefs::SetInt(profile::PrefsKeys::kUserAvatar, 5);
+    engine::Prefs::SetInt(profile::PrefsKeys::kRivalAvatar, 11);
+    StartMatch(2);
+    const auto* dressing =
+        scene->Find("player(Clone)")->GetComponentInChildren<profile::EquipacionPersonaje>(true);
+    ASSERT_NE(dressing, nullptr);
+    ASSERT_GT(dressing->equipaciones.size(), 11U);
+    const auto userKit = dressing->equipaciones[4];
+    EXPECT_EQ(dressing->personaje->material(), userKit);
+    EXPECT_EQ(left[0]->rend->material(), userKit);
+    for (BotMovementZone* rival : right) {
+        EXPECT_EQ(rival->rend->material(), dressing->equipaciones[11]);
+    }
+
+    // A stored rival kit beyond the list leaves the rivals in the kit they were made with.
+    engine::Prefs::SetInt(profile::PrefsKeys::kRivalAvatar, 99);
+    left.clear();
+    right.clear();
+    StartMatch(2);
+    const auto kits = profile::KitWardrobe::Equipaciones();
+    for (BotMovementZone* rival : right) {
+        ASSERT_NE(rival->rend->material(), nullptr);
+        const auto& worn = rival->rend->material()->texture;
+        EXPECT_TRUE(std::none_of(kits.begin(), kits.end(),
+                                 [&](const auto& kit) { return kit->texture == worn; }));
+    }
 }
 
 TEST_F(BotBrain, TickOrderIsTheEnginesOrderAndTheTeamLists) {
