@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -6,6 +7,7 @@
 #include "GameScene.hpp"
 #include "engine/render/AudioDevice.hpp"
 #include "engine/render/AudioSource.hpp"
+#include "match/SkillType.hpp"
 #include "match/SoundManager.hpp"
 #include "shell/SoundEffects.hpp"
 
@@ -126,6 +128,17 @@ TEST_F(SoundManagerTest, TheCountdownAndTheWhistleSoundBeforeTheFirstKickOff) {
     Frames(7 * 60);
     const auto started = device->Started();
     EXPECT_EQ(started, (std::vector<std::string>{"clock", "referee"}));
+}
+
+TEST_F(SoundManagerTest, ASkillSoundsOncePerUseThoughItActsOnEveryTick) {
+    engine::Prefs::SetInt("player_selected", static_cast<int>(match::SkillType::PushPlayers));
+    engine::Prefs::SetInt("Empujar", 2);
+    Frames(7 * 60);
+    ASSERT_TRUE(manager->gameStarted && !manager->gamePaused);
+    manager->SkillPressed();
+    Frames(60);
+    const auto started = device->Started();
+    EXPECT_EQ(std::count(started.begin(), started.end(), "push"), 1);
 }
 
 TEST(SoundEffectsTest, EveryEffectIsMadeAndUnknownNamesGiveNone) {
