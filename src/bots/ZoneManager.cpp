@@ -4,6 +4,7 @@
 
 #include "bots/AIZoneZun.hpp"
 #include "bots/BotMovementZone.hpp"
+#include "bots/SquaredDistance.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
@@ -91,12 +92,22 @@ AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, T
 AIZoneZun* ZoneManager::GetClosestZone(const sim::BodyTransform& playerTransform, Team, bool) {
     AIZoneZun* best = nullptr;
     float bestDistance = kFarAway;
+    // The float distance never falls as the exact one grows, so a zone that is no nearer than
+    // the best one by the exact square cannot win, and its square root is not needed.
+    sim::wide::UInt128 bestSquare = ~sim::wide::UInt128{0};
+    const sim::FixedVec2 from = playerTransform.Position();
     ForEachZone([&](AIZoneZun& zone) {
         if (!zone.IsUsableBy(playerTransform)) {
             return;
         }
-        if (const float distance = DistanceToZone(playerTransform, zone); distance < bestDistance) {
+        const sim::FixedVec2 at = zone.Transform().Position();
+        const sim::wide::UInt128 square = SquaredDistance::Between(from, at);
+        if (square >= bestSquare) {
+            return;
+        }
+        if (const float distance = Distance(from, at); distance < bestDistance) {
             bestDistance = distance;
+            bestSquare = square;
             best = &zone;
         }
     });
@@ -117,7 +128,7 @@ float ZoneManager::DistanceToBall(const AIZoneZun& zone) {
     if (ball == nullptr) {
         return kFarAway;
     }
-    return Distance(ball->Transform().Position(), zone.Transform().Position());
+    return zone.DistanceFrom(ball->Transform().Position());
 }
 
 }  // namespace match
