@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bots/SquaredDistance.hpp"
+#include "sim/BodyTransform.hpp"
+
+namespace {
+
+using match::SquaredDistance;
+using sim::Fixed;
+using sim::FixedVec2;
+
+// Points of the pitch and a little beyond, anywhere to the raw unit.
+rc::Gen<FixedVec2> PitchPoint() {
+    const auto coordinate = rc::gen::map(
+        rc::gen::inRange<std::int64_t>(-(std::int64_t{40} << 32), std::int64_t{40} << 32),
+        [](std::int64_t raw) { return Fixed::FromRaw(raw); });
+    return rc::gen::map(rc::gen::pair(coordinate, coordinate), [](auto p) {
+        return FixedVec2{p.first, p.second};
+    });
+}
+
+RC_GTEST_PROP(SquaredDistanceProperties, WithinAnswersAsTheRoundedDistanceDoes, ()) {
+    const FixedVec2 a = *PitchPoint();
+    const FixedVec2 b = *PitchPoint();
+    // Limits at and around the distance itself, where a rounding slip would show, and anywhere.
+    const Fixed distance = FixedVec2::Distance(a, b);
+    const Fixed limit = *rc::gen::oneOf(
+        rc::gen::map(rc::gen::inRange<std::int64_t>(-2, 3),
+                     [distance](std::int64_t d) { return distance + Fixed::FromRaw(d); }),
+        rc::gen::map(
+            rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 32), std::int64_t{80} << 32),
+            [](std::int64_t raw) { return Fixed::FromRaw(raw); }));
+    RC_ASSERT(SquaredDistance::Within(a, b, limit) == (distance < limit));
+}
+
+RC_GTEST_PROP(SquaredDistanceProperties, NoneNearerComparesTheRoundedDistances, ()) {
+    const FixedVec2 target = *PitchPoint();
+    const FixedVec2 me = *PitchPoint();
+    // Some points as far from the target as me to within a raw unit or two, the others anywhere.
+    const Fixed mine = FixedVec2::Distance(me, target);
+    const std::vector<FixedVec2> others =
+        *rc::gen::container<std::vector<FixedVec2>>(rc::gen::oneOf(
+            PitchPoint(), rc::gen::map(rc::gen::inRange<std::int64_t>(-2, 3), [&](std::int64_t d) {
+                return target + FixedVec2{mine + Fixed::FromRaw(d), Fixed(0)};
+            })));
+    std::vector<sim::BodyTransform> transforms(others.size());
+    std::vector<sim::BodyTransform*> points;
+    bool noneNearer = true;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        transforms[i].SetPosition(others[i]);
+        points.push_back(&transforms[i]);
+        noneNearer = noneNearer && !(FixedVec2::Distance(others[i], target) < mine);
+    }
+    RC_ASSERT(SquaredDistance::NoneNearer(points, target, me) == noneNearer);
+}
+
+}  // namespace
