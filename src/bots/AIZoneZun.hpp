@@ -21,14 +21,6 @@ class AIZoneZun : public MatchBehaviour {
     bool IsUsableBy(const sim::BodyTransform& bot) const {
         return !isSomeOneRegistered || IsRegisteredToZone(bot);
     }
-    // The distance from point to the zone, as a float. Every player asks for the distance from
-    // the ball in a tick, so the last answer is kept for as long as neither end moves.
-    float DistanceFrom(sim::FixedVec2 point) const;
-
-  private:
-    mutable sim::FixedVec2 measuredFrom_;
-    mutable sim::FixedVec2 measuredTo_;
-    mutable float measured_ = -1.0F;
 };
 
 }  // namespace match

@@ -33,22 +33,22 @@ class SquaredDistance {
         return Between(a, b) < l * l;
     }
 
-    // No point of the list is strictly nearer target than me, by FixedVec2::Distance. Only when
-    // one is nearer by the exact square do the rounded distances have to be compared, which
-    // takes the one square root.
+    // No point of the list is strictly nearer target than me, by FixedVec2::Distance: none is
+    // nearer by the exact square than me's distance, rounded down, squared. Only when the
+    // nearest of them is nearer by the exact square than me itself does that rounded distance
+    // have to be taken, with its square root.
     static bool NoneNearer(const std::vector<sim::BodyTransform*>& points, sim::FixedVec2 target,
                            sim::FixedVec2 me) {
         const sim::wide::UInt128 mine = Between(me, target);
-        const auto nearer = [&](const sim::BodyTransform* p) {
-            return Between(p->Position(), target) < mine;
-        };
-        if (std::ranges::none_of(points, nearer)) {
+        sim::wide::UInt128 nearest = mine;
+        for (const sim::BodyTransform* p : points) {
+            nearest = std::min(nearest, Between(p->Position(), target));
+        }
+        if (nearest == mine) {
             return true;
         }
-        const sim::Fixed distance = sim::FixedVec2::Distance(me, target);
-        return std::ranges::none_of(points, [&](const sim::BodyTransform* p) {
-            return Within(p->Position(), target, distance);
-        });
+        const auto rounded = static_cast<std::uint64_t>(sim::FixedVec2::Distance(me, target).Raw());
+        return !(nearest < static_cast<sim::wide::UInt128>(rounded) * rounded);
     }
 
   private:

@@ -67,37 +67,16 @@ void ZoneManager::ForEachZone(Visit visit) const {
     }
 }
 
-AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, Team, bool) {
-    const sim::BodyTransform& self = playerTransform.Transform();
-    AIZoneZun* best = leftZones.empty() ? nullptr : leftZones.front();
-    float bestDistance = kFarAway;
-    ForEachZone([&](AIZoneZun& zone) {
-        if (!zone.IsUsableBy(self)) {
-            return;
-        }
-        if (const float distance = DistanceToBall(zone); distance < bestDistance) {
-            bestDistance = distance;
-            best = &zone;
-        }
-    });
-    if (best == nullptr) {
-        engine::Log::Info(kNoZone);
-        return nullptr;
-    }
-    playerTransform.SetZone(best);
-    best->RegisterToZone(self);
-    return best;
-}
-
-AIZoneZun* ZoneManager::GetClosestZone(const sim::BodyTransform& playerTransform, Team, bool) {
+template <typename Usable>
+AIZoneZun* ZoneManager::NearestZone(sim::FixedVec2 from, Usable usable) const {
     AIZoneZun* best = nullptr;
     float bestDistance = kFarAway;
-    // The float distance never falls as the exact one grows, so a zone that is no nearer than
-    // the best one by the exact square cannot win, and its square root is not needed.
+    // Zones are ranked by their float distances, first come first served among equals. The
+    // float distance never falls as the exact one grows, so a zone that is no nearer than the
+    // best one by the exact square cannot win, and its square root is not needed.
     sim::wide::UInt128 bestSquare = ~sim::wide::UInt128{0};
-    const sim::FixedVec2 from = playerTransform.Position();
     ForEachZone([&](AIZoneZun& zone) {
-        if (!zone.IsUsableBy(playerTransform)) {
+        if (!usable(zone)) {
             return;
         }
         const sim::FixedVec2 at = zone.Transform().Position();
@@ -110,6 +89,33 @@ AIZoneZun* ZoneManager::GetClosestZone(const sim::BodyTransform& playerTransform
             bestSquare = square;
             best = &zone;
         }
+    });
+    return best;
+}
+
+AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, Team, bool) {
+    const sim::BodyTransform& self = playerTransform.Transform();
+    const BallMovement* ball = GameManager::ball;
+    // Without a ball every zone is as far as can be, and the first left zone stays the answer.
+    AIZoneZun* best = ball == nullptr
+                          ? nullptr
+                          : NearestZone(ball->Transform().Position(),
+                                        [&](const AIZoneZun& z) { return z.IsUsableBy(self); });
+    if (best == nullptr && !leftZones.empty()) {
+        best = leftZones.front();
+    }
+    if (best == nullptr) {
+        engine::Log::Info(kNoZone);
+        return nullptr;
+    }
+    playerTransform.SetZone(best);
+    best->RegisterToZone(self);
+    return best;
+}
+
+AIZoneZun* ZoneManager::GetClosestZone(const sim::BodyTransform& playerTransform, Team, bool) {
+    AIZoneZun* best = NearestZone(playerTransform.Position(), [&](const AIZoneZun& z) {
+        return z.IsUsableBy(playerTransform);
     });
     if (best == nullptr) {
         engine::Log::Info(kNoZone);
@@ -128,7 +134,7 @@ float ZoneManager::DistanceToBall(const AIZoneZun& zone) {
     if (ball == nullptr) {
         return kFarAway;
     }
-    return zone.DistanceFrom(ball->Transform().Position());
+    return Distance(ball->Transform().Position(), zone.Transform().Position());
 }
 
 }  // namespace match
