@@ -111,7 +111,10 @@ void MatchPresentation::AddSounds(engine::Scene& scene) {
     auto& sounds = object.AddComponent<SoundManager>();
     sounds.src = &object.AddComponent<engine::AudioSource>();
     sounds.src_bg = &scene.CreateObject("Jingles", &object).AddComponent<engine::AudioSource>();
-    sounds.LoadGameClips();
+    // With the sound off nothing is heard, and the clips are only made should it come on.
+    if (SoundManager::CanPlaySound()) {
+        sounds.LoadGameClips();
+    }
 }
 
 void MatchPresentation::DressUser(engine::Scene& scene, GameObject& player) {
