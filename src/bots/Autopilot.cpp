@@ -1,7 +1,7 @@
 #include "bots/Autopilot.hpp"
 
 #include "bots/BotMovementZone.hpp"
-#include "bots/SquaredDistance.hpp"
+#include "bots/ExactDistance.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -28,11 +28,11 @@ const Fixed kSupportLead = 8;
 constexpr int kFinger = 2;
 
 Fixed Distance(FixedVec2 a, FixedVec2 b) {
-    return FixedVec2::Distance(a, b);
+    return ExactDistance::Distance(a, b);
 }
 
 bool Within(FixedVec2 a, FixedVec2 b, Fixed limit) {
-    return SquaredDistance::Within(a, b, limit);
+    return ExactDistance::Within(a, b, limit);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool Autopilot::TeammateHasBall() const {
 }
 
 bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) const {
-    return SquaredDistance::NoneNearer(manager.leftTeam, ball, me);
+    return ExactDistance::NoneNearer(manager.leftTeam, ball, me);
 }
 
 void Autopilot::Chase(const PlayerMovement& player, FixedVec2 ball, FixedVec2 goal) {

@@ -7,7 +7,7 @@
 
 #include "bots/AIZoneZun.hpp"
 #include "bots/BotSkills.hpp"
-#include "bots/SquaredDistance.hpp"
+#include "bots/ExactDistance.hpp"
 #include "bots/ZoneManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -81,11 +81,11 @@ const std::vector<sim::BodyTransform*>& NoPlayers() {
 }
 
 Fixed Distance(FixedVec2 a, FixedVec2 b) {
-    return FixedVec2::Distance(a, b);
+    return ExactDistance::Distance(a, b);
 }
 
 bool Within(FixedVec2 a, FixedVec2 b, Fixed limit) {
-    return SquaredDistance::Within(a, b, limit);
+    return ExactDistance::Within(a, b, limit);
 }
 
 // IsHaveTheBall for several players in a row. Every player of a side measures itself against
@@ -645,7 +645,7 @@ bool BotMovementZone::IsTeammateInState(StateAI state) const {
 }
 
 bool BotMovementZone::IsClosestToBall() const {
-    return SquaredDistance::NoneNearer(OwnList(), BallPosition(), Position());
+    return ExactDistance::NoneNearer(OwnList(), BallPosition(), Position());
 }
 
 Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {

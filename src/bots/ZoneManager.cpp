@@ -4,7 +4,7 @@
 
 #include "bots/AIZoneZun.hpp"
 #include "bots/BotMovementZone.hpp"
-#include "bots/SquaredDistance.hpp"
+#include "bots/ExactDistance.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kNoZone = "No zone found";
 
 float Distance(sim::FixedVec2 a, sim::FixedVec2 b) {
-    return sim::FixedVec2::Distance(a, b).ToFloat();
+    return ExactDistance::Distance(a, b).ToFloat();
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ AIZoneZun* ZoneManager::NearestZone(sim::FixedVec2 from, Usable usable) const {
             return;
         }
         const sim::FixedVec2 at = zone.Transform().Position();
-        const sim::wide::UInt128 square = SquaredDistance::Between(from, at);
+        const sim::wide::UInt128 square = ExactDistance::Between(from, at);
         if (square >= bestSquare) {
             return;
         }

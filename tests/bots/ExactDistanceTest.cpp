@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "bots/SquaredDistance.hpp"
+#include "bots/ExactDistance.hpp"
 #include "sim/BodyTransform.hpp"
+#include "sim/WideMath.hpp"
 
 namespace {
 
-using match::SquaredDistance;
+using match::ExactDistance;
 using sim::Fixed;
 using sim::FixedVec2;
 
@@ -23,7 +24,29 @@ rc::Gen<FixedVec2> PitchPoint() {
     });
 }
 
-RC_GTEST_PROP(SquaredDistanceProperties, WithinAnswersAsTheRoundedDistanceDoes, ()) {
+RC_GTEST_PROP(ExactDistanceProperties, TheRootIsTheFloorOfTheExactOneAroundEverySquare, ()) {
+    // Roots of every size, so that both the quick way and the one for huge values are taken.
+    const int bits = *rc::gen::inRange(1, 64);
+    const auto root = *rc::gen::inRange<std::uint64_t>(0, std::uint64_t{1} << bits);
+    const auto square = static_cast<sim::wide::UInt128>(root) * root;
+    const auto s =
+        *rc::gen::element(square, square + 1, square == 0 ? square : square - 1, square + 2 * root);
+    RC_ASSERT(ExactDistance::Root(s) == sim::wide::Isqrt128(s));
+}
+
+RC_GTEST_PROP(ExactDistanceProperties, DistanceIsTheSimulationsToTheRawUnit, ()) {
+    // Pitch-sized and far larger, up to the saturating ones.
+    const auto coordinate = rc::gen::map(
+        rc::gen::oneOf(
+            rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 40), std::int64_t{1} << 40),
+            rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 62), std::int64_t{1} << 62)),
+        [](std::int64_t raw) { return Fixed::FromRaw(raw); });
+    const FixedVec2 a{*coordinate, *coordinate};
+    const FixedVec2 b{*coordinate, *coordinate};
+    RC_ASSERT(ExactDistance::Distance(a, b) == FixedVec2::Distance(a, b));
+}
+
+RC_GTEST_PROP(ExactDistanceProperties, WithinAnswersAsTheRoundedDistanceDoes, ()) {
     const FixedVec2 a = *PitchPoint();
     const FixedVec2 b = *PitchPoint();
     // Limits at and around the distance itself, where a rounding slip would show, and anywhere.
@@ -34,10 +57,10 @@ RC_GTEST_PROP(SquaredDistanceProperties, WithinAnswersAsTheRoundedDistanceDoes, 
         rc::gen::map(
             rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 32), std::int64_t{80} << 32),
             [](std::int64_t raw) { return Fixed::FromRaw(raw); }));
-    RC_ASSERT(SquaredDistance::Within(a, b, limit) == (distance < limit));
+    RC_ASSERT(ExactDistance::Within(a, b, limit) == (distance < limit));
 }
 
-RC_GTEST_PROP(SquaredDistanceProperties, NoneNearerComparesTheRoundedDistances, ()) {
+RC_GTEST_PROP(ExactDistanceProperties, NoneNearerComparesTheRoundedDistances, ()) {
     const FixedVec2 target = *PitchPoint();
     const FixedVec2 me = *PitchPoint();
     // Some points as far from the target as me to within a raw unit or two, the others anywhere.
@@ -55,7 +78,7 @@ RC_GTEST_PROP(SquaredDistanceProperties, NoneNearerComparesTheRoundedDistances, 
         points.push_back(&transforms[i]);
         noneNearer = noneNearer && !(FixedVec2::Distance(others[i], target) < mine);
     }
-    RC_ASSERT(SquaredDistance::NoneNearer(points, target, me) == noneNearer);
+    RC_ASSERT(ExactDistance::NoneNearer(points, target, me) == noneNearer);
 }
 
 }  // namespace
