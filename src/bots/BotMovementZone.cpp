@@ -9,6 +9,7 @@
 #include "bots/BotSkills.hpp"
 #include "bots/ExactDistance.hpp"
 #include "bots/ZoneManager.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
@@ -354,7 +355,7 @@ void BotMovementZone::ApplyMovementNoise() {
 }
 
 void BotMovementZone::RotateTowardsVelocity() {
-    if (avatarTransform == nullptr) {
+    if (avatarTransform == nullptr || !engine::Engine::Current().watched) {
         return;
     }
     const FixedVec2 d = shouldLookAtBall ? GetVectorTowardsGoal().Normalized() : appliedVector;
