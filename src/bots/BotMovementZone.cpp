@@ -20,11 +20,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
+#include "match/MatchSprites.hpp"
 #include "match/Mathf.hpp"
 #include "match/PlayerMovement.hpp"
 #include "match/SoundManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
-#include "profile/ImagesHelper.hpp"
 #include "profile/ProgressionHelper.hpp"
 #include "sim/ExtensionMethods.hpp"
 #include "sim/ForceMode.hpp"
@@ -243,7 +243,7 @@ void BotMovementZone::SetPlayerFace() {
         face = engine::Random::Range(1, kFaceCount + 1);
     } while (face == users);
     if (playerFace != nullptr) {
-        playerFace->sprite = profile::ImagesHelper::GetGameAvatar(face);
+        playerFace->sprite = MatchSprites::Face(face);
     }
 }
 
