@@ -163,7 +163,7 @@ void MatchPresentation::DressCelebrations(engine::Scene& scene, GameManager& man
         }
     }
     using Faces = std::vector<std::shared_ptr<const engine::Sprite>>;
-    const auto face = [](int number) { return MatchSprites::Face(number); };
+    const auto face = &MatchSprites::Face;
     Faces squad;
     for (const int number : kSquadFaces) {
         squad.push_back(face(number));
