@@ -25,6 +25,8 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
                                           const Snapshot* snapshot) {
     engine::Engine& engine = engine_;
     engine.random().Seed(seed);
+    // Only a match that is photographed needs its picture kept up to date.
+    engine.watched = snapshot != nullptr;
     match::HomeManager::ResetProcessState();
     profile::ElementosDelUsuario::ResetProcessState();
     match::GameManager::instance = nullptr;

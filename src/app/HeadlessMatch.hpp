@@ -10,8 +10,9 @@ namespace app {
 // Whole matches of the "Game" scene without a window or a person: the user's player on
 // autopilot, every other player a computer player, frames of exactly one tick on a virtual
 // clock, as fast as the machine allows. One engine plays them all, loading the scene afresh for
-// each match as the game does, so the pictures drawn for the first match serve the rest; its
-// random source is seeded again at every match, so the same seeds play the same matches.
+// each match as the game does; its random source is seeded again at every match, so the same
+// seeds play the same matches. Nobody watches a match unless it is photographed, so the others
+// skip the work that only keeps the picture up to date (faces, animation, cameras, markers).
 class HeadlessMatch {
   public:
     struct Result {

@@ -1,6 +1,7 @@
 #include "bots/Autopilot.hpp"
 
 #include "bots/BotMovementZone.hpp"
+#include "bots/ExactDistance.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -27,7 +28,11 @@ const Fixed kSupportLead = 8;
 constexpr int kFinger = 2;
 
 Fixed Distance(FixedVec2 a, FixedVec2 b) {
-    return FixedVec2::Distance(a, b);
+    return ExactDistance::Distance(a, b);
+}
+
+bool Within(FixedVec2 a, FixedVec2 b, Fixed limit) {
+    return ExactDistance::Within(a, b, limit);
 }
 
 }  // namespace
@@ -50,37 +55,27 @@ void Autopilot::Steer(FixedVec2 direction) {
 }
 
 bool Autopilot::TeammateHasBall() const {
-    for (const BotMovementZone* bot : BotMovementZone::AllBots(gameObject().scene())) {
-        if (bot->team == Team::Left && bot->IsHaveTheBall()) {
-            return true;
-        }
-    }
-    return false;
+    return BotMovementZone::SideHasTheBall(gameObject().scene(), Team::Left);
 }
 
 bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) const {
-    const Fixed mine = Distance(me, ball);
-    for (const sim::BodyTransform* member : manager.leftTeam) {
-        if (Distance(member->Position(), ball) < mine) {
-            return false;
-        }
-    }
-    return true;
+    return ExactDistance::NoneNearer(manager.leftTeam, ball, me);
 }
 
 void Autopilot::Chase(const PlayerMovement& player, FixedVec2 ball, FixedVec2 goal) {
     const FixedVec2 me = player.Transform().Position();
     const FixedVec2 kick = BotMovementZone::KickPoint(ball, goal);
-    const Fixed toBall = Distance(me, ball);
-    const Fixed toKick = Distance(me, kick);
-    if (toBall < kCrowdingRange && toBall < toKick) {
+    // Distances compared by their squares where a limit is fixed; the one between two distances
+    // needs one of them.
+    if (Within(me, ball, kCrowdingRange) && Within(me, ball, Distance(me, kick))) {
         Steer(BotMovementZone::SidewaysStep(ball, me, kick, side_));
         return;
     }
     side_ = AvoidDir::None;
     Steer(kick - me);
     // A kick is a fresh touch of the second finger, lifted in the next tick.
-    if (toKick < kKickPointTolerance && player.shootDistance > toBall && fingers_.empty()) {
+    if (Within(me, kick, kKickPointTolerance) && Within(me, ball, player.shootDistance) &&
+        fingers_.empty()) {
         fingers_ = {kFinger, 0};
     }
 }
@@ -113,8 +108,9 @@ void Autopilot::Think() {
         Steer(FixedVec2{at.x + kSupportLead, me.y} - me);
         const std::uint64_t tick =
             MatchSimulation::Of(gameObject().scene())->simulation().TickNumber();
-        if (fingers_.empty() && Distance(me, at) > kRequestDistance && me.x > at.x &&
-            tick >= lastRequestTick_ + kRequestPause) {
+        // Further than the distance: not within it and one raw unit more.
+        if (fingers_.empty() && !Within(me, at, kRequestDistance + Fixed::FromRaw(1)) &&
+            me.x > at.x && tick >= lastRequestTick_ + kRequestPause) {
             lastRequestTick_ = tick;
             fingers_ = {kFinger, 0, kFinger, 0};
         }

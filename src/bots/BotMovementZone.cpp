@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "bots/AIZoneZun.hpp"
+#include "bots/ExactDistance.hpp"
 #include "bots/ZoneManager.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
@@ -20,17 +22,16 @@
 #include "match/BallMovement.hpp"
 #include "match/EnterColliderTutorial.hpp"
 #include "match/GameManager.hpp"
+#include "match/MatchSprites.hpp"
 #include "match/Mathf.hpp"
 #include "match/PlayerMovement.hpp"
 #include "match/SoundManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/EquipacionPersonaje.hpp"
-#include "profile/ImagesHelper.hpp"
 #include "profile/ProgressionHelper.hpp"
 #include "sim/ExtensionMethods.hpp"
 #include "sim/ForceMode.hpp"
 #include "sim/WaitSim.hpp"
-#include "sim/WideMath.hpp"
 
 namespace match {
 
@@ -112,24 +113,25 @@ const std::vector<sim::BodyTransform*>& NoPlayers() {
 }
 
 Fixed Distance(FixedVec2 a, FixedVec2 b) {
-    return FixedVec2::Distance(a, b);
+    return ExactDistance::Distance(a, b);
 }
 
-std::uint64_t AbsRaw(Fixed f) {
-    const std::int64_t raw = f.Raw();
-    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-}
-
-// Distance(a, b) < limit without the square root, with the same answer: the distance is the
-// floor of the exact root, and floor(sqrt(S)) < L exactly when S < L^2 for a whole L.
 bool Within(FixedVec2 a, FixedVec2 b, Fixed limit) {
-    if (limit <= Fixed(0)) {
-        return false;
-    }
-    const sim::wide::UInt128 dx = AbsRaw(a.x - b.x);
-    const sim::wide::UInt128 dy = AbsRaw(a.y - b.y);
-    const sim::wide::UInt128 l = static_cast<std::uint64_t>(limit.Raw());
-    return dx * dx + dy * dy < l * l;
+    return ExactDistance::Within(a, b, limit);
+}
+
+// IsHaveTheBall for several players in a row. Every player of a side measures itself against
+// the same kick point, so it is looked up once per side rather than once per player.
+auto HolderTest() {
+    return [known = false, side = Team::Left,
+            kick = FixedVec2::Zero()](const BotMovementZone& bot) mutable {
+        if (!known || bot.team != side) {
+            side = bot.team;
+            kick = bot.GetPositionTowardsBackOfBall();
+            known = true;
+        }
+        return Within(bot.Position(), kick, kHoldingDistance);
+    };
 }
 
 // A goal's place as the scene shows it, in float, brought back to fixed point.
@@ -293,7 +295,7 @@ void BotMovementZone::SetPlayerFace() {
         face = engine::Random::Range(1, kFaceCount + 1);
     } while (face == users);
     if (playerFace != nullptr) {
-        playerFace->sprite = profile::ImagesHelper::GetGameAvatar(face);
+        playerFace->sprite = MatchSprites::Face(face);
     }
 }
 
@@ -457,7 +459,7 @@ void BotMovementZone::ApplyMovementNoise() {
 }
 
 void BotMovementZone::RotateTowardsVelocity() {
-    if (avatarTransform == nullptr) {
+    if (avatarTransform == nullptr || !engine::Engine::Current().watched) {
         return;
     }
     const FixedVec2 d = shouldLookAtBall ? GetVectorTowardsGoal().Normalized() : appliedVector;
@@ -718,9 +720,17 @@ bool BotMovementZone::IsHaveTheBall() const {
 }
 
 bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
-    return std::ranges::any_of(players, [](const sim::BodyTransform* member) {
+    auto holds = HolderTest();
+    return std::ranges::any_of(players, [&holds](const sim::BodyTransform* member) {
         const BotMovementZone* bot = BotOf(member);
-        return bot != nullptr && bot->IsHaveTheBall();
+        return bot != nullptr && holds(*bot);
+    });
+}
+
+bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
+    auto holds = HolderTest();
+    return std::ranges::any_of(Registry(), [&](const BotMovementZone* bot) {
+        return bot->team == side && InScene(*bot, scene) && holds(*bot);
     });
 }
 
@@ -740,11 +750,7 @@ bool BotMovementZone::IsTeammateInState(StateAI state) const {
 }
 
 bool BotMovementZone::IsClosestToBall() const {
-    const FixedVec2 ball = BallPosition();
-    const Fixed mine = Distance(Position(), ball);
-    return std::ranges::none_of(OwnList(), [&](const sim::BodyTransform* member) {
-        return Within(member->Position(), ball, mine);
-    });
+    return ExactDistance::NoneNearer(OwnList(), BallPosition(), Position());
 }
 
 Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {
@@ -779,18 +785,25 @@ bool BotMovementZone::IsEnemyNear() const {
 
 bool BotMovementZone::IsEnemyNearToPass() const {
     const std::vector<sim::BodyTransform*>& enemies = OtherList();
-    const std::vector<BotMovementZone*> all = AllBots(gameObject().scene());
+    const engine::Scene& scene = gameObject().scene();
     const Team other = team == Team::Left ? Team::Right : Team::Left;
     const FixedVec2 me = Position();
     // One index picks both the opponent measured and the computer player asked whether it is
-    // free, as the rule has always read.
-    for (std::size_t i = 0; i < enemies.size() && i < all.size(); ++i) {
-        if (Within(enemies[i]->Position(), me, kPassingPressureDistance)) {
-            const BotMovementZone* candidate = all[i];
-            if (candidate->team != other && !candidate->IsEnemyNear()) {
-                return true;
-            }
+    // free, as the rule has always read: the i-th opponent goes with the i-th computer player
+    // of the match.
+    std::size_t i = 0;
+    for (const BotMovementZone* candidate : Registry()) {
+        if (i == enemies.size()) {
+            break;
         }
+        if (!InScene(*candidate, scene)) {
+            continue;
+        }
+        if (Within(enemies[i]->Position(), me, kPassingPressureDistance) &&
+            candidate->team != other && !candidate->IsEnemyNear()) {
+            return true;
+        }
+        ++i;
     }
     return false;
 }

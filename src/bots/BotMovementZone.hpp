@@ -87,6 +87,8 @@ class BotMovementZone : public Footballer {
     // Every live computer player of scene, in the order they were created, which is the engine's
     // order of listing them and the order the simulation ticks them.
     static std::vector<BotMovementZone*> AllBots(const engine::Scene& scene);
+    // Some computer player of the side in scene holds the ball (IsHaveTheBall).
+    static bool SideHasTheBall(const engine::Scene& scene, Team side);
 
     // --- Life ---
     bool IsLeftSide() const { return team == Team::Left; }

@@ -4,6 +4,7 @@
 
 #include "bots/AIZoneZun.hpp"
 #include "bots/BotMovementZone.hpp"
+#include "bots/ExactDistance.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kNoZone = "No zone found";
 
 float Distance(sim::FixedVec2 a, sim::FixedVec2 b) {
-    return sim::FixedVec2::Distance(a, b).ToFloat();
+    return ExactDistance::Distance(a, b).ToFloat();
 }
 
 }  // namespace
@@ -66,19 +67,43 @@ void ZoneManager::ForEachZone(Visit visit) const {
     }
 }
 
-AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, Team, bool) {
-    const sim::BodyTransform& self = playerTransform.Transform();
-    AIZoneZun* best = leftZones.empty() ? nullptr : leftZones.front();
+template <typename Usable>
+AIZoneZun* ZoneManager::NearestZone(sim::FixedVec2 from, Usable usable) const {
+    AIZoneZun* best = nullptr;
     float bestDistance = kFarAway;
+    // Zones are ranked by their float distances, first come first served among equals. The
+    // float distance never falls as the exact one grows, so a zone that is no nearer than the
+    // best one by the exact square cannot win, and its square root is not needed.
+    sim::wide::UInt128 bestSquare = ~sim::wide::UInt128{0};
     ForEachZone([&](AIZoneZun& zone) {
-        if (!zone.IsUsableBy(self)) {
+        if (!usable(zone)) {
             return;
         }
-        if (const float distance = DistanceToBall(zone); distance < bestDistance) {
+        const sim::FixedVec2 at = zone.Transform().Position();
+        const sim::wide::UInt128 square = ExactDistance::Between(from, at);
+        if (square >= bestSquare) {
+            return;
+        }
+        if (const float distance = Distance(from, at); distance < bestDistance) {
             bestDistance = distance;
+            bestSquare = square;
             best = &zone;
         }
     });
+    return best;
+}
+
+AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, Team, bool) {
+    const sim::BodyTransform& self = playerTransform.Transform();
+    const BallMovement* ball = GameManager::ball;
+    // Without a ball every zone is as far as can be, and the first left zone stays the answer.
+    AIZoneZun* best = ball == nullptr
+                          ? nullptr
+                          : NearestZone(ball->Transform().Position(),
+                                        [&](const AIZoneZun& z) { return z.IsUsableBy(self); });
+    if (best == nullptr && !leftZones.empty()) {
+        best = leftZones.front();
+    }
     if (best == nullptr) {
         engine::Log::Info(kNoZone);
         return nullptr;
@@ -89,16 +114,8 @@ AIZoneZun* ZoneManager::GetClosestZoneToBall(BotMovementZone& playerTransform, T
 }
 
 AIZoneZun* ZoneManager::GetClosestZone(const sim::BodyTransform& playerTransform, Team, bool) {
-    AIZoneZun* best = nullptr;
-    float bestDistance = kFarAway;
-    ForEachZone([&](AIZoneZun& zone) {
-        if (!zone.IsUsableBy(playerTransform)) {
-            return;
-        }
-        if (const float distance = DistanceToZone(playerTransform, zone); distance < bestDistance) {
-            bestDistance = distance;
-            best = &zone;
-        }
+    AIZoneZun* best = NearestZone(playerTransform.Position(), [&](const AIZoneZun& z) {
+        return z.IsUsableBy(playerTransform);
     });
     if (best == nullptr) {
         engine::Log::Info(kNoZone);

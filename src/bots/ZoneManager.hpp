@@ -55,6 +55,9 @@ class ZoneManager : public engine::Component {
     // The search order: left zones, then right zones.
     template <typename Visit>
     void ForEachZone(Visit visit) const;
+    // The usable zone nearest a point; none when no zone is usable.
+    template <typename Usable>
+    AIZoneZun* NearestZone(sim::FixedVec2 from, Usable usable) const;
 };
 
 }  // namespace match

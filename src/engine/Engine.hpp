@@ -54,6 +54,11 @@ class Engine {
 
     // Frames a second the window aims at; 0 leaves it to the display's refresh.
     int targetFrameRate = 60;
+    // Somebody sees the frames: a window, a script that reads the scene or takes pictures. When
+    // nobody does, as in a run of whole matches for their results, the work that only keeps the
+    // picture up to date (animation, trails, cameras, markers and models following the play) is
+    // left undone. Nothing the game decides reads any of it.
+    bool watched = true;
 
   private:
     template <class Step>

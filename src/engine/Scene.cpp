@@ -140,6 +140,7 @@ void Scene::RefreshLiveness(Component& c) {
     const bool shouldLive = c.enabled_ && !c.destroyed_ && object.activeInHierarchy();
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        startsDue_ = startsDue_ || !c.started_;
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
@@ -181,12 +182,19 @@ void Scene::Register(Component& component) {
     }
     if (!component.started_) {
         unstarted_.push_back(&component);
+        // It may come already alive from another scene.
+        startsDue_ = true;
     }
 }
 
 void Scene::RunStarts() {
     // As with the other hooks, components added by a Start wait for the next frame, and those
     // not live yet keep their place in the queue.
+    if (!startsDue_) {
+        return;
+    }
+    // One that comes alive during these Starts, behind the walk, asks for another one.
+    startsDue_ = false;
     std::vector<Component*> due;
     due.swap(unstarted_);
     std::vector<Component*> waiting;

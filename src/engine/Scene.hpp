@@ -92,6 +92,10 @@ class Scene {
     // The components of order_ that have not started yet, in the same order, so that a frame
     // walks only them for Start.
     std::vector<Component*> unstarted_;
+    // Some component came alive, or joined, since the last walk for Start. Most of a scene's
+    // waiting components are on objects that stay inactive for the whole scene, and only one
+    // coming alive can give Start something to do.
+    bool startsDue_ = false;
     // The components of order_ whose class has an Update, or a LateUpdate, of its own, in the
     // same order: a frame calls only them, as the others' hooks do nothing.
     std::vector<Component*> updaters_;

@@ -1,5 +1,6 @@
 #include "match/ArrowIndicator.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "match/BallMovement.hpp"
@@ -20,6 +21,9 @@ void ArrowIndicator::FindBall() {
 }
 
 void ArrowIndicator::LateUpdate() {
+    if (!engine::Engine::Current().watched) {
+        return;
+    }
     // The manager publishes the ball when the simulation starts, which may be after this starts.
     FindBall();
     if (arrow == nullptr || target == nullptr || balonRenderer == nullptr) {

@@ -1,5 +1,6 @@
 #include "match/CameraController.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/Camera.hpp"
@@ -15,7 +16,7 @@ void CameraController::Awake() {
 
 void CameraController::LateUpdate() {
     const GameManager* manager = GameManager::instance;
-    if (manager == nullptr) {
+    if (manager == nullptr || !engine::Engine::Current().watched) {
         return;
     }
     if (!manager->gameStarted || manager->gamePaused) {

@@ -1,5 +1,6 @@
 #include "match/CameraControllerPerspective.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
@@ -16,7 +17,7 @@ void CameraControllerPerspective::Awake() {
 
 void CameraControllerPerspective::LateUpdate() {
     const GameManager* manager = GameManager::instance;
-    if (manager == nullptr || !manager->gameStarted) {
+    if (manager == nullptr || !manager->gameStarted || !engine::Engine::Current().watched) {
         return;
     }
     GetCamPos();

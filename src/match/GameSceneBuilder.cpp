@@ -473,6 +473,8 @@ void GameSceneBuilder::Build(Scene& scene) {
 
 void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     sim::SimulationConfig config;
+    // Nothing in a match rolls back to an earlier tick, so no tick's state is kept for it.
+    config.stateHistoryLength = 0;
     config.playerTemplate = [&scene, body = layout.player](
                                 sim::Simulation&, sim::ObjectDef def) -> sim::SimBehaviour& {
         auto* player = scene.FindObjectOfType<PlayerMovement>(true);

@@ -111,7 +111,10 @@ void MatchPresentation::AddSounds(engine::Scene& scene) {
     auto& sounds = object.AddComponent<SoundManager>();
     sounds.src = &object.AddComponent<engine::AudioSource>();
     sounds.src_bg = &scene.CreateObject("Jingles", &object).AddComponent<engine::AudioSource>();
-    sounds.LoadGameClips();
+    // With the sound off nothing is heard, and the clips are only made should it come on.
+    if (SoundManager::CanPlaySound()) {
+        sounds.LoadGameClips();
+    }
 }
 
 void MatchPresentation::DressUser(engine::Scene& scene, GameObject& player) {
@@ -160,7 +163,7 @@ void MatchPresentation::DressCelebrations(engine::Scene& scene, GameManager& man
         }
     }
     using Faces = std::vector<std::shared_ptr<const engine::Sprite>>;
-    const auto face = [](int number) { return profile::ImagesHelper::GetGameAvatar(number); };
+    const auto face = &MatchSprites::Face;
     Faces squad;
     for (const int number : kSquadFaces) {
         squad.push_back(face(number));

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Engine.hpp"
+#include "profile/ImagesHelper.hpp"
+
 namespace match {
 
 namespace {
@@ -68,6 +71,13 @@ std::shared_ptr<const engine::Sprite> MatchSprites::Arrow() {
         return std::max(head, shaft);
     });
     return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> MatchSprites::Face(int number) {
+    if (!engine::Engine::Current().watched) {
+        return nullptr;
+    }
+    return profile::ImagesHelper::GetGameAvatar(number);
 }
 
 }  // namespace match

@@ -20,6 +20,9 @@ class MatchSprites {
     static std::shared_ptr<const engine::Sprite> Gradient();
     // An arrow pointing up, for the pass-request marker.
     static std::shared_ptr<const engine::Sprite> Arrow();
+    // The player's face picture of a number (ImagesHelper::GetGameAvatar), or none while nobody
+    // watches: painting the faces is most of what setting up a first match costs.
+    static std::shared_ptr<const engine::Sprite> Face(int number);
 
     static constexpr int kSize = 128;
 };

@@ -1,6 +1,7 @@
 #include "match/PlayerIndicator.hpp"
 
 #include "bots/BotMovementZone.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -30,7 +31,8 @@ void PlayerIndicator::Start() {
 }
 
 void PlayerIndicator::LateUpdate() {
-    if (mainCamera == nullptr || m_icon == nullptr || bot == nullptr || mainCanvas == nullptr) {
+    if (mainCamera == nullptr || m_icon == nullptr || bot == nullptr || mainCanvas == nullptr ||
+        !engine::Engine::Current().watched) {
         return;
     }
     const engine::Vector3 at = bot->transform().position();

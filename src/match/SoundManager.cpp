@@ -8,8 +8,8 @@
 
 namespace match {
 
-void SoundManager::LoadGameClips() {
-    const std::pair<Clip, const char*> clips[] = {
+std::span<const std::pair<SoundManager::Clip, const char*>> SoundManager::ClipNames() {
+    static constexpr std::pair<Clip, const char*> kNames[] = {
         {&SoundManager::goal, "goal"},
         {&SoundManager::referee, "referee"},
         {&SoundManager::win, "win"},
@@ -25,9 +25,25 @@ void SoundManager::LoadGameClips() {
         {&SoundManager::imanPorteria, "imanPorteria"},
         {&SoundManager::clock, "clock"},
     };
-    for (const auto& [field, name] : clips) {
+    return kNames;
+}
+
+void SoundManager::LoadGameClips() {
+    for (const auto& [field, name] : ClipNames()) {
         this->*field = shell::SoundEffects::Get(name);
     }
+}
+
+const std::shared_ptr<const engine::AudioClip>& SoundManager::Loaded(Clip clip) {
+    auto& sound = this->*clip;
+    if (sound == nullptr) {
+        for (const auto& [field, name] : ClipNames()) {
+            if (field == clip) {
+                sound = shell::SoundEffects::Get(name);
+            }
+        }
+    }
+    return sound;
 }
 
 void SoundManager::Kick() {
@@ -119,7 +135,7 @@ void SoundManager::Effect(Clip clip, bool evenWhenPaused) {
     if (instance == nullptr || !CanPlaySound() || (!evenWhenPaused && Paused())) {
         return;
     }
-    const auto& sound = instance->*clip;
+    const auto& sound = instance->Loaded(clip);
     if (instance->src != nullptr && sound != nullptr) {
         instance->src->PlayOneShot(sound);
     }
@@ -130,7 +146,7 @@ void SoundManager::Jingle(Clip clip, bool loop) {
         return;
     }
     engine::AudioSource& source = *instance->src_bg;
-    source.clip = instance->*clip;
+    source.clip = instance->Loaded(clip);
     source.SetLoop(loop);
     if (source.clip != nullptr) {
         source.Play();

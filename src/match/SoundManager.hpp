@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "engine/Component.hpp"
 #include "engine/render/AudioClip.hpp"
@@ -36,7 +38,8 @@ class SoundManager : public engine::Component {
     engine::AudioSource* src = nullptr;
     engine::AudioSource* src_bg = nullptr;
 
-    // Every clip from the game's synthesized effects.
+    // Every clip from the game's synthesized effects. A clip still missing when it is to play is
+    // made then, so a match with the sound off never spends the time synthesizing any.
     void LoadGameClips();
 
     // Sound on and the match not paused.
@@ -68,6 +71,10 @@ class SoundManager : public engine::Component {
   private:
     using Clip = std::shared_ptr<const engine::AudioClip> SoundManager::*;
 
+    // The effects and jingles by field, with their names among the synthesized effects.
+    static std::span<const std::pair<Clip, const char*>> ClipNames();
+    // The clip of the field, made now when it is missing.
+    const std::shared_ptr<const engine::AudioClip>& Loaded(Clip clip);
     static bool Paused();
     static void Effect(Clip clip, bool evenWhenPaused);
     static void Jingle(Clip clip, bool loop);

@@ -90,6 +90,18 @@ TEST_F(Zones, DefensiveClaimIsNotTheCurrentZoneAndOutlivesALaterAttackingSearch)
     EXPECT_NE(registry->GetClosestZone(b->Transform(), Team::Right, false), &R(0));
 }
 
+TEST_F(Zones, ZonesAsFarAsFloatsGoAreTiedEvenWhenOneIsExactlyNearer) {
+    // 100 raw units right of the centre: R0 at (5, 0) is exactly nearer than L1 at (-5, 0), but
+    // both distances read 5 as floats, so the search order decides.
+    const sim::Fixed nudge = sim::Fixed::FromRaw(100);
+    a->Transform().SetPosition({nudge, sim::Fixed(0)});
+    L(2).RegisterToZone(b->Transform());
+    R(1).RegisterToZone(b->Transform());
+    EXPECT_EQ(registry->GetClosestZone(a->Transform(), Team::Right, false), &L(1));
+    L(1).RegisterToZone(b->Transform());
+    EXPECT_EQ(registry->GetClosestZone(a->Transform(), Team::Right, false), &R(0));
+}
+
 TEST_F(Zones, DistancesAreBetweenPositions) {
     Put(*a, 5.0, 4.0);
     EXPECT_FLOAT_EQ(ZoneManager::DistanceToZone(a->Transform(), R(0)), 4.0F);

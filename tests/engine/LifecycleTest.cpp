@@ -65,6 +65,22 @@ class Follower : public Labelled {
     void LateUpdate() override { Note("LateUpdate"); }
 };
 
+// Activates another object from its Start.
+class Waker : public Labelled {
+  public:
+    Waker(std::vector<std::string>& journal, GameObject& sleeper)
+        : Labelled(journal, "waker"), sleeper_(sleeper) {}
+
+  protected:
+    void Start() override {
+        Note("Start");
+        sleeper_.SetActive(true);
+    }
+
+  private:
+    GameObject& sleeper_;
+};
+
 class LifecycleTest : public testing::Test {
   protected:
     void Load(engine::SceneBuilder builder) {
@@ -143,6 +159,41 @@ TEST_F(LifecycleTest, ComponentAddedToALiveObjectWakesAtOnceAndStartsNextFrame) 
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     engine_.Frame(0.016);
     EXPECT_EQ(journal[2], "late.Start");
+}
+
+TEST_F(LifecycleTest, AComponentLongInactiveStartsInTheFrameAfterItWakes) {
+    GameObject* sleeper = nullptr;
+    Load([&](Scene& s) {
+        sleeper = &s.CreateObject("sleeper");
+        sleeper->SetActive(false);
+        sleeper->AddComponent<Recorder>(journal, "s");
+    });
+    engine_.Frame(0.016);
+    engine_.Frame(0.016);
+    EXPECT_TRUE(journal.empty());
+    sleeper->SetActive(true);
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update",
+                                                 "s.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentWokenByALaterOnesStartStartsInTheNextFrame) {
+    GameObject* sleeper = nullptr;
+    GameObject* waker = nullptr;
+    Load([&](Scene& s) {
+        sleeper = &s.CreateObject("sleeper");
+        sleeper->SetActive(false);
+        sleeper->AddComponent<Recorder>(journal, "s");
+        waker = &s.CreateObject("waker");
+    });
+    engine_.Frame(0.016);
+    // Behind the sleeper in the queue for Start, so that frame's walk has passed it already.
+    waker->AddComponent<Waker>(journal, *sleeper);
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Start", "s.Awake", "s.OnEnable"}));
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Start", "s.Awake", "s.OnEnable", "s.Start",
+                                                 "s.Update", "s.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, PrefabCloneIsNamedAndWakesWhenDressed) {

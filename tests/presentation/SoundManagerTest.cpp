@@ -58,6 +58,15 @@ class SoundManagerTest : public GameScene {
     FakeDevice* device = nullptr;
 };
 
+// The match scene built with the sound switched off.
+class SoundManagerSilentStartTest : public SoundManagerTest {
+  protected:
+    void SetUp() override {
+        engine::Prefs::SetInt("configSonido", 0);
+        SoundManagerTest::SetUp();
+    }
+};
+
 TEST_F(SoundManagerTest, PlayEffectsAreSilentWhilePausedButTheRefereeAndClockAreNot) {
     using Effect = void (*)();
     const std::pair<Effect, const char*> play[] = {
@@ -101,6 +110,16 @@ TEST_F(SoundManagerTest, WithSoundOffNothingPlays) {
     }
     EXPECT_TRUE(device->sounds.empty());
     EXPECT_FALSE(SoundManager::CanPlaySound());
+}
+
+TEST_F(SoundManagerSilentStartTest, SoundSwitchedOnLaterStillPlaysEveryClip) {
+    EXPECT_EQ(SoundManager::instance->kick, nullptr) << "nothing made while nothing is heard";
+    engine::Prefs::SetInt("configSonido", 1);
+    manager->gamePaused = false;
+    SoundManager::Kick();
+    SoundManager::Goal();
+    SoundManager::Win();
+    EXPECT_EQ(device->Started(), (std::vector<std::string>{"kick", "goal", "win"}));
 }
 
 TEST_F(SoundManagerTest, TheWinJingleLoopsAndTheOthersPlayOnceOnTheBackgroundSource) {

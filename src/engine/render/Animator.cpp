@@ -1,5 +1,6 @@
 #include "engine/render/Animator.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/Time.hpp"
 
 namespace engine {
@@ -105,6 +106,9 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::LateUpdate() {
+    if (!Engine::Current().watched) {
+        return;
+    }
     Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 
@@ -40,6 +41,9 @@ void TrailRenderer::OnEnable() {
 }
 
 void TrailRenderer::LateUpdate() {
+    if (!Engine::Current().watched) {
+        return;
+    }
     const float now = Time::time();
     while (!points_.empty() && now - points_.front().time >= time) {
         points_.pop_front();
