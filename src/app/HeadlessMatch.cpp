@@ -36,6 +36,8 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     engine::Prefs::SetInt("primeraPartida", 1);
     engine::Prefs::SetInt(profile::PrefsKeys::kUserDivision, division);
     engine::Prefs::SetInt(profile::PrefsKeys::kUserDivisionMax, division);
+    // A rival of the user's own division, as the rival search would find one.
+    engine::Prefs::SetInt(profile::PrefsKeys::kRivalDivision, division);
 
     engine.scenes().LoadScene(match::GameSceneBuilder::kName);
     engine.Frame(0.0);
