@@ -34,6 +34,16 @@ Fixed Reciprocal(Fixed s) {
     return Fixed::FromRaw(static_cast<std::int64_t>(q));
 }
 
+// std::clamp and std::max hand back references, which in the solver's loops became loads
+// through the stack; these work on values and compile to conditional moves.
+inline Fixed Clamped(Fixed value, Fixed low, Fixed high) {
+    return value < low ? low : (high < value ? high : value);
+}
+
+inline Fixed AtLeastZero(Fixed value) {
+    return value < Fixed(0) ? Fixed(0) : value;
+}
+
 Fixed SqrtFriction(Fixed friction) {
     return Fixed::Sqrt(std::max(friction, Fixed(0)));
 }
@@ -655,47 +665,48 @@ void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
 }
 
 void PhysicsWorld::SolveVelocities() {
-    auto& b = bodies_;
+    // The columns through plain pointers: a store to a velocity then cannot make the compiler
+    // reload the columns' addresses for the next contact.
+    Fixed* const vx = bodies_.vx.data();
+    Fixed* const vy = bodies_.vy.data();
     // Sequential impulses: friction bounded by the normal impulse so far, and the normal
     // impulse, which may only push. The tangent is the normal turned a quarter left. Without
     // rotation a tangent impulse leaves the normal speed alone, so both are worked out from the
     // same velocities and applied together.
     for (Contact& c : contacts_) {
-        const Fixed vxa = b.vx[c.a];
-        const Fixed vya = b.vy[c.a];
-        const Fixed vxb = b.vx[c.b];
-        const Fixed vyb = b.vy[c.b];
+        const Fixed vxa = vx[c.a];
+        const Fixed vya = vy[c.a];
+        const Fixed vxb = vx[c.b];
+        const Fixed vyb = vy[c.b];
         const Fixed dvx = vxb - vxa;
         const Fixed dvy = vyb - vya;
 
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
-            std::clamp(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
-        const Fixed normal =
-            std::max(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias, Fixed(0));
+            Clamped(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
+        const Fixed normal = AtLeastZero(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias);
         const Fixed dt = tangent - c.tangentImpulse;
         const Fixed dn = normal - c.normalImpulse;
         c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        b.vx[c.a] = vxa + dt * c.nyA - dn * c.nxA;
-        b.vy[c.a] = vya - dt * c.nxA - dn * c.nyA;
-        b.vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
-        b.vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+        vx[c.a] = vxa + dt * c.nyA - dn * c.nxA;
+        vy[c.a] = vya - dt * c.nxA - dn * c.nyA;
+        vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
+        vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
     }
     for (Contact& c : staticContacts_) {
-        const Fixed vx = b.vx[c.a];
-        const Fixed vy = b.vy[c.a];
+        const Fixed vxa = vx[c.a];
+        const Fixed vya = vy[c.a];
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
-            std::clamp(c.tangentImpulse - (vy * c.nxK - vx * c.nyK), -maxFriction, maxFriction);
-        const Fixed normal =
-            std::max(c.normalImpulse - (vx * c.nxK + vy * c.nyK) + c.bias, Fixed(0));
+            Clamped(c.tangentImpulse - (vya * c.nxK - vxa * c.nyK), -maxFriction, maxFriction);
+        const Fixed normal = AtLeastZero(c.normalImpulse - (vxa * c.nxK + vya * c.nyK) + c.bias);
         const Fixed dt = tangent - c.tangentImpulse;
         const Fixed dn = normal - c.normalImpulse;
         c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        b.vx[c.a] = vx - dt * c.nyA + dn * c.nxA;
-        b.vy[c.a] = vy + dt * c.nxA + dn * c.nyA;
+        vx[c.a] = vxa - dt * c.nyA + dn * c.nxA;
+        vy[c.a] = vya + dt * c.nxA + dn * c.nyA;
     }
 }
 
