@@ -450,8 +450,7 @@ void PhysicsWorld::MarkFastGroup(Fixed dt) {
     }
 }
 
-bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
-                                    Contact& contact) const {
+bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const {
     const Fixed px = bodies_.px[i];
     const Fixed py = bodies_.py[i];
     const Fixed r = bodies_.radius[i];
@@ -461,21 +460,21 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
     switch (shape.kind) {
         case ShapeKind::Circle:
             return Overlaps(px, py, shape.ax, shape.ay, r + shape.radius, Fixed(0), Fixed(1),
-                            contact.nx, contact.ny, contact.separation);
+                            touch.nx, touch.ny, touch.separation);
         case ShapeKind::Segment: {
             const Fixed along = (px - shape.ax) * shape.ux + (py - shape.ay) * shape.uy;
             const Fixed t = std::clamp(along, Fixed(0), shape.length);
             return Overlaps(px, py, shape.ax + shape.ux * t, shape.ay + shape.uy * t,
-                            r + shape.radius, -shape.uy, shape.ux, contact.nx, contact.ny,
-                            contact.separation);
+                            r + shape.radius, -shape.uy, shape.ux, touch.nx, touch.ny,
+                            touch.separation);
         }
         case ShapeKind::Box: {
             const bool inside =
                 px >= shape.ax && px <= shape.bx && py >= shape.ay && py <= shape.by;
             if (!inside) {
                 return Overlaps(px, py, std::clamp(px, shape.ax, shape.bx),
-                                std::clamp(py, shape.ay, shape.by), r, Fixed(0), Fixed(1),
-                                contact.nx, contact.ny, contact.separation);
+                                std::clamp(py, shape.ay, shape.by), r, Fixed(0), Fixed(1), touch.nx,
+                                touch.ny, touch.separation);
             }
             // The centre is inside: leave through the nearest face.
             const Fixed faces[4] = {px - shape.ax, shape.bx - px, py - shape.ay, shape.by - py};
@@ -483,9 +482,9 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
                 static_cast<int>(std::min_element(std::begin(faces), std::end(faces)) - faces);
             constexpr int kNormalX[4] = {-1, 1, 0, 0};
             constexpr int kNormalY[4] = {0, 0, -1, 1};
-            contact.nx = Fixed(kNormalX[nearest]);
-            contact.ny = Fixed(kNormalY[nearest]);
-            contact.separation = -(faces[nearest] + r);
+            touch.nx = Fixed(kNormalX[nearest]);
+            touch.ny = Fixed(kNormalY[nearest]);
+            touch.separation = -(faces[nearest] + r);
             return true;
         }
     }
@@ -498,7 +497,9 @@ void PhysicsWorld::FindContacts() {
     std::copy(b.py.begin(), b.py.end(), b.startY.begin());
     contacts_.clear();
     staticContacts_.clear();
-    Contact c;
+    // Contacts are built in place from values at hand: filling one on the stack and copying it
+    // would read its fields back wider than they were written, which stalls the copy.
+    Touch t;
     const std::size_t m = active_.size();
     for (std::size_t ai = 0; ai < m; ++ai) {
         const std::uint32_t i = active_[ai];
@@ -508,30 +509,26 @@ void PhysicsWorld::FindContacts() {
         const Fixed xi = b.px[i];
         const Fixed yi = b.py[i];
         const Fixed ri = b.radius[i];
+        const std::uint64_t high = static_cast<std::uint64_t>(b.handle[i]) << 32;
         for (std::size_t aj = ai + 1; aj < m; ++aj) {
             const std::uint32_t j = active_[aj];
             if (b.trigger[j] != 0 || !Overlaps(b.px[j], b.py[j], xi, yi, ri + b.radius[j], Fixed(1),
-                                               Fixed(0), c.nx, c.ny, c.separation)) {
+                                               Fixed(0), t.nx, t.ny, t.separation)) {
                 continue;
             }
-            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | b.handle[j];
-            c.a = i;
-            c.b = j;
-            c.friction = b.sqrtFriction[i] * b.sqrtFriction[j];
-            c.restitution = std::max(b.bounciness[i], b.bounciness[j]);
-            contacts_.push_back(c);
+            contacts_.emplace_back(high | b.handle[j], i, j, t.nx, t.ny, t.separation,
+                                   b.sqrtFriction[i] * b.sqrtFriction[j],
+                                   std::max(b.bounciness[i], b.bounciness[j]));
         }
         for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
             const StaticShape& shape = solidShapes_[s];
-            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, c)) {
+            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, t)) {
                 continue;
             }
-            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
-            c.a = i;
-            c.b = static_cast<std::uint32_t>(s);
-            c.friction = b.sqrtFriction[i] * shape.sqrtFriction;
-            c.restitution = std::max(b.bounciness[i], shape.bounciness);
-            staticContacts_.push_back(c);
+            staticContacts_.emplace_back(high | shape.handle, i, static_cast<std::uint32_t>(s),
+                                         t.nx, t.ny, t.separation,
+                                         b.sqrtFriction[i] * shape.sqrtFriction,
+                                         std::max(b.bounciness[i], shape.bounciness));
         }
     }
 }
@@ -758,7 +755,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
     const auto key = [](std::uint32_t trigger, std::uint32_t other) {
         return (static_cast<std::uint64_t>(trigger) << 32) | other;
     };
-    Contact scratch;
+    Touch scratch;
     for (const StaticShape& shape : triggerShapes_) {
         for (std::size_t i = 0; i < n; ++i) {
             if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&

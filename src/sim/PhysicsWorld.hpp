@@ -98,15 +98,25 @@ class PhysicsWorld {
         std::uint32_t owner = 0;
     };
 
+    // Where a body touches another or a shape: the normal and the separation, which is negative
+    // while they overlap.
+    struct Touch {
+        Fixed nx, ny;
+        Fixed separation;
+    };
+
+    // The fields known when a contact is found come first, so that it is built in place from
+    // them.
     struct Contact {
         std::uint64_t key = 0;  // first handle above, second below: the same pair every step
         std::uint32_t a = 0;
-        std::uint32_t b = 0;       // second body, or the static shape's index
-        Fixed nx, ny;              // from a toward b, or from the shape toward a
-        Fixed separation;          // negative while overlapping, at the start of the substep
+        std::uint32_t b = 0;  // second body, or the static shape's index
+        Fixed nx, ny;         // from a toward b, or from the shape toward a
+        Fixed separation;     // negative while overlapping, at the start of the substep
+        Fixed friction, restitution;
         Fixed nxA, nyA, nxB, nyB;  // the normal scaled by each body's inverse mass
         Fixed nxK, nyK;            // the normal scaled by the effective mass
-        Fixed normalMass, friction, restitution;
+        Fixed normalMass;
         Fixed bias;  // the bounce's speed times the effective mass
         Fixed normalImpulse, tangentImpulse;
     };
@@ -147,7 +157,7 @@ class PhysicsWorld {
     void IntegratePositions(Fixed h);
     void SolvePositions();
     void UpdateTriggers(std::vector<TriggerEvent>& entries);
-    bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Contact& contact) const;
+    bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
 
     PhysicsSettings settings_;
     BodyColumns bodies_;
