@@ -627,10 +627,17 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
     Inherit(contacts_, carried_, h);
     Inherit(staticContacts_, carriedStatic_, h);
     for (const Contact& c : contacts_) {
-        b.vx[c.a] -= c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
-        b.vy[c.a] -= c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
-        b.vx[c.b] += c.normalImpulse * c.nxB - c.tangentImpulse * c.nyB;
-        b.vy[c.b] += c.normalImpulse * c.nyB + c.tangentImpulse * c.nxB;
+        const Fixed ax = c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
+        const Fixed ay = c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
+        b.vx[c.a] -= ax;
+        b.vy[c.a] -= ay;
+        if (SameWeights(c)) {
+            b.vx[c.b] += ax;
+            b.vy[c.b] += ay;
+        } else {
+            b.vx[c.b] += c.normalImpulse * c.nxB - c.tangentImpulse * c.nyB;
+            b.vy[c.b] += c.normalImpulse * c.nyB + c.tangentImpulse * c.nxB;
+        }
     }
     for (const Contact& c : staticContacts_) {
         b.vx[c.a] += c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
@@ -686,10 +693,19 @@ void PhysicsWorld::SolveVelocities() {
         const Fixed dn = normal - c.normalImpulse;
         c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        vx[c.a] = vxa + dt * c.nyA - dn * c.nxA;
-        vy[c.a] = vya - dt * c.nxA - dn * c.nyA;
-        vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
-        vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+        const Fixed tx = dt * c.nyA;
+        const Fixed ty = dt * c.nxA;
+        const Fixed nx = dn * c.nxA;
+        const Fixed ny = dn * c.nyA;
+        vx[c.a] = vxa + tx - nx;
+        vy[c.a] = vya - ty - ny;
+        if (SameWeights(c)) {
+            vx[c.b] = vxb - tx + nx;
+            vy[c.b] = vyb + ty + ny;
+        } else {
+            vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
+            vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+        }
     }
     for (Contact& c : staticContacts_) {
         const Fixed vxa = vx[c.a];
@@ -717,34 +733,41 @@ void PhysicsWorld::IntegratePositions(Fixed h) {
 
 void PhysicsWorld::SolvePositions() {
     auto& b = bodies_;
+    Fixed* const px = b.px.data();
+    Fixed* const py = b.py.data();
+    const Fixed* const startX = b.startX.data();
+    const Fixed* const startY = b.startY.data();
     const Fixed slop = settings_.linearSlop;
     const Fixed factor = settings_.correctionFactor;
     const Fixed maxCorrection = -settings_.maxCorrection;
     // Overlaps left after the move are pushed apart along the contact normal; the separation is
     // tracked from how far each body has moved since the contact was found.
     const auto correction = [&](Fixed separation) {
-        return std::clamp(factor * (separation + slop), maxCorrection, Fixed(0));
+        return Clamped(factor * (separation + slop), maxCorrection, Fixed(0));
     };
     for (const Contact& c : contacts_) {
-        const Fixed moved = ((b.px[c.b] - b.startX[c.b]) - (b.px[c.a] - b.startX[c.a])) * c.nx +
-                            ((b.py[c.b] - b.startY[c.b]) - (b.py[c.a] - b.startY[c.a])) * c.ny;
+        const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
+                            ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
         const Fixed push = -(c.normalMass * correction(c.separation + moved));
         if (push == Fixed(0)) {
             continue;
         }
-        b.px[c.a] -= push * c.nxA;
-        b.py[c.a] -= push * c.nyA;
-        b.px[c.b] += push * c.nxB;
-        b.py[c.b] += push * c.nyB;
+        const Fixed ax = push * c.nxA;
+        const Fixed ay = push * c.nyA;
+        px[c.a] -= ax;
+        py[c.a] -= ay;
+        px[c.b] += SameWeights(c) ? ax : push * c.nxB;
+        py[c.b] += SameWeights(c) ? ay : push * c.nyB;
     }
+    const Fixed* const invMass = b.invMass.data();
     for (const Contact& c : staticContacts_) {
-        if (b.invMass[c.a] == Fixed(0)) {
+        if (invMass[c.a] == Fixed(0)) {
             continue;
         }
-        const Fixed moved = (b.px[c.a] - b.startX[c.a]) * c.nx + (b.py[c.a] - b.startY[c.a]) * c.ny;
+        const Fixed moved = (px[c.a] - startX[c.a]) * c.nx + (py[c.a] - startY[c.a]) * c.ny;
         const Fixed push = -correction(c.separation + moved);
-        b.px[c.a] += push * c.nx;
-        b.py[c.a] += push * c.ny;
+        px[c.a] += push * c.nx;
+        py[c.a] += push * c.ny;
     }
 }
 

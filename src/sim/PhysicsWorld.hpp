@@ -121,6 +121,10 @@ class PhysicsWorld {
         Fixed normalImpulse, tangentImpulse;
     };
 
+    // Between bodies of the same weight (two players, say) the normal scales alike for both, so
+    // whatever the second body's products are, they are the first's.
+    static bool SameWeights(const Contact& c) { return c.nxB == c.nxA && c.nyB == c.nyA; }
+
     // What a contact carries over to the next substep, so that resting contacts start from the
     // impulses that held them last time, and the substep length they were found with.
     struct Carried {
