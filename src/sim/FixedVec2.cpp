@@ -96,12 +96,10 @@ Fixed FixedVec2::Magnitude() const {
     return Fixed::FromRaw(static_cast<std::int64_t>(root));
 }
 
-FixedVec2 FixedVec2::Normalized() const {
-    Fixed length;
-    return Normalized(length);
-}
+namespace {
 
-FixedVec2 FixedVec2::Normalized(Fixed& length) const {
+// The unit vector of (x, y), and its length when asked for.
+inline FixedVec2 UnitOf(Fixed x, Fixed y, Fixed* length) {
     // Every step here waits on the one before, so each is kept short: signs by masks rather than
     // branches, the larger component's top bit from both at once.
     const std::uint64_t signX = SignMask(x);
@@ -110,8 +108,10 @@ FixedVec2 FixedVec2::Normalized(Fixed& length) const {
     std::uint64_t ay = (static_cast<std::uint64_t>(y.Raw()) ^ signY) - signY;
     const std::uint64_t either = ax | ay;  // its top bit is the larger component's
     if (either == 0) {
-        length = Fixed(0);
-        return Zero();
+        if (length != nullptr) {
+            *length = Fixed(0);
+        }
+        return FixedVec2::Zero();
     }
     // Lift small vectors to the top of the range first (the larger component into
     // [2^62, 2^63]): the squared length is then known to 60 bits from its top 64, so a vector a
@@ -133,13 +133,27 @@ FixedVec2 FixedVec2::Normalized(Fixed& length) const {
             static_cast<std::uint64_t>((static_cast<UInt128>(component << half) * inverse) >> 94);
         return Fixed::FromRaw(static_cast<std::int64_t>((magnitude ^ sign) - sign));
     };
-    // And L itself, taken back down by the lift: top / sqrt(top) * 2^32 / 2^shift.
-    const std::uint64_t lengthRaw =
-        static_cast<std::uint64_t>((static_cast<UInt128>(top << half) * inverse) >> 62) >> shift;
-    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    length =
-        lengthRaw > kLargest ? Fixed::Max() : Fixed::FromRaw(static_cast<std::int64_t>(lengthRaw));
+    if (length != nullptr) {
+        // And L itself, taken back down by the lift: top / sqrt(top) * 2^32 / 2^shift.
+        const std::uint64_t lengthRaw =
+            static_cast<std::uint64_t>((static_cast<UInt128>(top << half) * inverse) >> 62) >>
+            shift;
+        constexpr auto kLargest =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        *length = lengthRaw > kLargest ? Fixed::Max()
+                                       : Fixed::FromRaw(static_cast<std::int64_t>(lengthRaw));
+    }
     return {unit(ax, signX), unit(ay, signY)};
+}
+
+}  // namespace
+
+FixedVec2 FixedVec2::Normalized() const {
+    return UnitOf(x, y, nullptr);
+}
+
+FixedVec2 FixedVec2::Normalized(Fixed& length) const {
+    return UnitOf(x, y, &length);
 }
 
 Fixed FixedVec2::Angle(FixedVec2 from, FixedVec2 to) {

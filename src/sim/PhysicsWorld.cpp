@@ -608,8 +608,8 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         c.normalMass = lastNormalMass;
         c.nxA = c.nx * invA;
         c.nyA = c.ny * invA;
-        c.nxB = c.nx * invB;
-        c.nyB = c.ny * invB;
+        c.nxB = invB == invA ? c.nxA : c.nx * invB;
+        c.nyB = invB == invA ? c.nyA : c.ny * invB;
         c.nxK = c.nx * c.normalMass;
         c.nyK = c.ny * c.normalMass;
         const Fixed vn = (b.vx[c.b] - b.vx[c.a]) * c.nx + (b.vy[c.b] - b.vy[c.a]) * c.ny;
@@ -626,7 +626,14 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
     }
     Inherit(contacts_, carried_, h);
     Inherit(staticContacts_, carriedStatic_, h);
+    // A contact new this substep starts from nothing and changes no velocity.
+    const auto started = [](const Contact& c) {
+        return c.normalImpulse != Fixed(0) || c.tangentImpulse != Fixed(0);
+    };
     for (const Contact& c : contacts_) {
+        if (!started(c)) {
+            continue;
+        }
         const Fixed ax = c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
         const Fixed ay = c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
         b.vx[c.a] -= ax;
@@ -640,6 +647,9 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         }
     }
     for (const Contact& c : staticContacts_) {
+        if (!started(c)) {
+            continue;
+        }
         b.vx[c.a] += c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
         b.vy[c.a] += c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
     }
@@ -745,9 +755,15 @@ void PhysicsWorld::SolvePositions() {
     const auto correction = [&](Fixed separation) {
         return Clamped(factor * (separation + slop), maxCorrection, Fixed(0));
     };
+    // About half the contacts are apart by the slop once the velocities are solved; with a
+    // factor between 0 and 1 their correction is zero, known without the products.
+    const bool pushesApart = factor >= Fixed(0) && factor <= Fixed(1);
     for (const Contact& c : contacts_) {
         const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
                             ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
+        if (pushesApart && c.separation + moved + slop >= Fixed(0)) {
+            continue;
+        }
         const Fixed push = -(c.normalMass * correction(c.separation + moved));
         if (push == Fixed(0)) {
             continue;
