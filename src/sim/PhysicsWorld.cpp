@@ -10,8 +10,6 @@ namespace {
 
 using wide::Int128;
 
-constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
-
 // Which bodies a pass of the step moves.
 constexpr int kSlowPass = 0;
 constexpr int kFastPass = 1;
@@ -202,17 +200,6 @@ bool PhysicsWorld::Contains(BodyId id) const {
     return IndexOf(id) >= 0;
 }
 
-std::int64_t PhysicsWorld::IndexOf(BodyId id) const {
-    if (id.value >= indexOfHandle_.size() || indexOfHandle_[id.value] == kNoIndex) {
-        return -1;
-    }
-    return indexOfHandle_[id.value];
-}
-
-FixedVec2 PhysicsWorld::Position(BodyId id) const {
-    return ReadPair(id, &BodyColumns::px, &BodyColumns::py);
-}
-
 void PhysicsWorld::SetPosition(BodyId id, FixedVec2 position) {
     WritePair(id, &BodyColumns::px, &BodyColumns::py, position);
 }
@@ -294,20 +281,6 @@ void PhysicsWorld::SetFriction(BodyId id, Fixed friction) {
 bool PhysicsWorld::IsTrigger(BodyId id) const {
     const std::int64_t i = IndexOf(id);
     return i >= 0 && bodies_.trigger[i] != 0;
-}
-
-void PhysicsWorld::AddForce(BodyId id, FixedVec2 force, ForceMode mode) {
-    const std::int64_t i = IndexOf(id);
-    if (i < 0) {
-        return;
-    }
-    if (mode == ForceMode::Force) {
-        bodies_.fx[i] += force.x;
-        bodies_.fy[i] += force.y;
-    } else {
-        bodies_.vx[i] += force.x * bodies_.invMass[i];
-        bodies_.vy[i] += force.y * bodies_.invMass[i];
-    }
 }
 
 void PhysicsWorld::RecomputeDampFactor(std::size_t i) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "sim/BodyDef.hpp"
@@ -32,8 +33,12 @@ class PhysicsWorld {
     void DestroyShape(ShapeId id);
     bool Contains(BodyId id) const;
 
-    // Reads of a body that does not exist give zero; writes to it are ignored.
-    FixedVec2 Position(BodyId id) const;
+    // Reads of a body that does not exist give zero; writes to it are ignored. The reads and
+    // forces that every player asks for each tick are defined here, so that they inline.
+    FixedVec2 Position(BodyId id) const {
+        const std::int64_t i = IndexOf(id);
+        return i < 0 ? FixedVec2{} : FixedVec2{bodies_.px[i], bodies_.py[i]};
+    }
     void SetPosition(BodyId id, FixedVec2 position);
     FixedVec2 Velocity(BodyId id) const;
     void SetVelocity(BodyId id, FixedVec2 velocity);
@@ -48,7 +53,19 @@ class PhysicsWorld {
     Fixed Bounciness(BodyId id) const;
     void SetBounciness(BodyId id, Fixed bounciness);
     bool IsTrigger(BodyId id) const;
-    void AddForce(BodyId id, FixedVec2 force, ForceMode mode = ForceMode::Force);
+    void AddForce(BodyId id, FixedVec2 force, ForceMode mode = ForceMode::Force) {
+        const std::int64_t i = IndexOf(id);
+        if (i < 0) {
+            return;
+        }
+        if (mode == ForceMode::Force) {
+            bodies_.fx[i] += force.x;
+            bodies_.fy[i] += force.y;
+        } else {
+            bodies_.vx[i] += force.x * bodies_.invMass[i];
+            bodies_.vy[i] += force.y * bodies_.invMass[i];
+        }
+    }
 
     // Advances by dt: forces, gravity and damping, then contacts solved. Bodies that could meet
     // a fast body during the step move in as many substeps as the fastest needs; the rest of
@@ -68,6 +85,8 @@ class PhysicsWorld {
     void HashInto(StateHash& hash) const;
 
   private:
+    static constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
+
     // Everything the step touches every tick, one array per quantity, in creation order.
     struct BodyColumns {
         std::vector<Fixed> px, py, vx, vy, fx, fy;
@@ -139,7 +158,12 @@ class PhysicsWorld {
         std::uint32_t otherOwner = 0;
     };
 
-    std::int64_t IndexOf(BodyId id) const;
+    std::int64_t IndexOf(BodyId id) const {
+        if (id.value >= indexOfHandle_.size() || indexOfHandle_[id.value] == kNoIndex) {
+            return -1;
+        }
+        return indexOfHandle_[id.value];
+    }
     // One quantity of one body; a missing body reads zero and ignores the write, which
     // returns the body's index or -1.
     Fixed Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const;
