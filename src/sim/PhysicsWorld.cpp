@@ -513,12 +513,18 @@ namespace {
 template <typename Contacts, typename Carried>
 void Inherit(Contacts& contacts, const Carried& carried, Fixed h) {
     auto previous = carried.begin();
+    // The impulses carried from one pass share its substep length: one division serves them.
+    Fixed scaledFrom = h;
+    Fixed scale = Fixed(1);
     for (auto& c : contacts) {
         while (previous != carried.end() && previous->key < c.key) {
             ++previous;
         }
         if (previous != carried.end() && previous->key == c.key) {
-            const Fixed scale = previous->h == h ? Fixed(1) : h / previous->h;
+            if (previous->h != scaledFrom) {
+                scaledFrom = previous->h;
+                scale = scaledFrom == h ? Fixed(1) : h / scaledFrom;
+            }
             c.normalImpulse = previous->normalImpulse * scale;
             c.tangentImpulse = previous->tangentImpulse * scale;
         } else {
