@@ -83,7 +83,8 @@ inline bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed 
                      Fixed fallbackY, Fixed& nx, Fixed& ny, Fixed& separation) {
     const Fixed dx = px - qx;
     const Fixed dy = py - qy;
-    if (Fixed::Abs(dx) >= reach || Fixed::Abs(dy) >= reach) {
+    // |dx| >= reach as two comparisons, which also hold for the extreme values Abs saturates.
+    if (dx >= reach || dx <= -reach || dy >= reach || dy <= -reach) {
         return false;
     }
     return Touching(dx, dy, reach, fallbackX, fallbackY, nx, ny, separation);
