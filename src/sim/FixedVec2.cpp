@@ -12,11 +12,6 @@ namespace {
 using wide::Int128;
 using wide::UInt128;
 
-// All ones for a negative value, zero otherwise.
-std::uint64_t SignMask(Fixed f) {
-    return static_cast<std::uint64_t>(f.Raw() >> 63);
-}
-
 std::uint64_t AbsRaw(Fixed f) {
     const std::int64_t raw = f.Raw();
     return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
@@ -94,66 +89,6 @@ Fixed FixedVec2::Magnitude() const {
         return Fixed::Max();
     }
     return Fixed::FromRaw(static_cast<std::int64_t>(root));
-}
-
-namespace {
-
-// The unit vector of (x, y), and its length when asked for.
-inline FixedVec2 UnitOf(Fixed x, Fixed y, Fixed* length) {
-    // Every step here waits on the one before, so each is kept short: signs by masks rather than
-    // branches, the larger component's top bit from both at once.
-    const std::uint64_t signX = SignMask(x);
-    const std::uint64_t signY = SignMask(y);
-    std::uint64_t ax = (static_cast<std::uint64_t>(x.Raw()) ^ signX) - signX;
-    std::uint64_t ay = (static_cast<std::uint64_t>(y.Raw()) ^ signY) - signY;
-    const std::uint64_t either = ax | ay;  // its top bit is the larger component's
-    if (either == 0) {
-        if (length != nullptr) {
-            *length = Fixed(0);
-        }
-        return FixedVec2::Zero();
-    }
-    // Lift small vectors to the top of the range first (the larger component into
-    // [2^62, 2^63]): the squared length is then known to 60 bits from its top 64, so a vector a
-    // few raw units long normalizes as precisely as a long one.
-    const int shift = std::max(0, std::countl_zero(either) - 1);
-    ax <<= shift;
-    ay <<= shift;
-    const auto top = static_cast<std::uint64_t>(
-        (static_cast<UInt128>(ax) * ax + static_cast<UInt128>(ay) * ay) >> 64);
-    // The top lies in [2^60, 2^63]; below 2^62 it is shifted by two into the inverse root's
-    // range, so that 1 / sqrt(top) = 2^half * inverse / 2^94. The factor 2^half goes on the other
-    // operand of each product, which has room for it: it is below 2^63 whenever the top is below
-    // 2^62. The shifts that remain are constant.
-    const int half = top < (std::uint64_t{1} << 62) ? 1 : 0;
-    const std::uint64_t inverse = wide::InverseSqrt(half != 0 ? top << 2 : top);
-    // With the length L = 2^32 sqrt(top), a component c becomes c * 2^32 / L = c / sqrt(top).
-    const auto unit = [inverse, half](std::uint64_t component, std::uint64_t sign) {
-        const auto magnitude =
-            static_cast<std::uint64_t>((static_cast<UInt128>(component << half) * inverse) >> 94);
-        return Fixed::FromRaw(static_cast<std::int64_t>((magnitude ^ sign) - sign));
-    };
-    if (length != nullptr) {
-        // And L itself, taken back down by the lift: top / sqrt(top) * 2^32 / 2^shift.
-        const std::uint64_t lengthRaw =
-            static_cast<std::uint64_t>((static_cast<UInt128>(top << half) * inverse) >> 62) >>
-            shift;
-        constexpr auto kLargest =
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        *length = lengthRaw > kLargest ? Fixed::Max()
-                                       : Fixed::FromRaw(static_cast<std::int64_t>(lengthRaw));
-    }
-    return {unit(ax, signX), unit(ay, signY)};
-}
-
-}  // namespace
-
-FixedVec2 FixedVec2::Normalized() const {
-    return UnitOf(x, y, nullptr);
-}
-
-FixedVec2 FixedVec2::Normalized(Fixed& length) const {
-    return UnitOf(x, y, &length);
 }
 
 Fixed FixedVec2::Angle(FixedVec2 from, FixedVec2 to) {
