@@ -3,17 +3,18 @@
 #include "sim/BodyId.hpp"
 #include "sim/FixedVec2.hpp"
 #include "sim/FixedVec3.hpp"
+#include "sim/PhysicsWorld.hpp"
 
 namespace sim {
-
-class PhysicsWorld;
 
 // Where a simulation object stands. For an object with a body the position is the body's;
 // otherwise the transform keeps its own. The scale is presentation data that the simulation
 // carries (and checksums) but does not apply to colliders.
 class BodyTransform {
   public:
-    FixedVec2 Position() const;
+    FixedVec2 Position() const {
+        return world_ != nullptr && body_.Valid() ? world_->Position(body_) : position_;
+    }
     void SetPosition(FixedVec2 position);
     const FixedVec3& Scale() const { return scale_; }
     void SetScale(const FixedVec3& scale) { scale_ = scale; }

@@ -91,48 +91,6 @@ Fixed FixedVec2::Magnitude() const {
     return Fixed::FromRaw(static_cast<std::int64_t>(root));
 }
 
-FixedVec2 FixedVec2::Normalized() const {
-    Fixed length;
-    return Normalized(length);
-}
-
-FixedVec2 FixedVec2::Normalized(Fixed& length) const {
-    std::uint64_t ax = AbsRaw(x);
-    std::uint64_t ay = AbsRaw(y);
-    const std::uint64_t largest = std::max(ax, ay);
-    if (largest == 0) {
-        length = Fixed(0);
-        return Zero();
-    }
-    // Lift small vectors to the top of the range first (the larger component into
-    // [2^62, 2^63]): the squared length is then known to 60 bits from its top 64, so a vector a
-    // few raw units long normalizes as precisely as a long one.
-    const int shift = std::max(0, std::countl_zero(largest) - 1);
-    ax <<= shift;
-    ay <<= shift;
-    const auto top = static_cast<std::uint64_t>(
-        (static_cast<UInt128>(ax) * ax + static_cast<UInt128>(ay) * ay) >> 64);
-    // The top lies in [2^60, 2^63]; below 2^62 it is shifted by two into the inverse root's
-    // range, so that 1 / sqrt(top) = 2^half * inverse / 2^94. The factor 2^half goes on the other
-    // operand of each product, which has room for it: it is below 2^63 whenever the top is below
-    // 2^62. The shifts that remain are constant.
-    const int half = top < (std::uint64_t{1} << 62) ? 1 : 0;
-    const std::uint64_t inverse = wide::InverseSqrt(top << (2 * half));
-    // With the length L = 2^32 sqrt(top), a component c becomes c * 2^32 / L = c / sqrt(top).
-    const auto unit = [inverse, half](std::uint64_t component, Fixed sign) {
-        const auto magnitude =
-            static_cast<std::int64_t>((static_cast<UInt128>(component << half) * inverse) >> 94);
-        return Fixed::FromRaw(sign.Raw() < 0 ? -magnitude : magnitude);
-    };
-    // And L itself, taken back down by the lift: top / sqrt(top) * 2^32 / 2^shift.
-    const std::uint64_t lengthRaw =
-        static_cast<std::uint64_t>((static_cast<UInt128>(top << half) * inverse) >> 62) >> shift;
-    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    length =
-        lengthRaw > kLargest ? Fixed::Max() : Fixed::FromRaw(static_cast<std::int64_t>(lengthRaw));
-    return {unit(ax, x), unit(ay, y)};
-}
-
 Fixed FixedVec2::Angle(FixedVec2 from, FixedVec2 to) {
     if (from == Zero() || to == Zero()) {
         return Fixed::FromRaw(kNinetyDegreesRaw);

@@ -10,8 +10,6 @@ namespace {
 
 using wide::Int128;
 
-constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
-
 // Which bodies a pass of the step moves.
 constexpr int kSlowPass = 0;
 constexpr int kFastPass = 1;
@@ -32,6 +30,16 @@ Fixed Reciprocal(Fixed s) {
         ++q;  // raw divides 2^64 exactly
     }
     return Fixed::FromRaw(static_cast<std::int64_t>(q));
+}
+
+// std::clamp and std::max hand back references, which in the solver's loops became loads
+// through the stack; these work on values and compile to conditional moves.
+inline Fixed Clamped(Fixed value, Fixed low, Fixed high) {
+    return value < low ? low : (high < value ? high : value);
+}
+
+inline Fixed AtLeastZero(Fixed value) {
+    return value < Fixed(0) ? Fixed(0) : value;
 }
 
 Fixed SqrtFriction(Fixed friction) {
@@ -75,7 +83,8 @@ inline bool Overlaps(Fixed px, Fixed py, Fixed qx, Fixed qy, Fixed reach, Fixed 
                      Fixed fallbackY, Fixed& nx, Fixed& ny, Fixed& separation) {
     const Fixed dx = px - qx;
     const Fixed dy = py - qy;
-    if (Fixed::Abs(dx) >= reach || Fixed::Abs(dy) >= reach) {
+    // |dx| >= reach as two comparisons, which also hold for the extreme values Abs saturates.
+    if (dx >= reach || dx <= -reach || dy >= reach || dy <= -reach) {
         return false;
     }
     return Touching(dx, dy, reach, fallbackX, fallbackY, nx, ny, separation);
@@ -192,17 +201,6 @@ bool PhysicsWorld::Contains(BodyId id) const {
     return IndexOf(id) >= 0;
 }
 
-std::int64_t PhysicsWorld::IndexOf(BodyId id) const {
-    if (id.value >= indexOfHandle_.size() || indexOfHandle_[id.value] == kNoIndex) {
-        return -1;
-    }
-    return indexOfHandle_[id.value];
-}
-
-FixedVec2 PhysicsWorld::Position(BodyId id) const {
-    return ReadPair(id, &BodyColumns::px, &BodyColumns::py);
-}
-
 void PhysicsWorld::SetPosition(BodyId id, FixedVec2 position) {
     WritePair(id, &BodyColumns::px, &BodyColumns::py, position);
 }
@@ -284,20 +282,6 @@ void PhysicsWorld::SetFriction(BodyId id, Fixed friction) {
 bool PhysicsWorld::IsTrigger(BodyId id) const {
     const std::int64_t i = IndexOf(id);
     return i >= 0 && bodies_.trigger[i] != 0;
-}
-
-void PhysicsWorld::AddForce(BodyId id, FixedVec2 force, ForceMode mode) {
-    const std::int64_t i = IndexOf(id);
-    if (i < 0) {
-        return;
-    }
-    if (mode == ForceMode::Force) {
-        bodies_.fx[i] += force.x;
-        bodies_.fy[i] += force.y;
-    } else {
-        bodies_.vx[i] += force.x * bodies_.invMass[i];
-        bodies_.vy[i] += force.y * bodies_.invMass[i];
-    }
 }
 
 void PhysicsWorld::RecomputeDampFactor(std::size_t i) {
@@ -440,8 +424,7 @@ void PhysicsWorld::MarkFastGroup(Fixed dt) {
     }
 }
 
-bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
-                                    Contact& contact) const {
+bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const {
     const Fixed px = bodies_.px[i];
     const Fixed py = bodies_.py[i];
     const Fixed r = bodies_.radius[i];
@@ -451,21 +434,21 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
     switch (shape.kind) {
         case ShapeKind::Circle:
             return Overlaps(px, py, shape.ax, shape.ay, r + shape.radius, Fixed(0), Fixed(1),
-                            contact.nx, contact.ny, contact.separation);
+                            touch.nx, touch.ny, touch.separation);
         case ShapeKind::Segment: {
             const Fixed along = (px - shape.ax) * shape.ux + (py - shape.ay) * shape.uy;
             const Fixed t = std::clamp(along, Fixed(0), shape.length);
             return Overlaps(px, py, shape.ax + shape.ux * t, shape.ay + shape.uy * t,
-                            r + shape.radius, -shape.uy, shape.ux, contact.nx, contact.ny,
-                            contact.separation);
+                            r + shape.radius, -shape.uy, shape.ux, touch.nx, touch.ny,
+                            touch.separation);
         }
         case ShapeKind::Box: {
             const bool inside =
                 px >= shape.ax && px <= shape.bx && py >= shape.ay && py <= shape.by;
             if (!inside) {
                 return Overlaps(px, py, std::clamp(px, shape.ax, shape.bx),
-                                std::clamp(py, shape.ay, shape.by), r, Fixed(0), Fixed(1),
-                                contact.nx, contact.ny, contact.separation);
+                                std::clamp(py, shape.ay, shape.by), r, Fixed(0), Fixed(1), touch.nx,
+                                touch.ny, touch.separation);
             }
             // The centre is inside: leave through the nearest face.
             const Fixed faces[4] = {px - shape.ax, shape.bx - px, py - shape.ay, shape.by - py};
@@ -473,9 +456,9 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i,
                 static_cast<int>(std::min_element(std::begin(faces), std::end(faces)) - faces);
             constexpr int kNormalX[4] = {-1, 1, 0, 0};
             constexpr int kNormalY[4] = {0, 0, -1, 1};
-            contact.nx = Fixed(kNormalX[nearest]);
-            contact.ny = Fixed(kNormalY[nearest]);
-            contact.separation = -(faces[nearest] + r);
+            touch.nx = Fixed(kNormalX[nearest]);
+            touch.ny = Fixed(kNormalY[nearest]);
+            touch.separation = -(faces[nearest] + r);
             return true;
         }
     }
@@ -488,7 +471,9 @@ void PhysicsWorld::FindContacts() {
     std::copy(b.py.begin(), b.py.end(), b.startY.begin());
     contacts_.clear();
     staticContacts_.clear();
-    Contact c;
+    // Contacts are built in place from values at hand: filling one on the stack and copying it
+    // would read its fields back wider than they were written, which stalls the copy.
+    Touch t;
     const std::size_t m = active_.size();
     for (std::size_t ai = 0; ai < m; ++ai) {
         const std::uint32_t i = active_[ai];
@@ -498,30 +483,26 @@ void PhysicsWorld::FindContacts() {
         const Fixed xi = b.px[i];
         const Fixed yi = b.py[i];
         const Fixed ri = b.radius[i];
+        const std::uint64_t high = static_cast<std::uint64_t>(b.handle[i]) << 32;
         for (std::size_t aj = ai + 1; aj < m; ++aj) {
             const std::uint32_t j = active_[aj];
             if (b.trigger[j] != 0 || !Overlaps(b.px[j], b.py[j], xi, yi, ri + b.radius[j], Fixed(1),
-                                               Fixed(0), c.nx, c.ny, c.separation)) {
+                                               Fixed(0), t.nx, t.ny, t.separation)) {
                 continue;
             }
-            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | b.handle[j];
-            c.a = i;
-            c.b = j;
-            c.friction = b.sqrtFriction[i] * b.sqrtFriction[j];
-            c.restitution = std::max(b.bounciness[i], b.bounciness[j]);
-            contacts_.push_back(c);
+            contacts_.emplace_back(high | b.handle[j], i, j, t.nx, t.ny, t.separation,
+                                   b.sqrtFriction[i] * b.sqrtFriction[j],
+                                   std::max(b.bounciness[i], b.bounciness[j]));
         }
         for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
             const StaticShape& shape = solidShapes_[s];
-            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, c)) {
+            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, t)) {
                 continue;
             }
-            c.key = (static_cast<std::uint64_t>(b.handle[i]) << 32) | shape.handle;
-            c.a = i;
-            c.b = static_cast<std::uint32_t>(s);
-            c.friction = b.sqrtFriction[i] * shape.sqrtFriction;
-            c.restitution = std::max(b.bounciness[i], shape.bounciness);
-            staticContacts_.push_back(c);
+            staticContacts_.emplace_back(high | shape.handle, i, static_cast<std::uint32_t>(s),
+                                         t.nx, t.ny, t.separation,
+                                         b.sqrtFriction[i] * shape.sqrtFriction,
+                                         std::max(b.bounciness[i], shape.bounciness));
         }
     }
 }
@@ -533,12 +514,18 @@ namespace {
 template <typename Contacts, typename Carried>
 void Inherit(Contacts& contacts, const Carried& carried, Fixed h) {
     auto previous = carried.begin();
+    // The impulses carried from one pass share its substep length: one division serves them.
+    Fixed scaledFrom = h;
+    Fixed scale = Fixed(1);
     for (auto& c : contacts) {
         while (previous != carried.end() && previous->key < c.key) {
             ++previous;
         }
         if (previous != carried.end() && previous->key == c.key) {
-            const Fixed scale = previous->h == h ? Fixed(1) : h / previous->h;
+            if (previous->h != scaledFrom) {
+                scaledFrom = previous->h;
+                scale = scaledFrom == h ? Fixed(1) : h / scaledFrom;
+            }
             c.normalImpulse = previous->normalImpulse * scale;
             c.tangentImpulse = previous->tangentImpulse * scale;
         } else {
@@ -601,8 +588,8 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
         c.normalMass = lastNormalMass;
         c.nxA = c.nx * invA;
         c.nyA = c.ny * invA;
-        c.nxB = c.nx * invB;
-        c.nyB = c.ny * invB;
+        c.nxB = invB == invA ? c.nxA : c.nx * invB;
+        c.nyB = invB == invA ? c.nyA : c.ny * invB;
         c.nxK = c.nx * c.normalMass;
         c.nyK = c.ny * c.normalMass;
         const Fixed vn = (b.vx[c.b] - b.vx[c.a]) * c.nx + (b.vy[c.b] - b.vy[c.a]) * c.ny;
@@ -619,13 +606,30 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
     }
     Inherit(contacts_, carried_, h);
     Inherit(staticContacts_, carriedStatic_, h);
+    // A contact new this substep starts from nothing and changes no velocity.
+    const auto started = [](const Contact& c) {
+        return c.normalImpulse != Fixed(0) || c.tangentImpulse != Fixed(0);
+    };
     for (const Contact& c : contacts_) {
-        b.vx[c.a] -= c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
-        b.vy[c.a] -= c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
-        b.vx[c.b] += c.normalImpulse * c.nxB - c.tangentImpulse * c.nyB;
-        b.vy[c.b] += c.normalImpulse * c.nyB + c.tangentImpulse * c.nxB;
+        if (!started(c)) {
+            continue;
+        }
+        const Fixed ax = c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
+        const Fixed ay = c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
+        b.vx[c.a] -= ax;
+        b.vy[c.a] -= ay;
+        if (SameWeights(c)) {
+            b.vx[c.b] += ax;
+            b.vy[c.b] += ay;
+        } else {
+            b.vx[c.b] += c.normalImpulse * c.nxB - c.tangentImpulse * c.nyB;
+            b.vy[c.b] += c.normalImpulse * c.nyB + c.tangentImpulse * c.nxB;
+        }
     }
     for (const Contact& c : staticContacts_) {
+        if (!started(c)) {
+            continue;
+        }
         b.vx[c.a] += c.normalImpulse * c.nxA - c.tangentImpulse * c.nyA;
         b.vy[c.a] += c.normalImpulse * c.nyA + c.tangentImpulse * c.nxA;
     }
@@ -655,47 +659,57 @@ void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
 }
 
 void PhysicsWorld::SolveVelocities() {
-    auto& b = bodies_;
+    // The columns through plain pointers: a store to a velocity then cannot make the compiler
+    // reload the columns' addresses for the next contact.
+    Fixed* const vx = bodies_.vx.data();
+    Fixed* const vy = bodies_.vy.data();
     // Sequential impulses: friction bounded by the normal impulse so far, and the normal
     // impulse, which may only push. The tangent is the normal turned a quarter left. Without
     // rotation a tangent impulse leaves the normal speed alone, so both are worked out from the
     // same velocities and applied together.
     for (Contact& c : contacts_) {
-        const Fixed vxa = b.vx[c.a];
-        const Fixed vya = b.vy[c.a];
-        const Fixed vxb = b.vx[c.b];
-        const Fixed vyb = b.vy[c.b];
+        const Fixed vxa = vx[c.a];
+        const Fixed vya = vy[c.a];
+        const Fixed vxb = vx[c.b];
+        const Fixed vyb = vy[c.b];
         const Fixed dvx = vxb - vxa;
         const Fixed dvy = vyb - vya;
 
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
-            std::clamp(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
-        const Fixed normal =
-            std::max(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias, Fixed(0));
+            Clamped(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
+        const Fixed normal = AtLeastZero(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias);
         const Fixed dt = tangent - c.tangentImpulse;
         const Fixed dn = normal - c.normalImpulse;
         c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        b.vx[c.a] = vxa + dt * c.nyA - dn * c.nxA;
-        b.vy[c.a] = vya - dt * c.nxA - dn * c.nyA;
-        b.vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
-        b.vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+        const Fixed tx = dt * c.nyA;
+        const Fixed ty = dt * c.nxA;
+        const Fixed nx = dn * c.nxA;
+        const Fixed ny = dn * c.nyA;
+        vx[c.a] = vxa + tx - nx;
+        vy[c.a] = vya - ty - ny;
+        if (SameWeights(c)) {
+            vx[c.b] = vxb - tx + nx;
+            vy[c.b] = vyb + ty + ny;
+        } else {
+            vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
+            vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+        }
     }
     for (Contact& c : staticContacts_) {
-        const Fixed vx = b.vx[c.a];
-        const Fixed vy = b.vy[c.a];
+        const Fixed vxa = vx[c.a];
+        const Fixed vya = vy[c.a];
         const Fixed maxFriction = c.friction * c.normalImpulse;
         const Fixed tangent =
-            std::clamp(c.tangentImpulse - (vy * c.nxK - vx * c.nyK), -maxFriction, maxFriction);
-        const Fixed normal =
-            std::max(c.normalImpulse - (vx * c.nxK + vy * c.nyK) + c.bias, Fixed(0));
+            Clamped(c.tangentImpulse - (vya * c.nxK - vxa * c.nyK), -maxFriction, maxFriction);
+        const Fixed normal = AtLeastZero(c.normalImpulse - (vxa * c.nxK + vya * c.nyK) + c.bias);
         const Fixed dt = tangent - c.tangentImpulse;
         const Fixed dn = normal - c.normalImpulse;
         c.tangentImpulse = tangent;
         c.normalImpulse = normal;
-        b.vx[c.a] = vx - dt * c.nyA + dn * c.nxA;
-        b.vy[c.a] = vy + dt * c.nxA + dn * c.nyA;
+        vx[c.a] = vxa - dt * c.nyA + dn * c.nxA;
+        vy[c.a] = vya + dt * c.nxA + dn * c.nyA;
     }
 }
 
@@ -709,34 +723,47 @@ void PhysicsWorld::IntegratePositions(Fixed h) {
 
 void PhysicsWorld::SolvePositions() {
     auto& b = bodies_;
+    Fixed* const px = b.px.data();
+    Fixed* const py = b.py.data();
+    const Fixed* const startX = b.startX.data();
+    const Fixed* const startY = b.startY.data();
     const Fixed slop = settings_.linearSlop;
     const Fixed factor = settings_.correctionFactor;
     const Fixed maxCorrection = -settings_.maxCorrection;
     // Overlaps left after the move are pushed apart along the contact normal; the separation is
     // tracked from how far each body has moved since the contact was found.
     const auto correction = [&](Fixed separation) {
-        return std::clamp(factor * (separation + slop), maxCorrection, Fixed(0));
+        return Clamped(factor * (separation + slop), maxCorrection, Fixed(0));
     };
+    // About half the contacts are apart by the slop once the velocities are solved; with a
+    // factor between 0 and 1 their correction is zero, known without the products.
+    const bool pushesApart = factor >= Fixed(0) && factor <= Fixed(1);
     for (const Contact& c : contacts_) {
-        const Fixed moved = ((b.px[c.b] - b.startX[c.b]) - (b.px[c.a] - b.startX[c.a])) * c.nx +
-                            ((b.py[c.b] - b.startY[c.b]) - (b.py[c.a] - b.startY[c.a])) * c.ny;
+        const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
+                            ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
+        if (pushesApart && c.separation + moved + slop >= Fixed(0)) {
+            continue;
+        }
         const Fixed push = -(c.normalMass * correction(c.separation + moved));
         if (push == Fixed(0)) {
             continue;
         }
-        b.px[c.a] -= push * c.nxA;
-        b.py[c.a] -= push * c.nyA;
-        b.px[c.b] += push * c.nxB;
-        b.py[c.b] += push * c.nyB;
+        const Fixed ax = push * c.nxA;
+        const Fixed ay = push * c.nyA;
+        px[c.a] -= ax;
+        py[c.a] -= ay;
+        px[c.b] += SameWeights(c) ? ax : push * c.nxB;
+        py[c.b] += SameWeights(c) ? ay : push * c.nyB;
     }
+    const Fixed* const invMass = b.invMass.data();
     for (const Contact& c : staticContacts_) {
-        if (b.invMass[c.a] == Fixed(0)) {
+        if (invMass[c.a] == Fixed(0)) {
             continue;
         }
-        const Fixed moved = (b.px[c.a] - b.startX[c.a]) * c.nx + (b.py[c.a] - b.startY[c.a]) * c.ny;
+        const Fixed moved = (px[c.a] - startX[c.a]) * c.nx + (py[c.a] - startY[c.a]) * c.ny;
         const Fixed push = -correction(c.separation + moved);
-        b.px[c.a] += push * c.nx;
-        b.py[c.a] += push * c.ny;
+        px[c.a] += push * c.nx;
+        py[c.a] += push * c.ny;
     }
 }
 
@@ -747,7 +774,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
     const auto key = [](std::uint32_t trigger, std::uint32_t other) {
         return (static_cast<std::uint64_t>(trigger) << 32) | other;
     };
-    Contact scratch;
+    Touch scratch;
     for (const StaticShape& shape : triggerShapes_) {
         for (std::size_t i = 0; i < n; ++i) {
             if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&
@@ -818,12 +845,19 @@ void PhysicsWorld::HashInto(StateHash& hash) const {
     static_assert(sizeof(Fixed) == sizeof(std::uint64_t), "a column of Fixed is a run of words");
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
-    // Column by column, each one contiguous run of words, after the count that separates them.
+    // Column by column, after the count that separates them. The columns of Fixed go in as one
+    // run, which the hash mixes four words at a time without stopping between columns.
     hash.Add(static_cast<std::uint64_t>(n));
     hash.AddBytes(b.handle.data(), n * sizeof(std::uint32_t));
-    for (const std::vector<Fixed>* column : {&b.px, &b.py, &b.vx, &b.vy, &b.fx, &b.fy, &b.radius}) {
-        hash.AddBytes(column->data(), n * sizeof(Fixed));
+    const std::vector<Fixed>* const columns[] = {&b.px, &b.py, &b.vx,    &b.vy,
+                                                 &b.fx, &b.fy, &b.radius};
+    std::vector<Fixed>& run = hashScratch_;
+    run.resize(std::size(columns) * n);
+    auto next = run.begin();
+    for (const std::vector<Fixed>* column : columns) {
+        next = std::copy(column->begin(), column->end(), next);
     }
+    hash.AddBytes(run.data(), run.size() * sizeof(Fixed));
 }
 
 }  // namespace sim

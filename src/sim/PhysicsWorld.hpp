@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "sim/BodyDef.hpp"
@@ -32,8 +33,12 @@ class PhysicsWorld {
     void DestroyShape(ShapeId id);
     bool Contains(BodyId id) const;
 
-    // Reads of a body that does not exist give zero; writes to it are ignored.
-    FixedVec2 Position(BodyId id) const;
+    // Reads of a body that does not exist give zero; writes to it are ignored. The reads and
+    // forces that every player asks for each tick are defined here, so that they inline.
+    FixedVec2 Position(BodyId id) const {
+        const std::int64_t i = IndexOf(id);
+        return i < 0 ? FixedVec2{} : FixedVec2{bodies_.px[i], bodies_.py[i]};
+    }
     void SetPosition(BodyId id, FixedVec2 position);
     FixedVec2 Velocity(BodyId id) const;
     void SetVelocity(BodyId id, FixedVec2 velocity);
@@ -48,7 +53,19 @@ class PhysicsWorld {
     Fixed Bounciness(BodyId id) const;
     void SetBounciness(BodyId id, Fixed bounciness);
     bool IsTrigger(BodyId id) const;
-    void AddForce(BodyId id, FixedVec2 force, ForceMode mode = ForceMode::Force);
+    void AddForce(BodyId id, FixedVec2 force, ForceMode mode = ForceMode::Force) {
+        const std::int64_t i = IndexOf(id);
+        if (i < 0) {
+            return;
+        }
+        if (mode == ForceMode::Force) {
+            bodies_.fx[i] += force.x;
+            bodies_.fy[i] += force.y;
+        } else {
+            bodies_.vx[i] += force.x * bodies_.invMass[i];
+            bodies_.vy[i] += force.y * bodies_.invMass[i];
+        }
+    }
 
     // Advances by dt: forces, gravity and damping, then contacts solved. Bodies that could meet
     // a fast body during the step move in as many substeps as the fastest needs; the rest of
@@ -68,6 +85,8 @@ class PhysicsWorld {
     void HashInto(StateHash& hash) const;
 
   private:
+    static constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
+
     // Everything the step touches every tick, one array per quantity, in creation order.
     struct BodyColumns {
         std::vector<Fixed> px, py, vx, vy, fx, fy;
@@ -98,18 +117,32 @@ class PhysicsWorld {
         std::uint32_t owner = 0;
     };
 
+    // Where a body touches another or a shape: the normal and the separation, which is negative
+    // while they overlap.
+    struct Touch {
+        Fixed nx, ny;
+        Fixed separation;
+    };
+
+    // The fields known when a contact is found come first, so that it is built in place from
+    // them.
     struct Contact {
         std::uint64_t key = 0;  // first handle above, second below: the same pair every step
         std::uint32_t a = 0;
-        std::uint32_t b = 0;       // second body, or the static shape's index
-        Fixed nx, ny;              // from a toward b, or from the shape toward a
-        Fixed separation;          // negative while overlapping, at the start of the substep
+        std::uint32_t b = 0;  // second body, or the static shape's index
+        Fixed nx, ny;         // from a toward b, or from the shape toward a
+        Fixed separation;     // negative while overlapping, at the start of the substep
+        Fixed friction, restitution;
         Fixed nxA, nyA, nxB, nyB;  // the normal scaled by each body's inverse mass
         Fixed nxK, nyK;            // the normal scaled by the effective mass
-        Fixed normalMass, friction, restitution;
+        Fixed normalMass;
         Fixed bias;  // the bounce's speed times the effective mass
         Fixed normalImpulse, tangentImpulse;
     };
+
+    // Between bodies of the same weight (two players, say) the normal scales alike for both, so
+    // whatever the second body's products are, they are the first's.
+    static bool SameWeights(const Contact& c) { return c.nxB == c.nxA && c.nyB == c.nyA; }
 
     // What a contact carries over to the next substep, so that resting contacts start from the
     // impulses that held them last time, and the substep length they were found with.
@@ -125,7 +158,12 @@ class PhysicsWorld {
         std::uint32_t otherOwner = 0;
     };
 
-    std::int64_t IndexOf(BodyId id) const;
+    std::int64_t IndexOf(BodyId id) const {
+        if (id.value >= indexOfHandle_.size() || indexOfHandle_[id.value] == kNoIndex) {
+            return -1;
+        }
+        return indexOfHandle_[id.value];
+    }
     // One quantity of one body; a missing body reads zero and ignores the write, which
     // returns the body's index or -1.
     Fixed Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const;
@@ -147,7 +185,7 @@ class PhysicsWorld {
     void IntegratePositions(Fixed h);
     void SolvePositions();
     void UpdateTriggers(std::vector<TriggerEvent>& entries);
-    bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Contact& contact) const;
+    bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
 
     PhysicsSettings settings_;
     BodyColumns bodies_;
@@ -164,6 +202,7 @@ class PhysicsWorld {
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key
     std::vector<Overlap> currentOverlaps_;
+    mutable std::vector<Fixed> hashScratch_;  // the columns that go into the checksum, end to end
     std::uint32_t nextHandle_ = 1;
     Fixed dampDt_;
     int lastSubsteps_ = 0;

@@ -49,8 +49,5 @@ Fixed RigidBody::Bounciness() const {
 void RigidBody::SetBounciness(Fixed bounciness) {
     World().SetBounciness(id_, bounciness);
 }
-void RigidBody::AddForce(FixedVec2 force, ForceMode mode) {
-    World().AddForce(id_, force, mode);
-}
 
 }  // namespace sim

@@ -4,10 +4,9 @@
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
 #include "sim/ForceMode.hpp"
+#include "sim/PhysicsWorld.hpp"
 
 namespace sim {
-
-class PhysicsWorld;
 
 // An object's moving body with its circle collider. On an object without a body (or after it
 // was removed) reads give zero and writes do nothing.
@@ -28,7 +27,11 @@ class RigidBody {
     void SetFriction(Fixed friction);
     Fixed Bounciness() const;
     void SetBounciness(Fixed bounciness);
-    void AddForce(FixedVec2 force, ForceMode mode = ForceMode::Force);
+    void AddForce(FixedVec2 force, ForceMode mode = ForceMode::Force) {
+        if (world_ != nullptr) {
+            world_->AddForce(id_, force, mode);
+        }
+    }
 
   private:
     friend class Simulation;

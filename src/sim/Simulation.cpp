@@ -331,20 +331,30 @@ std::size_t Simulation::ObjectCount() const {
 std::uint64_t Simulation::ComputeChecksum() const {
     StateHash hash;
     world_.HashInto(hash);
+    // The objects' words are written down first and hashed as one run, which the hash mixes
+    // four at a time; one by one, each word would wait for the one before it in its lane.
+    constexpr std::size_t kMostWordsPerObject = 6;
+    std::vector<std::uint64_t>& words = checksumWords_;
+    words.resize(objects_.size() * kMostWordsPerObject);
+    std::size_t count = 0;
+    const auto add = [&words, &count](Fixed value) {
+        words[count++] = static_cast<std::uint64_t>(value.Raw());
+    };
     for (const Entry& entry : objects_) {
         const SimBehaviour* object = entry.object;
         if (!IsLive(object)) {
             continue;
         }
-        hash.Add(object->id_);
+        words[count++] = object->id_;
         if (!object->body_.id_.Valid()) {
-            hash.Add(object->transform_.position_.x);
-            hash.Add(object->transform_.position_.y);
+            add(object->transform_.position_.x);
+            add(object->transform_.position_.y);
         }
-        hash.Add(object->transform_.scale_.x);
-        hash.Add(object->transform_.scale_.y);
-        hash.Add(object->transform_.scale_.z);
+        add(object->transform_.scale_.x);
+        add(object->transform_.scale_.y);
+        add(object->transform_.scale_.z);
     }
+    hash.AddBytes(words.data(), count * sizeof(std::uint64_t));
     tracker_.HashInto(hash);
     return hash.Value();
 }

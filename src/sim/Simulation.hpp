@@ -146,7 +146,8 @@ class Simulation {
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;
     std::vector<TriggerEvent> triggerEntries_;
-    std::vector<SimState> history_;  // ring of the latest ticks
+    std::vector<SimState> history_;                     // ring of the latest ticks
+    mutable std::vector<std::uint64_t> checksumWords_;  // the objects' part of the checksum
     std::uint32_t nextId_ = 1;
     std::uint64_t tick_ = 0;
     std::uint64_t checksum_ = 0;

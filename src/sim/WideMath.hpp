@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // Integer helpers the fixed-point types and the physics share. Everything here is exact integer
 // arithmetic, so results are identical on every machine and in every build.
@@ -133,11 +134,21 @@ constexpr std::uint64_t InverseSqrt(std::uint64_t m) {
 
 // The fixed-point product rule: the 128-bit product of the raw values shifted down by 32,
 // which rounds toward minus infinity. The middle 64 bits are put together from the two halves
-// with plain shifts, which the processor runs faster than one double-width shift.
+// with plain shifts, which the processor runs faster than one double-width shift. On x86-64 the
+// halves come straight from the one multiply instruction: GCC otherwise passes a 128-bit value
+// through the stack, which sits in the way of every product in the solver.
 constexpr std::int64_t MulRaw(std::int64_t a, std::int64_t b) {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+#if defined(__x86_64__)
+    if (!std::is_constant_evaluated()) {
+        asm("imulq %3" : "=a"(low), "=d"(high) : "a"(a), "rm"(b) : "cc");
+        return static_cast<std::int64_t>((high << 32) | (low >> 32));
+    }
+#endif
     const Int128 product = static_cast<Int128>(a) * b;
-    const auto high = static_cast<std::uint64_t>(product >> 64);
-    const auto low = static_cast<std::uint64_t>(product);
+    high = static_cast<std::uint64_t>(product >> 64);
+    low = static_cast<std::uint64_t>(product);
     return static_cast<std::int64_t>((high << 32) | (low >> 32));
 }
 
