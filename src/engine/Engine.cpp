@@ -17,6 +17,7 @@ Engine* current = nullptr;
 
 Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
     : random_(seed),
+      effectsRandom_(~seed),
       prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPrefsStore>()),
       audio_(std::make_unique<NullAudioDevice>()),
       eventSystem_(std::make_unique<EventSystem>(*this)),

@@ -42,6 +42,9 @@ class Engine {
     Clock& clock() { return clock_; }
     InputState& input() { return input_; }
     RandomSource& random() { return random_; }
+    // Draws for what is only shown (particles): kept apart from random() so that how many frames
+    // drew a burst of confetti never changes what the game decides next.
+    RandomSource& effectsRandom() { return effectsRandom_; }
     PrefsStore& prefsStore() { return *prefs_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return *scenes_; }
@@ -56,8 +59,8 @@ class Engine {
     int targetFrameRate = 60;
     // Somebody sees the frames: a window, a script that reads the scene or takes pictures. When
     // nobody does, as in a run of whole matches for their results, the work that only keeps the
-    // picture up to date (animation, trails, cameras, markers and models following the play) is
-    // left undone. Nothing the game decides reads any of it.
+    // picture up to date (animation, trails, particles, cameras, markers and models following the
+    // play) is left undone. Nothing the game decides reads any of it.
     bool watched = true;
 
   private:
@@ -67,6 +70,7 @@ class Engine {
     Clock clock_;
     InputState input_;
     RandomSource random_;
+    RandomSource effectsRandom_;
     std::unique_ptr<PrefsStore> prefs_;
     RoutineScheduler routines_{clock_};
     std::vector<std::function<void()>> uiEvents_;

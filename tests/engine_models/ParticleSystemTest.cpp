@@ -53,6 +53,17 @@ TEST_F(ParticleSystemTest, ALoopEmitsSteadilyAndFiresEachBurstOncePerCycle) {
     EXPECT_EQ(system.particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, ParticlesLeaveTheGamesRandomDrawsAlone) {
+    engine::RandomSource untouched(0);
+    ParticleSystem& system = System();
+    system.bursts = {{0.0F, 50}};
+    Frames(2, 0.25);
+    ASSERT_EQ(system.particleCount(), 50);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(engine.random().Range(0, 1000000), untouched.Range(0, 1000000));
+    }
+}
+
 TEST_F(ParticleSystemTest, ParticlesFlyFromTheObjectAndFall) {
     ParticleSystem& system = System();
     system.transform().localPosition = {3.0F, 4.0F, 0.0F};

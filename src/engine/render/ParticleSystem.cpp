@@ -31,7 +31,9 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    if (Engine::Current().watched) {
+        Simulate(Time::deltaTime());
+    }
 }
 
 void ParticleSystem::Play() {
@@ -50,7 +52,7 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    RandomSource& random = Engine::Current().random();
+    RandomSource& random = Engine::Current().effectsRandom();
     const Vector3 origin = transform().position();
     // Up, turned by the object's rotation, give or take half the spread.
     const float up = transform().rotation() + 90.0F;
