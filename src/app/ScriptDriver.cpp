@@ -378,8 +378,8 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 const double scale = object.object->transform().lossyScale().x;
                 // Scales are products of a few exact factors; a thousandth is far below any
                 // difference a player would see.
-                found = std::abs(scale - command.x) <= 1e-3 ? expected
-                                                            : "scale " + Number(scale) + at;
+                found =
+                    std::abs(scale - command.x) <= 1e-3 ? expected : "scale " + Number(scale) + at;
             }
             break;
         }

@@ -16,7 +16,6 @@
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "match/BallMovement.hpp"
@@ -240,25 +239,6 @@ sim::SimRoutine BotMovementZone::RespawnRoutine() {
     canMove = true;
     co_await sim::WaitSim{Fixed::FromDouble(0.05)};
     SetAnimationState(AnimationState::Run);
-}
-
-void BotMovementZone::SetAnimationState(AnimationState s) {
-    if (anim == nullptr) {
-        return;
-    }
-    switch (s) {
-        case AnimationState::Idle:
-            anim->SetTrigger("idle");
-            break;
-        case AnimationState::Run:
-            anim->SetTrigger("run");
-            break;
-        case AnimationState::Celebrate:
-            anim->SetTrigger("celebrate");
-            break;
-        default:
-            break;
-    }
 }
 
 void BotMovementZone::SetColor() {

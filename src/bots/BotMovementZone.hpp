@@ -5,7 +5,6 @@
 #include "bots/AvoidDir.hpp"
 #include "bots/StateAI.hpp"
 #include "engine/Routine.hpp"
-#include "match/AnimationState.hpp"
 #include "match/Footballer.hpp"
 #include "match/Team.hpp"
 #include "sim/Fixed.hpp"
@@ -13,7 +12,6 @@
 #include "sim/SimRoutine.hpp"
 
 namespace engine {
-class Animator;
 class MeshRenderer;
 class Scene;
 class SpriteRenderer;
@@ -71,12 +69,7 @@ class BotMovementZone : public Footballer {
     // A clone of the Multiply skill: placed and released at once by its respawn, and ticked by
     // every rendered frame as well.
     bool skillbot = false;
-    engine::SpriteRenderer* sp = nullptr;
     engine::SpriteRenderer* borderSP = nullptr;
-    engine::SpriteRenderer* shootAreaSp = nullptr;
-    engine::SpriteRenderer* playerFace = nullptr;
-    engine::Transform* avatarTransform = nullptr;
-    engine::Animator* anim = nullptr;
     engine::MeshRenderer* rend = nullptr;
     // Where the kits come from: the user's character's dressing.
     profile::EquipacionPersonaje* equipacionManager = nullptr;
@@ -94,7 +87,6 @@ class BotMovementZone : public Footballer {
     bool IsLeftSide() const { return team == Team::Left; }
     void SetStartPos(engine::Transform* start);
     void Respawn();
-    void SetAnimationState(AnimationState s);
     // The side's colour on the disc and its border, and its kit on the character: the rivals
     // wear the rival's kit, the team-mates the user's.
     void SetColor();

@@ -1,6 +1,7 @@
 #include "match/Footballer.hpp"
 
 #include "engine/Time.hpp"
+#include "engine/render/Animator.hpp"
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchServices.hpp"
@@ -25,6 +26,25 @@ void TrailOfBall(engine::Color color) {
 Footballer::Footballer(sim::Fixed speed) : maxVelocity(speed) {}
 
 Footballer::~Footballer() = default;
+
+void Footballer::SetAnimationState(AnimationState s) {
+    if (anim == nullptr) {
+        return;
+    }
+    switch (s) {
+        case AnimationState::Idle:
+            anim->SetTrigger("idle");
+            break;
+        case AnimationState::Run:
+            anim->SetTrigger("run");
+            break;
+        case AnimationState::Celebrate:
+            anim->SetTrigger(CelebrationTrigger());
+            break;
+        default:
+            break;
+    }
+}
 
 bool Footballer::PressSkill() {
     if (Now() - skillStartedAt < static_cast<float>(skillCooldown)) {

@@ -3,10 +3,17 @@
 #include <cstdint>
 
 #include "engine/Color.hpp"
+#include "match/AnimationState.hpp"
 #include "match/MatchBehaviour.hpp"
 #include "match/SkillType.hpp"
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
 
 namespace match {
 
@@ -14,12 +21,19 @@ namespace match {
 // skill with its clock. A press starts a use on the next tick; the use lasts skillTime real
 // seconds and then ends on the first tick past them; the next press needs skillCooldown real
 // seconds from that end. The effects that every player may carry act on the player's own body
-// and fields.
+// and fields. Both are drawn alike: a disc, the ring of the shot's reach, a face and a character
+// that turns and plays idle, run and celebration animations.
 class Footballer : public MatchBehaviour {
   public:
     sim::Fixed maxVelocity;
     sim::Fixed shootDistance = sim::Fixed::FromDouble(2.5);
     sim::Fixed shootForce = 95;
+
+    engine::SpriteRenderer* sp = nullptr;
+    engine::SpriteRenderer* shootAreaSp = nullptr;
+    engine::SpriteRenderer* playerFace = nullptr;
+    engine::Transform* avatarTransform = nullptr;
+    engine::Animator* anim = nullptr;
 
     SkillType skillSelected = SkillType::None;
     // Real seconds of the current use; 0 would be a use without end.
@@ -34,6 +48,8 @@ class Footballer : public MatchBehaviour {
     bool skillInProgress = false;
 
     ~Footballer() override;
+
+    void SetAnimationState(AnimationState s);
 
     // Starts a use unless the player is still cooling down; returns whether it did.
     bool PressSkill();
@@ -67,6 +83,8 @@ class Footballer : public MatchBehaviour {
     void SkillTick();
     // The ball's trail while this player's use runs.
     virtual engine::Color SkillTrailColor() const = 0;
+    // The character's animation trigger for a celebration.
+    virtual const char* CelebrationTrigger() const { return "celebrate"; }
     // A press took effect.
     virtual void SkillPressed() {}
     // The start effect has just been applied.

@@ -233,6 +233,15 @@ Looks Dress(Scene& scene, GameObject& root, float radius, float shootDistance, C
     return looks;
 }
 
+// Hands a player the pieces it drives; the trim goes by a name of each side's own.
+void Wear(Footballer& player, const Looks& looks) {
+    player.sp = looks.disc;
+    player.shootAreaSp = looks.shootArea;
+    player.playerFace = looks.face;
+    player.avatarTransform = looks.avatar;
+    player.anim = looks.animator;
+}
+
 void Pitch(Scene& scene, const PitchLayout& layout) {
     GameObject& pitch = Object(scene, "Pitch", {}, nullptr, 0.1F);
     const float length = 2.0F * layout.halfSize.x;
@@ -351,12 +360,8 @@ void Player(Scene& scene, const PitchLayout& layout) {
     auto& player = object.AddComponent<PlayerMovement>();
     const Looks looks =
         Dress(scene, object, layout.player.radius, player.shootDistance.ToFloat(), kUserKit, true);
-    player.sp = looks.disc;
+    Wear(player, looks);
     player.bgGradient = looks.trim;
-    player.shootAreaSp = looks.shootArea;
-    player.playerFace = looks.face;
-    player.avatarTransform = looks.avatar;
-    player.anim = looks.animator;
     GameObject& request =
         Object(scene, "BallRequest", {0.0F, layout.player.radius + 1.2F}, &object);
     Flat(request, MatchSprites::Arrow(), kUserKit, {1.4F, 1.4F}, 16);
@@ -374,12 +379,8 @@ engine::Prefab BotTemplate(Scene& scene, const PitchLayout& layout) {
                               const Looks looks =
                                   Dress(scene, object, body.radius, bot.shootDistance.ToFloat(),
                                         kLeftKit, false);
-                              bot.sp = looks.disc;
+                              Wear(bot, looks);
                               bot.borderSP = looks.trim;
-                              bot.shootAreaSp = looks.shootArea;
-                              bot.playerFace = looks.face;
-                              bot.avatarTransform = looks.avatar;
-                              bot.anim = looks.animator;
                               bot.rend = looks.body;
                               MatchPresentation::AddIndicator(scene, object, bot);
                               MatchSimulation* host = MatchSimulation::Of(scene);

@@ -8,7 +8,6 @@
 #include "engine/Prefs.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "match/BallMovement.hpp"
 #include "match/EnterColliderTutorial.hpp"
@@ -75,24 +74,6 @@ sim::SimRoutine PlayerMovement::RespawnRoutine() {
     co_await sim::WaitSim{3};
     SetAnimationState(AnimationState::Run);
     canMove = true;
-}
-
-void PlayerMovement::SetAnimationState(AnimationState s) {
-    if (anim == nullptr) {
-        return;
-    }
-    switch (s) {
-        case AnimationState::Idle:
-            anim->SetTrigger("idle");
-            break;
-        // The user's character has no celebration of its own: it runs.
-        case AnimationState::Run:
-        case AnimationState::Celebrate:
-            anim->SetTrigger("run");
-            break;
-        default:
-            break;
-    }
 }
 
 bool PlayerMovement::IsBallRequesting() {

@@ -9,7 +9,6 @@
 #include "sim/SimRoutine.hpp"
 
 namespace engine {
-class Animator;
 class GameObject;
 class SpriteRenderer;
 class Transform;
@@ -38,12 +37,7 @@ class PlayerMovement : public Footballer {
     sim::Fixed horizontal;
     sim::Fixed vertical;
     engine::Transform* startPos = nullptr;
-    engine::SpriteRenderer* sp = nullptr;
     engine::SpriteRenderer* bgGradient = nullptr;
-    engine::SpriteRenderer* shootAreaSp = nullptr;
-    engine::SpriteRenderer* playerFace = nullptr;
-    engine::Transform* avatarTransform = nullptr;
-    engine::Animator* anim = nullptr;
     AnimationState previousState = AnimationState::None;
     engine::GameObject* ballRequestObj = nullptr;
     // Real seconds. Before any tap and any request both lie far back, so that neither a first
@@ -66,7 +60,6 @@ class PlayerMovement : public Footballer {
     void SetStartPos(engine::Transform* t);
     void MoveToStartPos();
     void Respawn();
-    void SetAnimationState(AnimationState s);
     bool IsLeftSide() const { return true; }
     // A pass request lasts two seconds; the marker over the player shows exactly while it does.
     bool IsBallRequesting();
@@ -103,6 +96,8 @@ class PlayerMovement : public Footballer {
     engine::Color SkillTrailColor() const override;
     void SkillPressed() override;
     void SkillStarted() override;
+    // The user's character has no celebration of its own: it runs.
+    const char* CelebrationTrigger() const override { return "run"; }
 
   private:
     engine::Routine MoveToStartPosNextFrame();
