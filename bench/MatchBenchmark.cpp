@@ -4,7 +4,7 @@
 #include "engine/Prefs.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -22,7 +22,7 @@ void BM_IdleMatchTwoASide(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         engine::Engine engine;
-        match::HomeManager::ResetProcessState();
+        shell::HomeManager::ResetProcessState();
         profile::ElementosDelUsuario::ResetProcessState();
         engine::Prefs::SetInt("primeraPartida", 1);
         match::GameSceneBuilder::Register(engine.scenes());

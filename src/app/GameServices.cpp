@@ -2,7 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "platform/AnalyticsSdk.hpp"
 #include "platform/AttributionSdk.hpp"
 #include "platform/CrashReportingSdk.hpp"
@@ -24,7 +24,7 @@ void GameServices::Start(engine::Engine& engine) {
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
     profile::ElementosDelUsuario::ResetProcessState();
-    match::HomeManager::ResetProcessState();
+    shell::HomeManager::ResetProcessState();
     shell::I18NDictionary::InitXML();
 
     engine::GameObject& services = engine.scenes().persistentScene().CreateObject("Services");

@@ -8,7 +8,7 @@
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
@@ -27,11 +27,11 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     engine.random().Seed(seed);
     // Only a match that is photographed needs its picture kept up to date.
     engine.watched = snapshot != nullptr;
-    match::HomeManager::ResetProcessState();
+    shell::HomeManager::ResetProcessState();
     profile::ElementosDelUsuario::ResetProcessState();
     match::GameManager::instance = nullptr;
     match::GameManager::ball = nullptr;
-    match::HomeManager::NumPlayers = players;
+    shell::HomeManager::NumPlayers = players;
     // A profile that has played before (no tutorial) in the division asked for.
     engine::Prefs::SetInt("primeraPartida", 1);
     engine::Prefs::SetInt(profile::PrefsKeys::kUserDivision, division);

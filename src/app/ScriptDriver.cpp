@@ -20,7 +20,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 
 namespace app {
 
@@ -282,16 +282,16 @@ void ScriptDriver::SetUp(const Command& command) {
             engine::Prefs::SetString(command.name, command.text);
             break;
         case Kind::ModePlayers:
-            match::HomeManager::NumPlayers = static_cast<int>(command.count);
+            shell::HomeManager::NumPlayers = static_cast<int>(command.count);
             break;
         case Kind::ModeDaily:
-            match::HomeManager::dailyChallenge = command.flag;
+            shell::HomeManager::dailyChallenge = command.flag;
             break;
         case Kind::ModeHoldBots:
             holdBots_ = command.flag;
             break;
         default:
-            match::HomeManager::segundaHabilidad = command.flag;
+            shell::HomeManager::segundaHabilidad = command.flag;
             break;
     }
 }

@@ -16,7 +16,7 @@
 #include "match/BallMovement.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "match/MatchServices.hpp"
 #include "match/PlayerIndicator.hpp"
 #include "match/PlayerMovement.hpp"
@@ -85,8 +85,8 @@ void GameManager::Awake() {
     if (engine::Prefs::GetInt("primeraPartida") <= 0) {
         isTutorial = true;
         engine::Prefs::SetInt("primeraPartida", 1);
-        numeroJugadores = HomeManager::NumPlayers;
-        HomeManager::NumPlayers = 0;
+        numeroJugadores = shell::HomeManager::NumPlayers;
+        shell::HomeManager::NumPlayers = 0;
         Show(basicTutorial, false);
         Show(advanceTutorial, true);
     } else {
@@ -101,15 +101,15 @@ void GameManager::Awake() {
     InstantiateBots();
     SetUserNames();
 
-    MatchServices::BeginGame(HomeManager::NumPlayers);
+    MatchServices::BeginGame(shell::HomeManager::NumPlayers);
     MatchServices::LogScreen(kMatchScene);
 
     const std::int32_t played = engine::Prefs::GetInt("partidoJugado") + 1;
     MatchServices::SetPartidoJugado(played);
     engine::Prefs::SetInt("partidoJugado", played);
 
-    if (HomeManager::dailyChallenge && !isTutorial) {
-        gameMaxTime = HomeManager::NumPlayers == 1 ? 30 : HomeManager::NumPlayers == 2 ? 25 : 20;
+    if (shell::HomeManager::dailyChallenge && !isTutorial) {
+        gameMaxTime = shell::HomeManager::NumPlayers == 1 ? 30 : shell::HomeManager::NumPlayers == 2 ? 25 : 20;
         Write(textoReto, ReplaceAll(MatchServices::Translate("ExplicacionReto"), "$$$",
                                     std::to_string(gameMaxTime)));
         Show(popChallenge, true);
@@ -127,11 +127,11 @@ void GameManager::InstantiateBots() {
             zone->team = team;
         }
     };
-    for (int i = 0; i < HomeManager::NumPlayers; ++i) {
+    for (int i = 0; i < shell::HomeManager::NumPlayers; ++i) {
         make(Team::Right);
     }
-    if (!HomeManager::dailyChallenge) {
-        for (int i = 0; i < HomeManager::NumPlayers - 1; ++i) {
+    if (!shell::HomeManager::dailyChallenge) {
+        for (int i = 0; i < shell::HomeManager::NumPlayers - 1; ++i) {
             make(Team::Left);
         }
     }
@@ -154,7 +154,7 @@ void GameManager::SimulateSetup() {
     DrawRandomSkill();
     SetSkillName();
     SetRandomSkillName();
-    if (!HomeManager::segundaHabilidad && randomSkillImage != nullptr) {
+    if (!shell::HomeManager::segundaHabilidad && randomSkillImage != nullptr) {
         randomSkillImage->gameObject().SetActive(false);
     }
 
@@ -170,7 +170,7 @@ void GameManager::SimulateSetup() {
 
     FindPlayersAndGiveStartPositions();
 
-    if (!HomeManager::dailyChallenge || isTutorial) {
+    if (!shell::HomeManager::dailyChallenge || isTutorial) {
         Respawn();
     } else {
         gamePaused = true;
@@ -214,13 +214,13 @@ void GameManager::FindPlayersAndGiveStartPositions() {
     // The user's player is found here already: its start position comes from this step, and the
     // freeze before the first kick-off must reach it.
     player = gameObject().scene().FindObjectOfType<PlayerMovement>(true);
-    const int numPlayers = HomeManager::NumPlayers;
+    const int numPlayers = shell::HomeManager::NumPlayers;
     auto spawn = [](const std::vector<engine::Transform*>& points, std::size_t index) {
         return index < points.size() ? points[index] : nullptr;
     };
     if (player != nullptr) {
         engine::Transform* start = nullptr;
-        if (HomeManager::dailyChallenge && !isTutorial) {
+        if (shell::HomeManager::dailyChallenge && !isTutorial) {
             start = dailyRespawn;
         } else {
             start = spawn(leftSpawnPoints, numPlayers == 1 ? 2 : 0);
@@ -388,18 +388,18 @@ void GameManager::CountGoal(Team scorer) {
     }
     Show(goalPanel, true);
     if (rivals) {
-        ShowCelebration(HomeManager::NumPlayers == 2 ? halfRival : FullGoal);
+        ShowCelebration(shell::HomeManager::NumPlayers == 2 ? halfRival : FullGoal);
     }
     Show(rivals ? leftConfeti : rightConfeti, true);
     StartCoroutine(HideConfetti());
     SoundManager::Goal();
     DestroyBotSkill();
     if (!rivals) {
-        if (HomeManager::dailyChallenge && !isTutorial) {
+        if (shell::HomeManager::dailyChallenge && !isTutorial) {
             ShowFinalScreen();
             return;
         }
-        ShowCelebration(HomeManager::NumPlayers == 2 ? halfGoal : FullGoal);
+        ShowCelebration(shell::HomeManager::NumPlayers == 2 ? halfGoal : FullGoal);
     }
 }
 
@@ -422,7 +422,7 @@ void GameManager::ShowFinalScreen() {
     gameEnded = true;
     StartCoroutine(OpenFinalScreen());
     StopAllPlayers();
-    MatchServices::FinishGame(HomeManager::NumPlayers, goalsLeft, goalsRight);
+    MatchServices::FinishGame(shell::HomeManager::NumPlayers, goalsLeft, goalsRight);
 }
 
 engine::Routine GameManager::OpenFinalScreen() {
@@ -471,7 +471,7 @@ void GameManager::NextChallenge() {
 }
 
 engine::Routine GameManager::FinishTutorial() {
-    HomeManager::NumPlayers = numeroJugadores;
+    shell::HomeManager::NumPlayers = numeroJugadores;
     co_await engine::WaitForSeconds{kTutorialEndDelay};
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
     // Without a rival search in this build the next match starts at once.

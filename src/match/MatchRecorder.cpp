@@ -4,7 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ui/Button.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "match/MatchRecording.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/SkillKeys.hpp"
@@ -51,10 +51,10 @@ void MatchRecorder::Begin(const std::string& firstScene, std::uint64_t seed) {
     MatchRecording header;
     header.seed = seed;
     header.firstScene = firstScene;
-    header.numPlayers = HomeManager::NumPlayers;
-    header.dailyChallenge = HomeManager::dailyChallenge;
-    header.segundaHabilidad = HomeManager::segundaHabilidad;
-    header.noInterstitial = HomeManager::NoInterstitial;
+    header.numPlayers = shell::HomeManager::NumPlayers;
+    header.dailyChallenge = shell::HomeManager::dailyChallenge;
+    header.segundaHabilidad = shell::HomeManager::segundaHabilidad;
+    header.noInterstitial = shell::HomeManager::NoInterstitial;
     for (const std::string& key : ProfileKeys()) {
         if (const auto value = engine_.prefsStore().ReadInt(key)) {
             header.ints[key] = *value;

@@ -7,7 +7,7 @@
 #include "engine/MemoryPrefsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "match/GameManager.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "match/MatchTickLog.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/I18NDictionary.hpp"
@@ -54,10 +54,10 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
         prefs->WriteText(key, text);
     }
     engine::Engine engine(std::move(prefs), recording.seed);
-    HomeManager::NumPlayers = recording.numPlayers;
-    HomeManager::dailyChallenge = recording.dailyChallenge;
-    HomeManager::segundaHabilidad = recording.segundaHabilidad;
-    HomeManager::NoInterstitial = recording.noInterstitial;
+    shell::HomeManager::NumPlayers = recording.numPlayers;
+    shell::HomeManager::dailyChallenge = recording.dailyChallenge;
+    shell::HomeManager::segundaHabilidad = recording.segundaHabilidad;
+    shell::HomeManager::NoInterstitial = recording.noInterstitial;
     profile::ElementosDelUsuario::ResetProcessState();
     GameManager::instance = nullptr;
     GameManager::ball = nullptr;

@@ -25,7 +25,7 @@ class AnalyticsZun : public engine::Component {
     platform::DependencyStatus dependencyStatus() const { return dependencyStatus_->load(); }
 
     static void LogScreen(const std::string& screen);
-    // numPlayers is the players a side of the match (HomeManager::NumPlayers).
+    // numPlayers is the players a side of the match (shell::HomeManager::NumPlayers).
     static void BeginGame(int numPlayers);
     static void First_game_Began();
     // The user's side is the left one.

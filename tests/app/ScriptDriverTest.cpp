@@ -23,7 +23,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -199,16 +199,16 @@ expect pref text user_name "Zoë Ann"
 }
 
 TEST_F(ScriptDriverTest, ModeSetsTheNextMatchAndEachSettingKeepsTheOthers) {
-    match::HomeManager::ResetProcessState();
+    shell::HomeManager::ResetProcessState();
     Run("mode players 1\nmode daily true\n");
-    EXPECT_EQ(match::HomeManager::NumPlayers, 1);
-    EXPECT_TRUE(match::HomeManager::dailyChallenge);
-    EXPECT_FALSE(match::HomeManager::segundaHabilidad);
+    EXPECT_EQ(shell::HomeManager::NumPlayers, 1);
+    EXPECT_TRUE(shell::HomeManager::dailyChallenge);
+    EXPECT_FALSE(shell::HomeManager::segundaHabilidad);
     Run("mode second-skill true\nmode daily false\nmode players 4\n");
-    EXPECT_EQ(match::HomeManager::NumPlayers, 4);
-    EXPECT_FALSE(match::HomeManager::dailyChallenge);
-    EXPECT_TRUE(match::HomeManager::segundaHabilidad);
-    match::HomeManager::ResetProcessState();
+    EXPECT_EQ(shell::HomeManager::NumPlayers, 4);
+    EXPECT_FALSE(shell::HomeManager::dailyChallenge);
+    EXPECT_TRUE(shell::HomeManager::segundaHabilidad);
+    shell::HomeManager::ResetProcessState();
 }
 
 TEST_F(ScriptDriverTest, ATapOnAButtonThatCannotBePressedDoesNothing) {

@@ -10,7 +10,7 @@
 #include "engine/Scene.hpp"
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
 
@@ -20,7 +20,7 @@
 class BotFixture : public MatchFixture {
   protected:
     void StartMatch(int playersASide) {
-        match::HomeManager::NumPlayers = playersASide;
+        shell::HomeManager::NumPlayers = playersASide;
         MatchFixture::StartMatch();
         ASSERT_NE(player, nullptr);
         for (match::BotMovementZone* bot : match::BotMovementZone::AllBots(*scene)) {

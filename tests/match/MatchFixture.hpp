@@ -16,7 +16,7 @@
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
 #include "profile/CelebracionesGol.hpp"
@@ -37,7 +37,7 @@ class MatchFixture : public testing::Test {
     static constexpr int kPlacedAfterGoalTicks = 300;
 
     MatchFixture() {
-        match::HomeManager::ResetProcessState();
+        shell::HomeManager::ResetProcessState();
         profile::ElementosDelUsuario::ResetProcessState();
         match::GameManager::instance = nullptr;
         match::GameManager::ball = nullptr;

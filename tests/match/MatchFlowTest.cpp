@@ -9,7 +9,7 @@
 namespace {
 
 using match::GameManager;
-using match::HomeManager;
+using shell::HomeManager;
 using match::Team;
 
 class MatchFlowTest : public MatchFixture {
@@ -69,7 +69,7 @@ TEST_F(MatchFlowTest, TheRivalsLeadIsMarkedOneSecondIn) {
 }
 
 TEST_F(MatchFlowTest, AfterAGoalTheSideThatConcededRestartsTwentyUnitsForward) {
-    HomeManager::NumPlayers = 2;
+    shell::HomeManager::NumPlayers = 2;
     HoldBots();
     StartMatch();
     RunToKickOff();
@@ -166,7 +166,7 @@ TEST_F(MatchFlowTest, TheThirdGoalEndsTheMatchAndTheResultScreenFollowsTwoSecond
 }
 
 TEST_F(MatchFlowTest, TheClockShowsZeroForOneCountedSecondBeforeTheEnd) {
-    HomeManager::NumPlayers = 2;
+    shell::HomeManager::NumPlayers = 2;
     // Nobody moves the ball, so the match lasts until the clock ends it.
     HoldBots();
     StartMatch();
@@ -201,8 +201,8 @@ TEST_F(MatchFlowTest, TheClockShowsZeroForOneCountedSecondBeforeTheEnd) {
 }
 
 TEST_F(MatchFlowTest, ADailyChallengeIsWonAtOnceByTheUsersGoalAndLostAtTheClock) {
-    HomeManager::dailyChallenge = true;
-    HomeManager::NumPlayers = 1;
+    shell::HomeManager::dailyChallenge = true;
+    shell::HomeManager::NumPlayers = 1;
     StartMatch();
     manager->IrRespawn();
     RunToKickOff();
@@ -231,7 +231,7 @@ TEST_F(MatchFlowTest, ADailyChallengeIsWonAtOnceByTheUsersGoalAndLostAtTheClock)
 
 TEST_F(MatchFlowTest, TheTutorialStopsAtTheSpotShootsOnTheSecondFingerAndEndsWithAGoal) {
     engine::Prefs::SetInt("primeraPartida", 0);
-    HomeManager::NumPlayers = 3;
+    shell::HomeManager::NumPlayers = 3;
     StartMatch();
     RunToKickOff();
     EXPECT_TRUE(manager->advanceTutorialPart1->activeSelf());
@@ -261,7 +261,7 @@ TEST_F(MatchFlowTest, TheTutorialStopsAtTheSpotShootsOnTheSecondFingerAndEndsWit
 
     engine::Scene* tutorial = scene;
     GameManager::AddScoreRight();
-    EXPECT_EQ(HomeManager::NumPlayers, 3) << "the chosen mode comes back";
+    EXPECT_EQ(shell::HomeManager::NumPlayers, 3) << "the chosen mode comes back";
     Frames(149);
     EXPECT_EQ(engine.scenes().activeScene(), tutorial);
     Frames(2);

@@ -8,24 +8,24 @@
 
 namespace {
 
-using match::HomeManager;
+using shell::HomeManager;
 using match::Team;
 
 using MatchSetupTest = MatchFixture;
 
 TEST_F(MatchSetupTest, TheVeryFirstMatchIsTheTutorialWithoutComputerPlayersAndOnlyOnce) {
     engine::Prefs::SetInt("primeraPartida", 0);
-    HomeManager::NumPlayers = 3;
+    shell::HomeManager::NumPlayers = 3;
     StartMatch();
     EXPECT_TRUE(manager->isTutorial);
     EXPECT_EQ(engine::Prefs::GetInt("primeraPartida"), 1);
-    EXPECT_EQ(HomeManager::NumPlayers, 0);
+    EXPECT_EQ(shell::HomeManager::NumPlayers, 0);
     EXPECT_EQ(manager->numeroJugadores, 3);
     EXPECT_TRUE(manager->Bots().empty());
     EXPECT_TRUE(manager->advanceTutorial->activeSelf());
     EXPECT_FALSE(manager->basicTutorial->activeSelf());
 
-    HomeManager::NumPlayers = 3;
+    shell::HomeManager::NumPlayers = 3;
     StartMatch();
     EXPECT_FALSE(manager->isTutorial);
     EXPECT_EQ(manager->Bots().size(), 5U);
@@ -47,7 +47,7 @@ TEST_F(MatchSetupTest, EverySideStartsOnItsSpawnPointsWithTheUserLastInTheLeftTe
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.numPlayers);
-        HomeManager::NumPlayers = c.numPlayers;
+        shell::HomeManager::NumPlayers = c.numPlayers;
         StartMatch();
         EXPECT_EQ(player->Transform().Position(), PointOf(manager->leftSpawnPoints[c.userSpawn]));
         const auto left = Bots(Team::Left);
@@ -75,8 +75,8 @@ TEST_F(MatchSetupTest, TheDailyChallengeSetsItsTimeLimitAndWaitsForItsStartContr
     for (const auto& [numPlayers, limit] :
          std::vector<std::pair<int, int>>{{1, 30}, {2, 25}, {3, 20}}) {
         SCOPED_TRACE(numPlayers);
-        HomeManager::dailyChallenge = true;
-        HomeManager::NumPlayers = numPlayers;
+        shell::HomeManager::dailyChallenge = true;
+        shell::HomeManager::NumPlayers = numPlayers;
         StartMatch();
         EXPECT_EQ(manager->gameMaxTime, limit);
         EXPECT_TRUE(manager->popChallenge->activeSelf());
@@ -129,7 +129,7 @@ TEST_F(MatchSetupTest, TheSecondSkillIsNeverTheEquippedOne) {
 TEST_F(MatchSetupTest, WithoutTheSecondSkillItsButtonIsHidden) {
     StartMatch();
     EXPECT_FALSE(manager->randomSkillImage->gameObject().activeSelf());
-    HomeManager::segundaHabilidad = true;
+    shell::HomeManager::segundaHabilidad = true;
     StartMatch();
     EXPECT_TRUE(manager->randomSkillImage->gameObject().activeSelf());
 }

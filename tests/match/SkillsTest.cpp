@@ -27,7 +27,7 @@ class SkillFixture : public MatchFixture {
             SetUses(equipped, uses);
         }
         engine::Prefs::SetInt("nivelFuerza", strength);
-        match::HomeManager::NumPlayers = playersASide;
+        shell::HomeManager::NumPlayers = playersASide;
         HoldBots();
         StartMatch();
         RunToKickOff();
@@ -241,7 +241,7 @@ TEST_F(SkillFixture, AGoalRemovesTheClonesAtOnceWhileTheUseRunsOn) {
 }
 
 TEST_F(SkillFixture, TheSecondSkillSpendsNoUseOfEitherSkill) {
-    match::HomeManager::segundaHabilidad = true;
+    shell::HomeManager::segundaHabilidad = true;
     Play(SkillType::PushPlayers, 3);
     SetUses(SkillType::Multiply, 5);
     manager->randomSkill = SkillType::Multiply;
@@ -257,7 +257,7 @@ TEST_F(SkillFixture, TheSecondSkillSpendsNoUseOfEitherSkill) {
 }
 
 TEST_F(SkillFixture, BothButtonsShareOneCoolDownThatFillsThemAlike) {
-    match::HomeManager::segundaHabilidad = true;
+    shell::HomeManager::segundaHabilidad = true;
     Play(SkillType::Teleport, 5);
     manager->randomSkill = SkillType::SuperSpeed;
     const Fixed speed = player->maxVelocity;
@@ -321,7 +321,7 @@ TEST_F(SkillFixture, APauseCountsNeitherTowardTheUseNorTheCoolDown) {
 }
 
 TEST_F(SkillFixture, WithoutUsesOnlyTheSecondSkillCanBePressed) {
-    match::HomeManager::segundaHabilidad = true;
+    shell::HomeManager::segundaHabilidad = true;
     Play(SkillType::GiantPlayer, 0);
     manager->randomSkill = SkillType::Teleport;
     EXPECT_FALSE(Button(manager->skillImage).interactable);
@@ -361,7 +361,7 @@ TEST_F(SkillFixture, AStoredValueThatNamesNoSkillIsThePush) {
 }
 
 TEST_F(SkillFixture, TheKeysPressTheButtons) {
-    match::HomeManager::segundaHabilidad = true;
+    shell::HomeManager::segundaHabilidad = true;
     Play(SkillType::GiantPlayer, 2);
     engine.input().SetKey("Q", true);
     Frames(1);

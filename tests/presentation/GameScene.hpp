@@ -7,7 +7,7 @@
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 
 // The "Game" scene of an ordinary two-a-side match, loaded and one frame in.
@@ -15,13 +15,13 @@ class GameScene : public testing::Test {
   protected:
     GameScene() {
         profile::ElementosDelUsuario::ResetProcessState();
-        match::HomeManager::ResetProcessState();
+        shell::HomeManager::ResetProcessState();
         engine::Prefs::SetInt("primeraPartida", 1);
         engine::Prefs::SetInt("configSonido", 1);
     }
     ~GameScene() override {
         profile::ElementosDelUsuario::ResetProcessState();
-        match::HomeManager::ResetProcessState();
+        shell::HomeManager::ResetProcessState();
     }
 
     void Load() {

@@ -1,6 +1,6 @@
-#include "match/HomeManager.hpp"
+#include "shell/HomeManager.hpp"
 
-namespace match {
+namespace shell {
 
 void HomeManager::ResetProcessState() {
     NumPlayers = 2;
@@ -9,4 +9,4 @@ void HomeManager::ResetProcessState() {
     NoInterstitial = false;
 }
 
-}  // namespace match
+}  // namespace shell

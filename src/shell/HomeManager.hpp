@@ -1,6 +1,6 @@
 #pragma once
 
-namespace match {
+namespace shell {
 
 // The mode of the next match, chosen on the home screen and read by the match and its result
 // screen. These values live for the process and are never saved; the home screen writes them.
@@ -18,4 +18,4 @@ class HomeManager {
     static void ResetProcessState();
 };
 
-}  // namespace match
+}  // namespace shell
