@@ -4,8 +4,8 @@
 #include "engine/Prefs.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "shell/HomeManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace {

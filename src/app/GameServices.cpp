@@ -2,7 +2,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "shell/HomeManager.hpp"
 #include "platform/AnalyticsSdk.hpp"
 #include "platform/AttributionSdk.hpp"
 #include "platform/CrashReportingSdk.hpp"
@@ -14,6 +13,7 @@
 #include "shell/AnalyticsZun.hpp"
 #include "shell/AttributionStart.hpp"
 #include "shell/CrashReportInit.hpp"
+#include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace app {

@@ -8,10 +8,10 @@
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "shell/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace app {

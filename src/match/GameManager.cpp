@@ -16,13 +16,13 @@
 #include "match/BallMovement.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
-#include "shell/HomeManager.hpp"
 #include "match/MatchServices.hpp"
 #include "match/PlayerIndicator.hpp"
 #include "match/PlayerMovement.hpp"
 #include "match/SkillTable.hpp"
 #include "match/SoundManager.hpp"
 #include "profile/CelebracionesGol.hpp"
+#include "shell/HomeManager.hpp"
 #include "sim/WaitSim.hpp"
 
 namespace match {
@@ -109,7 +109,9 @@ void GameManager::Awake() {
     engine::Prefs::SetInt("partidoJugado", played);
 
     if (shell::HomeManager::dailyChallenge && !isTutorial) {
-        gameMaxTime = shell::HomeManager::NumPlayers == 1 ? 30 : shell::HomeManager::NumPlayers == 2 ? 25 : 20;
+        gameMaxTime = shell::HomeManager::NumPlayers == 1   ? 30
+                      : shell::HomeManager::NumPlayers == 2 ? 25
+                                                            : 20;
         Write(textoReto, ReplaceAll(MatchServices::Translate("ExplicacionReto"), "$$$",
                                     std::to_string(gameMaxTime)));
         Show(popChallenge, true);

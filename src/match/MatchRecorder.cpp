@@ -4,10 +4,10 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ui/Button.hpp"
-#include "shell/HomeManager.hpp"
 #include "match/MatchRecording.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/SkillKeys.hpp"
+#include "shell/HomeManager.hpp"
 
 namespace match {
 

@@ -7,9 +7,9 @@
 #include "engine/MemoryPrefsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "match/GameManager.hpp"
-#include "shell/HomeManager.hpp"
 #include "match/MatchTickLog.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace match {

@@ -23,9 +23,9 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
-#include "shell/HomeManager.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/Scenes.hpp"
+#include "shell/HomeManager.hpp"
 
 namespace {
 

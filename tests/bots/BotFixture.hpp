@@ -10,9 +10,9 @@
 #include "engine/Scene.hpp"
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
-#include "shell/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
+#include "shell/HomeManager.hpp"
 
 // A fresh process in a "Game" scene of the given size whose simulation has started: everybody
 // stands frozen on the marks of the first kick-off. Frames last one tick. Tests put the players

@@ -16,11 +16,11 @@
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "shell/HomeManager.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
 #include "profile/CelebracionesGol.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
 // A fresh process with the "Game" scene registered. Frames last one tick (0.02 s), so that a

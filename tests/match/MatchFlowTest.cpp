@@ -9,8 +9,8 @@
 namespace {
 
 using match::GameManager;
-using shell::HomeManager;
 using match::Team;
+using shell::HomeManager;
 
 class MatchFlowTest : public MatchFixture {
   protected:

@@ -8,8 +8,8 @@
 
 namespace {
 
-using shell::HomeManager;
 using match::Team;
+using shell::HomeManager;
 
 using MatchSetupTest = MatchFixture;
 

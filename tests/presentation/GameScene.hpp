@@ -7,8 +7,8 @@
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
 #include "match/GameSceneBuilder.hpp"
-#include "shell/HomeManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/HomeManager.hpp"
 
 // The "Game" scene of an ordinary two-a-side match, loaded and one frame in.
 class GameScene : public testing::Test {
