@@ -8,6 +8,7 @@
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
+#include "platform/HttpClientPoll.hpp"
 #include "platform/Settings.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/AnalyticsZun.hpp"
@@ -31,6 +32,7 @@ void GameServices::Start(engine::Engine& engine) {
     services.AddComponent<shell::CrashReportInit>();
     services.AddComponent<shell::AnalyticsZun>();
     services.AddComponent<shell::AttributionStart>();
+    services.AddComponent<platform::HttpClientPoll>();
 }
 
 }  // namespace app
