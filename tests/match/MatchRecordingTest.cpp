@@ -174,9 +174,9 @@ TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
 }
 
 TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {
-    const auto registerScenes = [](engine::SceneManager& scenes) {
-        scenes.RegisterScene("Sample", [](engine::Scene&) {});
-        match::GameSceneBuilder::Register(scenes);
+    const auto registerScenes = [](engine::SceneManager& manager) {
+        manager.RegisterScene("Sample", [](engine::Scene&) {});
+        scenes::GameSceneBuilder::Register(manager);
     };
     std::istringstream nowhere(Header("firstScene", "\"Nowhere\"") + kFrame + kTick);
     EXPECT_THROW(MatchReplayer::Replay(MatchRecording::Read(nowhere), registerScenes),
