@@ -9,6 +9,7 @@
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
+#include "platform/HttpClientPoll.hpp"
 #include "platform/OverlayAds.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "platform/Settings.hpp"
@@ -42,6 +43,7 @@ void GameServices::Start(engine::Engine& engine) {
     services.AddComponent<shell::CrashReportInit>();
     services.AddComponent<shell::AnalyticsZun>();
     services.AddComponent<shell::AttributionStart>();
+    services.AddComponent<platform::HttpClientPoll>();
     services.AddComponent<shell::AdsZun>();
 }
 

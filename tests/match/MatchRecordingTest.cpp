@@ -22,8 +22,8 @@ class MatchRecordingTest : public MatchFixture {
         std::ostringstream out;
         match::MatchRecorder recorder(engine, out);
         engine::Prefs::SetString("user_name", "Ana");
-        recorder.Begin(match::GameSceneBuilder::kName, 4242);
-        engine.scenes().LoadScene(match::GameSceneBuilder::kName);
+        recorder.Begin(scenes::GameSceneBuilder::kName, 4242);
+        engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
         for (int frame = 0; frame < frames; ++frame) {
             if (match::GameManager::ball != nullptr && CurrentPlayer() != nullptr) {
                 const sim::FixedVec2 to = (match::GameManager::ball->Transform().Position() -
@@ -52,7 +52,7 @@ class MatchRecordingTest : public MatchFixture {
 
     static MatchReplayer::Result Replay(const std::string& text) {
         std::istringstream in(text);
-        return MatchReplayer::Replay(MatchRecording::Read(in), match::GameSceneBuilder::Register);
+        return MatchReplayer::Replay(MatchRecording::Read(in), scenes::GameSceneBuilder::Register);
     }
 };
 

@@ -25,9 +25,9 @@ std::string LoadFailure(const std::filesystem::path& override) {
     return "";
 }
 
-TEST(SettingsTest, ShippedDefaultsCarryNoKeysAndTheImageSearchAddress) {
+TEST(SettingsTest, ShippedDefaultsCarryNoKeysAndNoServiceAddress) {
     const Settings settings = Settings::Load(kShippedDefaults, std::nullopt);
-    EXPECT_EQ(settings.imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(settings.imageSearch.address.empty());
     EXPECT_TRUE(settings.imageSearch.apiKey.empty());
     EXPECT_TRUE(settings.analyticsKey.empty());
     EXPECT_TRUE(settings.attribution.devKey.empty());
@@ -48,7 +48,7 @@ TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
     })");
     const Settings settings = Settings::LoadForUser();
     EXPECT_EQ(settings.imageSearch.apiKey.Reveal(), "12345678-0123456789abcdef0123456789");
-    EXPECT_EQ(settings.imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(settings.imageSearch.address.empty());
     EXPECT_EQ(settings.attribution.devKey.Reveal(), "abcdefghijklmnopqrstuv");
     EXPECT_TRUE(settings.attribution.appStoreId.empty());
     EXPECT_EQ(settings.storePageAddress, "https://example.org/tovenyx");
@@ -60,7 +60,7 @@ TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
 TEST(SettingsTest, WithoutAUsersFileTheDefaultsApply) {
     TempFolder config;
     const ScopedEnv xdg("XDG_CONFIG_HOME", config.path().string());
-    EXPECT_EQ(Settings::LoadForUser().imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(Settings::LoadForUser().imageSearch.address.empty());
 }
 
 TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
