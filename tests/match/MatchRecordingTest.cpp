@@ -109,14 +109,38 @@ TEST_F(MatchRecordingTest, AChangedInputIsFoundAtTheFirstTickItChanges) {
 TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
     const char* broken[] = {
         "something else\n",
-        "tovenyx-recording 1\n{\"seed\": 1}\n",
-        "tovenyx-recording 1\n{\"seed\":\"1\",\"firstScene\":\"Game\",\"numPlayers\":2,"
+        "tovenyx-recording x\n",
+        "tovenyx-recording 2\n{\"seed\": 1}\n",
+        "tovenyx-recording 2\n{\"seed\":\"1\",\"firstScene\":\"Game\",\"numPlayers\":2,"
         "\"dailyChallenge\":false,\"segundaHabilidad\":false,\"noInterstitial\":false,"
         "\"ints\":{},\"texts\":{}}\nX what\n",
     };
     for (const char* text : broken) {
         std::istringstream in(text);
         EXPECT_THROW(MatchRecording::Read(in), MatchRecording::Error) << text;
+    }
+}
+
+// Checksums of another format can never match a replay: the recording is refused in one line
+// that says why, whatever follows the first line.
+TEST(MatchRecordingReadTest, ARecordingOfAnotherFormatIsRefusedInOneLine) {
+    const struct {
+        const char* first;
+        const char* says;
+    } cases[] = {
+        {"tovenyx-recording 1", "record the match again"},
+        {"tovenyx-recording 3", "newer version of the game"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(std::string(c.first) + "\n{}\nT 0 1 0 0 0 12\n");
+        try {
+            MatchRecording::Read(in);
+            ADD_FAILURE() << c.first << " was read";
+        } catch (const MatchRecording::Error& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
     }
 }
 
