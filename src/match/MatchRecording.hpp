@@ -48,6 +48,7 @@ class MatchRecording {
     static constexpr const char* kMagicPrefix = "tovenyx-recording ";
     static constexpr int kVersion = 2;
     static constexpr const char* kMagic = "tovenyx-recording 2";
+    static constexpr int kMaxPlayers = 4;
 
     std::uint64_t seed = 0;
     std::string firstScene;

@@ -1,6 +1,6 @@
 #include "scenes/Scenes.hpp"
 
-#include "match/GameSceneBuilder.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/SecondScene.hpp"
 
@@ -9,11 +9,11 @@ namespace scenes {
 void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(SampleScene::kName, SampleScene::Build);
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
-    match::GameSceneBuilder::Register(manager);
+    scenes::GameSceneBuilder::Register(manager);
 }
 
 const char* FirstScene() {
-    return match::GameSceneBuilder::kName;
+    return scenes::GameSceneBuilder::kName;
 }
 
 }  // namespace scenes
