@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/JsonText.hpp"
 #include "engine/Resources.hpp"
 #include "engine/XdgDirectories.hpp"
 #include "platform/SettingsError.hpp"
@@ -95,12 +96,11 @@ std::string ReadFile(const std::filesystem::path& file) {
 Json Parse(const std::filesystem::path& file) {
     const std::string text = ReadFile(file);
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser counts bytes from 1 and points at the last character it read.
-        const TextPosition position = TextPosition::Of(text, error.byte > 0 ? error.byte - 1 : 0);
+        return engine::JsonText::Parse(text);
+    } catch (const engine::JsonText::Error& error) {
+        const TextPosition position = TextPosition::Of(text, error.offset());
         throw SettingsError("settings file " + file.string() + " is malformed at " +
-                            position.ToString());
+                            position.ToString() + ": " + error.what());
     }
 }
 

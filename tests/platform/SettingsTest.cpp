@@ -65,9 +65,13 @@ TEST(SettingsTest, WithoutAUsersFileTheDefaultsApply) {
 
 TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* fault;
     };
+    std::string deep = "{\"analytics\": 1";
+    for (int i = 0; i < 3000; ++i) {
+        deep = "{\"a\": " + deep + "}";
+    }
     const Case cases[] = {
         // Syntax errors give the position.
         {"{\n  \"analytics\": { \"apiKey\": \"SECRET-1\" \n}", "malformed at line 3, column 2"},
@@ -83,6 +87,10 @@ TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
         {R"({"advertising": {"videoSeconds": 2.5}})", "must be a whole number from 1 to 60"},
         {R"({"advertising": {"videoSeconds": 600}})", "must be a whole number from 1 to 60"},
         {R"(["SECRET"])", "does not hold an object"},
+        // What the parser takes but the game cannot use safely.
+        {deep, "malformed at line 1, column 385: nested deeper than 64 levels"},
+        {R"({"analytics": {"apiKey": "SECRET", "n": 1e999}})",
+         "line 1, column 41: a number too large"},
     };
     for (const Case& c : cases) {
         TempFolder config;
