@@ -11,11 +11,8 @@ namespace {
 constexpr std::uint64_t kKeptFrames = 300;
 
 std::shared_ptr<const engine::Sprite> Paint(int width, int height, float radius) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = "RoundedBox";
-    sprite->width = width;
-    sprite->height = height;
-    sprite->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    engine::Sprite::PixelData pixels(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height));
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     for (int y = 0; y < height; ++y) {
@@ -28,10 +25,10 @@ std::shared_ptr<const engine::Sprite> Paint(int width, int height, float radius)
             const float outside = std::hypot(dx, dy) - radius;
             const float coverage = std::clamp(0.5F - outside, 0.0F, 1.0F);
             const auto alpha = static_cast<std::uint32_t>(std::lround(coverage * 255.0F));
-            sprite->pixels[static_cast<std::size_t>(y * width + x)] = (alpha << 24) | 0xFFFFFFU;
+            pixels[static_cast<std::size_t>(y * width + x)] = (alpha << 24) | 0xFFFFFFU;
         }
     }
-    return sprite;
+    return std::make_shared<const engine::Sprite>("RoundedBox", width, height, std::move(pixels));
 }
 
 }  // namespace
