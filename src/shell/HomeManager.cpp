@@ -1,5 +1,7 @@
 #include "shell/HomeManager.hpp"
 
+#include <utility>
+
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Prefs.hpp"
@@ -80,7 +82,8 @@ void HomeManager::Start() {
         SetActive(sobre, false);
         SetActive(sobreNotificacion, true);
     }
-    engine::Engine::Current().targetFrameRate = 30;
+    // A menu needs fewer frames than a match; the pace before it comes back when it ends.
+    previousFrameRate_ = std::exchange(engine::Engine::Current().targetFrameRate, kFrameRate);
     SetUserName();
     SetUserAvatar();
     SetDivisionData();
@@ -103,6 +106,12 @@ void HomeManager::Start() {
     ElementosDelUsuario::PrimeraTiradas();
     dailyChallenge = false;
     segundaHabilidad = false;
+}
+
+void HomeManager::OnDestroy() {
+    if (previousFrameRate_ && engine::Engine::HasCurrent()) {
+        engine::Engine::Current().targetFrameRate = *previousFrameRate_;
+    }
 }
 
 void HomeManager::Update() {
@@ -156,8 +165,11 @@ void HomeManager::PlayDailyChallenge() {
 }
 
 void HomeManager::Jugar() {
-    // The very first match is the tutorial, which needs no rival.
-    LoadScene(!FirstMatchPlayed() || dailyChallenge ? kGameScene : kRivalSearchScene);
+    // The very first match is the tutorial, which needs no rival. A build without the rival
+    // search goes straight to the match.
+    const bool search = FirstMatchPlayed() && !dailyChallenge &&
+                        engine::Engine::Current().scenes().HasScene(kRivalSearchScene);
+    LoadScene(search ? kRivalSearchScene : kGameScene);
 }
 
 void HomeManager::SetUserName() {

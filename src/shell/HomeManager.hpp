@@ -31,6 +31,7 @@ class HomeManager : public engine::Component {
     // The pop-up's buttons and the videos wait this long after the screen starts, so that a
     // tap meant for the screen before does not land on them.
     static constexpr float kButtonDelaySeconds = 2.0F;
+    static constexpr int kFrameRate = 30;
 
     // Players a side, the user included; the tutorial sets 0 while it runs.
     static inline int NumPlayers = 2;
@@ -81,12 +82,14 @@ class HomeManager : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void ChooseSize(int players);
     void ShowCash(std::int32_t cash);
 
     profile::Subscription cashChanged_;
+    std::optional<int> previousFrameRate_;
 };
 
 }  // namespace shell
