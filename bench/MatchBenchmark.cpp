@@ -3,8 +3,8 @@
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "match/GameManager.hpp"
-#include "match/GameSceneBuilder.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -25,8 +25,8 @@ void BM_IdleMatchTwoASide(benchmark::State& state) {
         shell::HomeManager::ResetProcessState();
         profile::ElementosDelUsuario::ResetProcessState();
         engine::Prefs::SetInt("primeraPartida", 1);
-        match::GameSceneBuilder::Register(engine.scenes());
-        engine.scenes().LoadScene(match::GameSceneBuilder::kName);
+        scenes::GameSceneBuilder::Register(engine.scenes());
+        engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
         engine.Frame(0.0);
         const match::GameManager* manager = match::GameManager::instance;
         while (!manager->gameEnded) {

@@ -7,10 +7,10 @@
 #include "engine/Prefs.hpp"
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
-#include "match/GameSceneBuilder.hpp"
 #include "match/MatchSimulation.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -18,7 +18,7 @@ namespace app {
 
 HeadlessMatch::HeadlessMatch() {
     shell::I18NDictionary::InitXML();
-    match::GameSceneBuilder::Register(engine_.scenes());
+    scenes::GameSceneBuilder::Register(engine_.scenes());
 }
 
 HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64_t seed,
@@ -39,7 +39,7 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     // A rival of the user's own division, as the rival search would find one.
     engine::Prefs::SetInt(profile::PrefsKeys::kRivalDivision, division);
 
-    engine.scenes().LoadScene(match::GameSceneBuilder::kName);
+    engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
     engine.Frame(0.0);
     engine::Scene* scene = engine.scenes().activeScene();
     match::GameManager* manager = match::GameManager::instance;

@@ -126,7 +126,7 @@ void Envelope(engine::Scene& scene, GameObject& canvas, GameObject& popUps, Home
     GameObject& window = Theme::PopUp(scene, popUps, "Mensajes", {760.0F, 420.0F}, "");
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Mensajes");
     float y = 130.0F;
-    for (const char* tip : {"Consejo1", "Consejo2", "Consejo3"}) {
+    for (const char* tip : {"Consejo3", "Consejo5", "Consejo1"}) {
         UiFactory::Translate(
             Theme::Text(scene, window, tip, "", {380.0F, y}, {680.0F, 80.0F}, Theme::kBodySize),
             tip);

@@ -1,6 +1,6 @@
 #include "scenes/Scenes.hpp"
 
-#include "match/GameSceneBuilder.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "scenes/HomeScene.hpp"
 #include "scenes/LoadingScene.hpp"
 #include "scenes/RegisterScene.hpp"
@@ -15,7 +15,7 @@ void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(HomeScene::kName, HomeScene::Build);
     manager.RegisterScene(SampleScene::kName, SampleScene::Build);
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
-    match::GameSceneBuilder::Register(manager);
+    scenes::GameSceneBuilder::Register(manager);
 }
 
 const char* FirstScene() {

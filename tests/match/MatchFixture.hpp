@@ -15,11 +15,11 @@
 #include "engine/ui/Label.hpp"
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
-#include "match/GameSceneBuilder.hpp"
 #include "match/MatchSimulation.hpp"
 #include "match/PlayerMovement.hpp"
 #include "profile/CelebracionesGol.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -42,14 +42,14 @@ class MatchFixture : public testing::Test {
         match::GameManager::instance = nullptr;
         match::GameManager::ball = nullptr;
         shell::I18NDictionary::InitXML();
-        match::GameSceneBuilder::Register(engine.scenes());
+        scenes::GameSceneBuilder::Register(engine.scenes());
         engine::Prefs::SetInt("primeraPartida", 1);
     }
 
     // Loads the scene; its objects are created at the end of this frame and the simulation
     // starts in the next one.
     void StartMatch() {
-        engine.scenes().LoadScene(match::GameSceneBuilder::kName);
+        engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
         engine.Frame(0.0);
         scene = engine.scenes().activeScene();
         manager = match::GameManager::instance;

@@ -6,8 +6,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
-#include "match/GameSceneBuilder.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "shell/HomeManager.hpp"
 
 // The "Game" scene of an ordinary two-a-side match, loaded and one frame in.
@@ -25,8 +25,8 @@ class GameScene : public testing::Test {
     }
 
     void Load() {
-        match::GameSceneBuilder::Register(engine.scenes());
-        engine.scenes().LoadScene(match::GameSceneBuilder::kName);
+        scenes::GameSceneBuilder::Register(engine.scenes());
+        engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
         engine.Frame(0.0);
         scene = engine.scenes().activeScene();
         manager = match::GameManager::instance;

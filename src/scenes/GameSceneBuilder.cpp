@@ -1,4 +1,4 @@
-#include "match/GameSceneBuilder.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 
 #include <cmath>
 #include <memory>
@@ -61,7 +61,24 @@
 // 1.8 to 2.4 units from its centre, out of contact but within the shot's reach of 2.5, so the
 // shot the tutorial asks for fires.
 
-namespace match {
+namespace scenes {
+
+using match::BallMovement;
+using match::BotMovementZone;
+using match::CameraController;
+using match::CameraControllerPerspective;
+using match::EnterColliderTutorial;
+using match::Footballer;
+using match::GameManager;
+using match::MatchBehaviour;
+using match::MatchHud;
+using match::MatchPresentation;
+using match::MatchSimulation;
+using match::MatchSprites;
+using match::Mathf;
+using match::PitchLayout;
+using match::PlayerMovement;
+using match::ZoneManager;
 
 namespace {
 
@@ -540,4 +557,4 @@ void GameSceneBuilder::Register(engine::SceneManager& scenes) {
     scenes.RegisterScene(kName, [](Scene& scene) { Build(scene); });
 }
 
-}  // namespace match
+}  // namespace scenes

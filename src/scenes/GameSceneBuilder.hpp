@@ -7,7 +7,7 @@ class Scene;
 class SceneManager;
 }  // namespace engine
 
-namespace match {
+namespace scenes {
 
 // Builds the "Game" scene: the match's simulation, the pitch from data/pitch.json (grass and
 // lines, walls, goals with posts and triggers, corners, spawn points, zones, the tutorial zone),
@@ -27,8 +27,8 @@ class GameSceneBuilder {
 
     // With the packaged pitch layout.
     static void Build(engine::Scene& scene);
-    static void Build(engine::Scene& scene, const PitchLayout& layout);
+    static void Build(engine::Scene& scene, const match::PitchLayout& layout);
     static void Register(engine::SceneManager& scenes);
 };
 
-}  // namespace match
+}  // namespace scenes
