@@ -196,12 +196,31 @@ class PhysicsWorld {
     void IntegratePositions(Fixed h);
     void SolvePositions();
     void UpdateTriggers(std::vector<TriggerEvent>& entries);
+    // The solid shapes whose bounds a body's box could overlap, as a mask of their indices; for
+    // at most 64 shapes.
+    std::uint64_t ShapesNear(Fixed x, Fixed y, Fixed r) const;
+    void BuildShapeGrid();
     bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
 
     PhysicsSettings settings_;
     BodyColumns bodies_;
     std::vector<std::uint32_t> indexOfHandle_;  // body handle -> dense index, or kNoIndex
     std::vector<StaticShape> solidShapes_;
+    // A coarse grid over the solid shapes: per cell, the mask of the shapes whose bounds, grown
+    // by kMargin, reach into it. Cells are 2^shift raw units wide, so that finding one takes no
+    // division.
+    struct ShapeGrid {
+        static constexpr Fixed kMargin = Fixed(2);  // wider than any player, even a giant
+        bool stale = true;
+        bool masked = false;    // false: every body meets all shapes
+        std::uint64_t all = 0;  // the mask of every shape
+        std::int64_t baseX = 0, baseY = 0;
+        std::uint64_t width = 0, height = 0;  // in raw units
+        int shift = 0;
+        int columns = 0, rows = 0;
+        std::vector<std::uint64_t> cells;  // row by row
+    };
+    ShapeGrid shapeGrid_;
     std::vector<StaticShape> triggerShapes_;
     std::vector<Contact> contacts_;
     std::vector<Contact> staticContacts_;
