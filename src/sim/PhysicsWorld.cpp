@@ -174,7 +174,8 @@ ShapeId PhysicsWorld::CreateStaticShape(const StaticShapeDef& def, FixedVec2 ori
         }
     }
     (def.isTrigger ? triggerShapes_ : solidShapes_).push_back(s);
-    shapeGrid_.stale = true;
+    solidGrid_.stale = true;
+    triggerGrid_.stale = true;
     return ShapeId{s.handle};
 }
 
@@ -194,7 +195,8 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 }
 
 void PhysicsWorld::DestroyShape(ShapeId id) {
-    shapeGrid_.stale = true;
+    solidGrid_.stale = true;
+    triggerGrid_.stale = true;
     for (auto* shapes : {&solidShapes_, &triggerShapes_}) {
         std::erase_if(*shapes, [id](const StaticShape& s) { return s.handle == id.value; });
     }
@@ -468,13 +470,11 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i, Tou
     return false;
 }
 
-void PhysicsWorld::BuildShapeGrid() {
-    ShapeGrid& grid = shapeGrid_;
+void PhysicsWorld::BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes) {
     grid.stale = false;
     grid.masked = false;
-    grid.all = solidShapes_.size() >= 64 ? ~std::uint64_t{0}
-                                         : (std::uint64_t{1} << solidShapes_.size()) - 1;
-    if (solidShapes_.empty() || solidShapes_.size() > 64) {
+    grid.all = shapes.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shapes.size()) - 1;
+    if (shapes.empty() || shapes.size() > 64) {
         return;
     }
     // The shapes' bounds grown by the margin, and all of them together.
@@ -483,7 +483,7 @@ void PhysicsWorld::BuildShapeGrid() {
         Int128 minX, minY, maxX, maxY;
     };
     std::vector<Bounds> grown;
-    for (const StaticShape& shape : solidShapes_) {
+    for (const StaticShape& shape : shapes) {
         grown.push_back({shape.minX.Raw() - margin, shape.minY.Raw() - margin,
                          shape.maxX.Raw() + margin, shape.maxY.Raw() + margin});
     }
@@ -526,8 +526,7 @@ void PhysicsWorld::BuildShapeGrid() {
     }
 }
 
-std::uint64_t PhysicsWorld::ShapesNear(Fixed x, Fixed y, Fixed r) const {
-    const ShapeGrid& grid = shapeGrid_;
+std::uint64_t PhysicsWorld::ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r) {
     if (!grid.masked || r > ShapeGrid::kMargin) {
         return grid.all;
     }
@@ -551,8 +550,8 @@ void PhysicsWorld::FindContacts() {
     std::copy(b.py.begin(), b.py.end(), b.startY.begin());
     contacts_.clear();
     staticContacts_.clear();
-    if (shapeGrid_.stale) {
-        BuildShapeGrid();
+    if (solidGrid_.stale) {
+        BuildShapeGrid(solidGrid_, solidShapes_);
     }
     // Contacts are built in place from values at hand: filling one on the stack and copying it
     // would read its fields back wider than they were written, which stalls the copy.
@@ -589,7 +588,8 @@ void PhysicsWorld::FindContacts() {
         };
         // In index order either way, as the contacts' order decides the solver's result.
         if (solidShapes_.size() <= 64) {
-            for (std::uint64_t near = ShapesNear(xi, yi, ri); near != 0; near &= near - 1) {
+            for (std::uint64_t near = ShapesNear(solidGrid_, xi, yi, ri); near != 0;
+                 near &= near - 1) {
                 against(static_cast<std::size_t>(std::countr_zero(near)));
             }
         } else {
@@ -868,13 +868,32 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         return (static_cast<std::uint64_t>(trigger) << 32) | other;
     };
     Touch scratch;
-    for (const StaticShape& shape : triggerShapes_) {
+    const auto consider = [&](const StaticShape& shape, std::size_t i) {
+        if (b.owner[i] != shape.owner && !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
+            BodyTouchesShape(shape, i, scratch)) {
+            currentOverlaps_.push_back({key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
+        }
+    };
+    // The overlaps are sorted below, so the order they are found in does not matter.
+    if (triggerShapes_.size() <= 64) {
+        if (triggerGrid_.stale) {
+            BuildShapeGrid(triggerGrid_, triggerShapes_);
+        }
         for (std::size_t i = 0; i < n; ++i) {
-            if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&
-                !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
-                BodyTouchesShape(shape, i, scratch)) {
-                currentOverlaps_.push_back(
-                    {key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
+            if (b.trigger[i] != 0) {
+                continue;
+            }
+            for (std::uint64_t near = ShapesNear(triggerGrid_, b.px[i], b.py[i], b.radius[i]);
+                 near != 0; near &= near - 1) {
+                consider(triggerShapes_[static_cast<std::size_t>(std::countr_zero(near))], i);
+            }
+        }
+    } else {
+        for (const StaticShape& shape : triggerShapes_) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (b.trigger[i] == 0) {
+                    consider(shape, i);
+                }
             }
         }
     }

@@ -196,17 +196,18 @@ class PhysicsWorld {
     void IntegratePositions(Fixed h);
     void SolvePositions();
     void UpdateTriggers(std::vector<TriggerEvent>& entries);
-    // The solid shapes whose bounds a body's box could overlap, as a mask of their indices; for
-    // at most 64 shapes.
-    std::uint64_t ShapesNear(Fixed x, Fixed y, Fixed r) const;
-    void BuildShapeGrid();
+    // The shapes of a grid's list whose bounds a body's box could overlap, as a mask of their
+    // indices; for lists of at most 64 shapes.
+    struct ShapeGrid;
+    static std::uint64_t ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r);
+    static void BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes);
     bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
 
     PhysicsSettings settings_;
     BodyColumns bodies_;
     std::vector<std::uint32_t> indexOfHandle_;  // body handle -> dense index, or kNoIndex
     std::vector<StaticShape> solidShapes_;
-    // A coarse grid over the solid shapes: per cell, the mask of the shapes whose bounds, grown
+    // A coarse grid over a list of shapes: per cell, the mask of the shapes whose bounds, grown
     // by kMargin, reach into it. Cells are 2^shift raw units wide, so that finding one takes no
     // division.
     struct ShapeGrid {
@@ -220,7 +221,8 @@ class PhysicsWorld {
         int columns = 0, rows = 0;
         std::vector<std::uint64_t> cells;  // row by row
     };
-    ShapeGrid shapeGrid_;
+    ShapeGrid solidGrid_;
+    ShapeGrid triggerGrid_;
     std::vector<StaticShape> triggerShapes_;
     std::vector<Contact> contacts_;
     std::vector<Contact> staticContacts_;

@@ -209,8 +209,8 @@ TEST_F(PhysicsWorldTest, DestroyedBodiesLeaveTheStep) {
 
 // Bodies only test the shapes near them while there are few enough shapes to list per region;
 // with more, every body tests every shape. Shapes far away change nothing, so a crowd of bodies
-// among walls, posts and boxes anywhere, of any size up to giants and beyond, moves the same
-// whether more than enough far shapes are added or not.
+// among walls, posts, boxes and triggers anywhere, of any size up to giants and beyond, moves
+// and enters the same triggers whether more than enough far shapes are added or not.
 RC_GTEST_PROP(PhysicsWorldProperties, BodiesMeetTheSameShapesWhicheverWayTheyAreFound, ()) {
     const auto coordinate = [] { return F(*rc::gen::inRange(-300, 300) / 10.0); };
     const auto build = [&](PhysicsWorld& w, const std::vector<StaticShapeDef>& shapes,
@@ -220,8 +220,9 @@ RC_GTEST_PROP(PhysicsWorldProperties, BodiesMeetTheSameShapesWhicheverWayTheyAre
             w.CreateStaticShape(shape, FixedVec2::Zero(), owner++);
         }
         for (int i = 0; i < farShapes; ++i) {
-            w.CreateStaticShape(StaticShapeDef::Circle(V(1000 + 3 * i, -1000), F(1)),
-                                FixedVec2::Zero(), owner++);
+            StaticShapeDef far = StaticShapeDef::Circle(V(1000 + 3 * i, -1000), F(1));
+            far.isTrigger = i % 2 == 0;
+            w.CreateStaticShape(far, FixedVec2::Zero(), 100 + static_cast<std::uint32_t>(i));
         }
         std::vector<BodyId> ids;
         for (const BodyDef& body : bodies) {
@@ -233,6 +234,12 @@ RC_GTEST_PROP(PhysicsWorldProperties, BodiesMeetTheSameShapesWhicheverWayTheyAre
     const int shapeCount = *rc::gen::inRange(1, 12);
     for (int i = 0; i < shapeCount; ++i) {
         const FixedVec2 a{coordinate(), coordinate()};
+        if (*rc::gen::inRange(0, 4) == 0) {
+            StaticShapeDef trigger = StaticShapeDef::Box(a, V(*rc::gen::inRange(1, 40) / 10.0, 2));
+            trigger.isTrigger = true;
+            shapes.push_back(trigger);
+            continue;
+        }
         switch (*rc::gen::inRange(0, 3)) {
             case 0:
                 shapes.push_back(StaticShapeDef::Circle(a, F(*rc::gen::inRange(1, 30) / 10.0)));
@@ -258,11 +265,17 @@ RC_GTEST_PROP(PhysicsWorldProperties, BodiesMeetTheSameShapesWhicheverWayTheyAre
     PhysicsWorld nearOnly;
     PhysicsWorld everyShape;
     const std::vector<BodyId> a = build(nearOnly, shapes, bodies, 0);
-    const std::vector<BodyId> b = build(everyShape, shapes, bodies, 70);
-    std::vector<TriggerEvent> none;
+    const std::vector<BodyId> b = build(everyShape, shapes, bodies, 140);
+    std::vector<TriggerEvent> entriesNear;
+    std::vector<TriggerEvent> entriesEvery;
     for (int tick = 0; tick < 30; ++tick) {
-        nearOnly.Step(kTick, none);
-        everyShape.Step(kTick, none);
+        nearOnly.Step(kTick, entriesNear);
+        everyShape.Step(kTick, entriesEvery);
+    }
+    RC_ASSERT(entriesNear.size() == entriesEvery.size());
+    for (std::size_t i = 0; i < entriesNear.size(); ++i) {
+        RC_ASSERT(entriesNear[i].triggerOwner == entriesEvery[i].triggerOwner);
+        RC_ASSERT(entriesNear[i].otherOwner == entriesEvery[i].otherOwner);
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         RC_ASSERT(nearOnly.Position(a[i]) == everyShape.Position(b[i]));
