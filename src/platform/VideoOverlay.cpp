@@ -53,6 +53,11 @@ VideoOverlay& VideoOverlay::Build(engine::Scene& scene, Translate translate) {
                  {kPitch.x / 7.0F * (static_cast<float>(stripe) + 0.5F), kPitch.y / 2.0F},
                  {kPitch.x / 7.0F, kPitch.y}, engine::Color::FromRgba8(0x38, 0x8E, 0x3C), 0.0F);
     }
+    // The goal the ball rolls into as the video ends: a net and its line.
+    W::Panel(scene, pitch, "goalNet", {kPitch.x - 24.0F, kPitch.y / 2.0F}, {32.0F, 96.0F},
+             engine::Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x50), 0.0F);
+    W::Panel(scene, pitch, "goalLine", {kPitch.x - 6.0F, kPitch.y / 2.0F}, {6.0F, 96.0F},
+             engine::Color::White(), 0.0F);
     overlay.ball = &W::Panel(scene, pitch, "ball", {kBallSize, kPitch.y - kBallSize},
                              {kBallSize, kBallSize}, engine::Color::White(), kBallSize / 2.0F)
                         .gameObject();
