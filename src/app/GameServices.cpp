@@ -4,13 +4,17 @@
 #include "engine/GameObject.hpp"
 #include "platform/AnalyticsSdk.hpp"
 #include "platform/AttributionSdk.hpp"
+#include "platform/BannerAdsSdk.hpp"
 #include "platform/CrashReportingSdk.hpp"
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
 #include "platform/HttpClientPoll.hpp"
+#include "platform/OverlayAds.hpp"
+#include "platform/RewardedVideoSdk.hpp"
 #include "platform/Settings.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 #include "shell/AttributionStart.hpp"
 #include "shell/CrashReportInit.hpp"
@@ -24,8 +28,15 @@ void GameServices::Start(engine::Engine& engine) {
     platform::CrashReportingSdk::Install(platform::FileCrashReportingSdk::ForUser());
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
+    const auto& advertising = platform::Settings::Current().advertising;
+    const auto ads = std::make_shared<platform::OverlayAds>(
+        platform::OverlayAds::Options{advertising.enabled, advertising.videoSeconds},
+        [](const std::string& key) { return shell::I18NDictionary::Get(key).value_or(key); });
+    platform::RewardedVideoSdk::Install(ads);
+    platform::BannerAdsSdk::Install(ads);
     profile::ElementosDelUsuario::ResetProcessState();
     shell::HomeManager::ResetProcessState();
+    shell::AdsZun::ResetProcessState();
     shell::I18NDictionary::InitXML();
 
     engine::GameObject& services = engine.scenes().persistentScene().CreateObject("Services");
@@ -33,6 +44,7 @@ void GameServices::Start(engine::Engine& engine) {
     services.AddComponent<shell::AnalyticsZun>();
     services.AddComponent<shell::AttributionStart>();
     services.AddComponent<platform::HttpClientPoll>();
+    services.AddComponent<shell::AdsZun>();
 }
 
 }  // namespace app
