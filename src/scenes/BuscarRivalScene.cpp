@@ -37,42 +37,17 @@ const Color kRivalColor = Color::FromRgba8(0xEE, 0x0B, 0x0B);
 // The rival's face, one of the computer players' own.
 constexpr int kRivalFace = 3;
 
-GameObject& Element(Scene& scene, GameObject& parent, const std::string& name, Vector2 centre,
-                    Vector2 size) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.AddComponent<engine::UiRect>().Place(centre, size);
-    return object;
-}
-
-engine::Image& Fill(GameObject& object, Color color, float cornerRadius = 0.0F) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    image.raycastTarget = false;
-    return image;
-}
-
-engine::RichLabel& Text(Scene& scene, GameObject& parent, const std::string& name, Vector2 centre,
-                        Vector2 size, float fontSize, Color color) {
-    auto& label = Element(scene, parent, name, centre, size).AddComponent<engine::RichLabel>();
-    label.fontSize = fontSize;
-    label.color = color;
-    label.wrap = false;
-    label.raycastTarget = false;
-    return label;
-}
-
 // Mown stripes under everything, as on the pitch.
 void Pitch(Scene& scene, GameObject& canvas) {
     constexpr int kStripes = 8;
     constexpr float kWidth = 1280.0F / kStripes;
     for (int i = 0; i < kStripes; i += 2) {
-        Fill(Element(scene, canvas, "Stripe" + std::to_string(i),
-                     {(static_cast<float>(i) + 0.5F) * kWidth, 360.0F}, {kWidth, 720.0F}),
-             kGrass);
+        UiFactory::Fill(scene, canvas, "Stripe" + std::to_string(i),
+                        {(static_cast<float>(i) + 0.5F) * kWidth, 360.0F}, {kWidth, 720.0F},
+                        kGrass);
     }
-    Fill(Element(scene, canvas, "HalfwayLine", {640.0F, 360.0F}, {6.0F, 720.0F}),
-         Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x50));
+    UiFactory::Fill(scene, canvas, "HalfwayLine", {640.0F, 360.0F}, {6.0F, 720.0F},
+                    Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x50));
 }
 
 struct Side {
@@ -87,19 +62,21 @@ struct Side {
 Side Panel(Scene& scene, GameObject& canvas, const std::string& name, float x, Color color,
            std::shared_ptr<const engine::Sprite> face, const std::string& shirtName,
            const std::string& nameName, const std::string& divisionName) {
-    GameObject& panel = Element(scene, canvas, name, {x, 370.0F}, {420.0F, 440.0F});
-    Fill(panel, kPanel, 24.0F);
-    Fill(Element(scene, panel, "Stripe", {210.0F, 6.0F}, {372.0F, 12.0F}), color, 6.0F);
+    GameObject& panel =
+        UiFactory::Fill(scene, canvas, name, {x, 370.0F}, {420.0F, 440.0F}, kPanel, 24.0F)
+            .gameObject();
+    UiFactory::Fill(scene, panel, "Stripe", {210.0F, 6.0F}, {372.0F, 12.0F}, color, 6.0F);
 
     Side side;
-    GameObject& frame =
-        Element(scene, panel, shirtName + "Frame", {90.0F, 96.0F}, {116.0F, 116.0F});
-    Fill(frame, kGold, 14.0F);
-    side.shirt = &Fill(Element(scene, frame, shirtName, {58.0F, 58.0F}, {104.0F, 104.0F}),
-                       Color::White(), 10.0F);
+    GameObject& frame = UiFactory::Fill(scene, panel, shirtName + "Frame", {90.0F, 96.0F},
+                                        {116.0F, 116.0F}, kGold, 14.0F)
+                            .gameObject();
+    side.shirt = &UiFactory::Fill(scene, frame, shirtName, {58.0F, 58.0F}, {104.0F, 104.0F},
+                                  Color::White(), 10.0F);
     side.shirt->preserveAspect = true;
 
-    GameObject& character = Element(scene, panel, "Personaje", {270.0F, 190.0F}, {180.0F, 270.0F});
+    GameObject& character =
+        UiFactory::Element(scene, panel, "Personaje", {270.0F, 190.0F}, {180.0F, 270.0F});
     auto& body = character.AddComponent<engine::MeshRenderer>();
     body.mesh = engine::MeshRenderer::Mesh::Character;
     auto skin = std::make_shared<engine::Material>();
@@ -114,10 +91,10 @@ Side Panel(Scene& scene, GameObject& canvas, const std::string& name, float x, C
     dressing.camisetas = profile::KitWardrobe::Camisetas();
     side.dressing = &dressing;
 
-    side.name =
-        &Text(scene, panel, nameName, {210.0F, 358.0F}, {390.0F, 56.0F}, 40.0F, Color::White());
-    side.division =
-        &Text(scene, panel, divisionName, {210.0F, 408.0F}, {390.0F, 40.0F}, 30.0F, kGold);
+    side.name = &UiFactory::RichLabel(scene, panel, nameName, {210.0F, 358.0F}, {390.0F, 56.0F},
+                                      40.0F, Color::White());
+    side.division = &UiFactory::RichLabel(scene, panel, divisionName, {210.0F, 408.0F},
+                                          {390.0F, 40.0F}, 30.0F, kGold);
     return side;
 }
 
@@ -134,16 +111,18 @@ void BuscarRivalScene::Build(Scene& scene) {
     search.AS->SetLoop(true);
 
     // The heading: the searching text while searching, the announcement once found.
-    GameObject& heading = Element(scene, canvas, "Heading", {640.0F, 72.0F}, {760.0F, 96.0F});
-    Fill(heading, kPanel, 24.0F);
-    GameObject& buscando = Element(scene, heading, "buscando", {380.0F, 48.0F}, {760.0F, 96.0F});
+    GameObject& heading =
+        UiFactory::Fill(scene, canvas, "Heading", {640.0F, 72.0F}, {760.0F, 96.0F}, kPanel, 24.0F)
+            .gameObject();
+    GameObject& buscando =
+        UiFactory::Element(scene, heading, "buscando", {380.0F, 48.0F}, {760.0F, 96.0F});
     search.buscando = &buscando;
-    search.texto =
-        &Text(scene, buscando, "texto", {380.0F, 48.0F}, {720.0F, 80.0F}, 44.0F, Color::White());
+    search.texto = &UiFactory::RichLabel(scene, buscando, "texto", {380.0F, 48.0F}, {720.0F, 80.0F},
+                                         44.0F, Color::White());
     GameObject& encontrado =
-        Element(scene, heading, "encontrado", {380.0F, 48.0F}, {760.0F, 96.0F});
-    auto& found =
-        Text(scene, encontrado, "RivalEncontrado", {380.0F, 48.0F}, {720.0F, 80.0F}, 48.0F, kGold);
+        UiFactory::Element(scene, heading, "encontrado", {380.0F, 48.0F}, {760.0F, 96.0F});
+    auto& found = UiFactory::RichLabel(scene, encontrado, "RivalEncontrado", {380.0F, 48.0F},
+                                       {720.0F, 80.0F}, 48.0F, kGold);
     found.gameObject().AddComponent<shell::I18N>();
     encontrado.SetActive(false);
     search.encontrado = &encontrado;
@@ -166,7 +145,8 @@ void BuscarRivalScene::Build(Scene& scene) {
     search.nombreRival = rival.name;
     search.divisionRival = rival.division;
 
-    auto& versus = Text(scene, canvas, "VS", {640.0F, 370.0F}, {160.0F, 120.0F}, 96.0F, kGold);
+    auto& versus =
+        UiFactory::RichLabel(scene, canvas, "VS", {640.0F, 370.0F}, {160.0F, 120.0F}, 96.0F, kGold);
     versus.text = "<b>VS</b>";
 
     engine::Button& cancel =

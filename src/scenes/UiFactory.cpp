@@ -6,16 +6,34 @@
 
 namespace scenes {
 
-namespace {
-
-engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent,
-                            const std::string& name, engine::Vector2 centre, engine::Vector2 size) {
+engine::GameObject& UiFactory::Element(engine::Scene& scene, engine::GameObject& parent,
+                                       const std::string& name, engine::Vector2 centre,
+                                       engine::Vector2 size) {
     engine::GameObject& object = scene.CreateObject(name, &parent);
     object.AddComponent<engine::UiRect>().Place(centre, size);
     return object;
 }
 
-}  // namespace
+engine::Image& UiFactory::Fill(engine::Scene& scene, engine::GameObject& parent,
+                               const std::string& name, engine::Vector2 centre,
+                               engine::Vector2 size, engine::Color color, float cornerRadius) {
+    auto& image = Element(scene, parent, name, centre, size).AddComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::RichLabel& UiFactory::RichLabel(engine::Scene& scene, engine::GameObject& parent,
+                                        const std::string& name, engine::Vector2 centre,
+                                        engine::Vector2 size, float fontSize, engine::Color color) {
+    auto& label = Element(scene, parent, name, centre, size).AddComponent<engine::RichLabel>();
+    label.fontSize = fontSize;
+    label.color = color;
+    label.wrap = false;
+    label.raycastTarget = false;
+    return label;
+}
 
 engine::GameObject& UiFactory::Canvas(engine::Scene& scene, const std::string& name,
                                       engine::Color background) {

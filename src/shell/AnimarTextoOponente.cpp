@@ -12,6 +12,7 @@
 #include "platform/Settings.hpp"
 #include "profile/EquipacionPersonaje.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "shell/AdsZun.hpp"
 #include "shell/I18NDictionary.hpp"
 #include "shell/RivalPool.hpp"
 
@@ -62,6 +63,13 @@ void AnimarTextoOponente::Start() {
     StartCoroutine(AnimarTexto());
     StartCoroutine(Espera());
     StartCoroutine(ActivarCancelar());
+    // Without a home screen to go back to, there is nothing to cancel to.
+    if (cancelar != nullptr && !engine::Engine::Current().scenes().HasScene(kHome)) {
+        cancelar->gameObject().SetActive(false);
+    }
+    if (AdsZun::instance != nullptr) {
+        AdsZun::instance->OcultarBanner();
+    }
 }
 
 void AnimarTextoOponente::GetRandomImage() {
@@ -176,12 +184,12 @@ void AnimarTextoOponente::StopMainMusic() {
 
 void AnimarTextoOponente::VolverAHome() {
     StopMainMusic();
-    engine::Engine::Current().scenes().LoadScene("Home");
+    engine::Engine::Current().scenes().LoadScene(kHome);
 }
 
 void AnimarTextoOponente::IrAGame() {
     StopMainMusic();
-    engine::Engine::Current().scenes().LoadScene("Game");
+    engine::Engine::Current().scenes().LoadScene(kGame);
 }
 
 }  // namespace shell

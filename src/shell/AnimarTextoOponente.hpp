@@ -27,6 +27,8 @@ namespace shell {
 class AnimarTextoOponente : public engine::Component {
   public:
     static constexpr const char* kMusicaPrincipal = "MusicaPrincipal";
+    static constexpr const char* kHome = "Home";
+    static constexpr const char* kGame = "Game";
     // Each step of the searching text's dots.
     static constexpr float kDotSeconds = 0.5F;
     static constexpr float kAnnouncementSeconds = 3.0F;

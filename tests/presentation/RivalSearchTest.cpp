@@ -20,6 +20,7 @@
 #include "platform/FakeWebService.hpp"
 #include "platform/HttpClient.hpp"
 #include "platform/HttpClientPoll.hpp"
+#include "platform/LogCapture.hpp"
 #include "platform/Settings.hpp"
 #include "platform/TestPictures.hpp"
 #include "profile/ElementosDelUsuario.hpp"
@@ -307,6 +308,7 @@ TEST_F(RivalSearchTest, ABrokenServiceLeavesTheSearchUnchangedWithoutAPortrait) 
         response.set_redirect(service.Address("/text"));
     });
     UseImageService(service);
+    const test_support::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         {
@@ -328,6 +330,12 @@ TEST_F(RivalSearchTest, ABrokenServiceLeavesTheSearchUnchangedWithoutAPortrait) 
             EXPECT_EQ(searches, 1);
         }
         EXPECT_EQ(platform::HttpClient::Shared().pending(), 0U) << "nothing outlives the scene";
+        // A request that was on its way when the scene ended may still reach the service.
+        platform::HttpClient::Shared().Poll();
+        std::this_thread::sleep_for(200ms);
+    }
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.text;
     }
 }
 

@@ -115,7 +115,7 @@ TEST(RivalPool, ABrokenFileNamesItselfAndTheEntry) {
         {R"({"names": ["Ana", ""], "searchWords": ["cup"]})", "names[1]"},
         {R"({"names": [], "searchWords": ["cup"]})", "names"},
         {R"({"names": ["Ana"]})", "searchWords"},
-        {"{\"names\": [\"Ana\",\n\"Bo\" \"Cy\"]}", "line 2"},
+        {"{\"names\": [\"Ana\",\n\"Bo\" \"Cy\"]}", "rivals.json:2:"},
     };
     const test_support::TempFolder folder;
     for (const Case& c : cases) {
