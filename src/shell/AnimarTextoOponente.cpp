@@ -63,10 +63,6 @@ void AnimarTextoOponente::Start() {
     StartCoroutine(AnimarTexto());
     StartCoroutine(Espera());
     StartCoroutine(ActivarCancelar());
-    // Without a home screen to go back to, there is nothing to cancel to.
-    if (cancelar != nullptr && !engine::Engine::Current().scenes().HasScene(kHome)) {
-        cancelar->gameObject().SetActive(false);
-    }
     if (AdsZun::instance != nullptr) {
         AdsZun::instance->OcultarBanner();
     }

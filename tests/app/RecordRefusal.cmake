@@ -44,7 +44,7 @@ endforeach()
 
 # Anywhere else the recording is written beside its place and renamed over it once whole.
 file(WRITE ${WORK}/old.rec "an older recording\n")
-execute_process(COMMAND ${TOVENYX} --headless --seed 1 --profile-dir ${profile}
+execute_process(COMMAND ${TOVENYX} --headless --seed 1 --profile-dir ${profile} --scene Game
                         --script ${script} --record ${WORK}/old.rec
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 file(STRINGS ${WORK}/old.rec first LIMIT_COUNT 1)
