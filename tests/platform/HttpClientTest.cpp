@@ -126,7 +126,7 @@ TEST(HttpClient, DownloadsAndDecodesAPicture) {
     ASSERT_NE(answer.picture, nullptr);
     EXPECT_EQ(answer.picture->width, 3);
     EXPECT_EQ(answer.picture->height, 2);
-    EXPECT_EQ(answer.picture->pixels, pixels);
+    EXPECT_EQ(answer.picture->Pixels(), pixels);
 }
 
 // Every way a service can let the game down ends in an answer that is not ok, with a reason,
