@@ -73,6 +73,7 @@ class AnimarTextoOponente : public engine::Component {
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     engine::Routine RetryImage();
