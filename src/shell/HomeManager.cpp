@@ -182,10 +182,8 @@ void HomeManager::PlayDailyChallenge() {
 }
 
 void HomeManager::Jugar() {
-    // The very first match is the tutorial, which needs no rival. A build without the rival
-    // search goes straight to the match.
-    const bool search = FirstMatchPlayed() && !dailyChallenge &&
-                        engine::Engine::Current().scenes().HasScene(kRivalSearchScene);
+    // The very first match is the tutorial, which needs no rival.
+    const bool search = FirstMatchPlayed() && !dailyChallenge;
     LoadScene(search ? kRivalSearchScene : kGameScene);
 }
 
