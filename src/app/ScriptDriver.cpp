@@ -30,8 +30,12 @@ namespace {
 
 using Kind = Command::Kind;
 
+// Texts come from the game and its saved values, where bytes that are not UTF-8 can be: they
+// show as U+FFFD rather than stopping the script.
+constexpr auto kReplaceBadBytes = nlohmann::ordered_json::error_handler_t::replace;
+
 std::string Quoted(const std::string& text) {
-    return nlohmann::ordered_json(text).dump();
+    return nlohmann::ordered_json(text).dump(-1, ' ', false, kReplaceBadBytes);
 }
 
 // A number as a person writes it: 2, 0.5, -27.25.
@@ -226,7 +230,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                 nlohmann::ordered_json dump = ObjectDump::Scene(*engine_.scenes().activeScene());
                 dump["persistent"] =
                     ObjectDump::Scene(engine_.scenes().persistentScene())["objects"];
-                out_ << dump.dump(2) << '\n';
+                out_ << dump.dump(2, ' ', false, kReplaceBadBytes) << '\n';
                 break;
             }
             const auto found = ObjectFinder::Find(engine_, command.path);
@@ -234,7 +238,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                 Fail(command, "dump " + command.path + ": " + found.problem, outcome);
                 break;
             }
-            out_ << ObjectDump::Object(*found.object).dump(2) << '\n';
+            out_ << ObjectDump::Object(*found.object).dump(2, ' ', false, kReplaceBadBytes) << '\n';
             break;
         }
         case Kind::Screenshot:

@@ -61,7 +61,9 @@ void MatchRecording::WriteHeader(std::ostream& out) const {
     header["noInterstitial"] = noInterstitial;
     header["ints"] = ints;
     header["texts"] = texts;
-    out << kMagic << '\n' << header.dump() << '\n';
+    // A saved text that is not UTF-8 is recorded with U+FFFD for its bad bytes: no text takes
+    // part in the simulation, so the replay still compares every tick.
+    out << kMagic << '\n' << header.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 void MatchRecording::WriteFrame(std::ostream& out, const Frame& frame) {

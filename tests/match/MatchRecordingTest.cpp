@@ -174,6 +174,17 @@ TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
     EXPECT_EQ(MatchRecording::Read(whole).numPlayers, 4);
 }
 
+TEST(MatchRecordingReadTest, ASavedTextThatIsNotUtf8IsRecordedWithItsBadBytesReplaced) {
+    MatchRecording recording;
+    recording.firstScene = "Game";
+    recording.texts["user_name"] = "Bad \xff byte";
+    std::ostringstream out;
+    recording.WriteHeader(out);
+    MatchRecording::WriteTick(out, {});
+    std::istringstream in(out.str());
+    EXPECT_EQ(MatchRecording::Read(in).texts.at("user_name"), "Bad \xEF\xBF\xBD byte");
+}
+
 TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {
     const auto registerScenes = [](engine::SceneManager& manager) {
         manager.RegisterScene("Sample", [](engine::Scene&) {});
