@@ -8,6 +8,7 @@
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
+#include "platform/FileGamesServiceSdk.hpp"
 #include "platform/Settings.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/AnalyticsZun.hpp"
@@ -23,6 +24,7 @@ void GameServices::Start(engine::Engine& engine) {
     platform::CrashReportingSdk::Install(platform::FileCrashReportingSdk::ForUser());
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
+    platform::GamesServiceSdk::Install(platform::FileGamesServiceSdk::ForUser());
     profile::ElementosDelUsuario::ResetProcessState();
     shell::HomeManager::ResetProcessState();
     shell::I18NDictionary::InitXML();
