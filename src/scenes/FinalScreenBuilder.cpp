@@ -26,6 +26,7 @@
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitWardrobe.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/ResultConfetti.hpp"
 #include "shell/I18N.hpp"
 
 namespace scenes {
@@ -132,35 +133,36 @@ const Backdrops& ResultBackdrops() {
     return backdrops;
 }
 
-enum class Look { Primary, Video, Quiet };
+// The one thing to do (gold), a video offer (green) or the quiet way on.
+enum class Look { Primary, Offer, Quiet };
 
 // A follow-up button named after its operation, with a translated caption; videos carry the
 // play mark.
 GameObject& FollowUp(Scene& scene, GameObject& row, const std::string& name,
-                     const std::string& captionKey, float width, Look look,
+                     const std::string& captionKey, float width, Look look, bool video,
                      std::function<void()> press) {
     GameObject& object = Element(scene, row, name, {0.0F, 0.0F}, {width, kButtonHeight});
-    const Color face = look == Look::Primary ? kGold : look == Look::Video ? kVideo : kQuiet;
+    const Color face = look == Look::Primary ? kGold : look == Look::Offer ? kVideo : kQuiet;
     auto& image = Fill(object, face, 22.0F);
     image.raycastTarget = true;
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &image;
     button.AddListener(std::move(press));
     const Color ink = look == Look::Primary ? kInk : Color::White();
-    float captionLeft = 16.0F;
-    if (look == Look::Video) {
-        GameObject& mark =
-            Element(scene, object, "Video", {52.0F, kButtonHeight / 2.0F}, {48.0F, 48.0F});
-        auto& disc = Fill(mark, Color::White(), 24.0F);
-        disc.sprite = match::MatchSprites::Disc();
-        Text(scene, mark, "Play", {26.0F, 24.0F}, {30.0F, 30.0F}, 26.0F, kVideo, true).text =
-            "\u25B6";
-        captionLeft = 84.0F;
-    }
+    // A video's play mark stands left of the caption; the caption is the button's first label.
+    const float captionLeft = video ? 84.0F : 16.0F;
     engine::Label& caption =
         Text(scene, object, "Text", {(width + captionLeft - 16.0F) / 2.0F, kButtonHeight / 2.0F},
              {width - captionLeft - 16.0F, kButtonHeight - 24.0F}, 34.0F, ink, true);
     caption.gameObject().AddComponent<shell::I18N>().key = captionKey;
+    if (video) {
+        GameObject& mark =
+            Element(scene, object, "Video", {52.0F, kButtonHeight / 2.0F}, {48.0F, 48.0F});
+        auto& disc = Fill(mark, Color::White(), 24.0F);
+        disc.sprite = match::MatchSprites::Disc();
+        Text(scene, mark, "Play", {26.0F, 24.0F}, {30.0F, 30.0F}, 26.0F, face, true).text =
+            "\u25B6";
+    }
     return object;
 }
 
@@ -186,17 +188,18 @@ engine::Animator& Character(Scene& scene, GameObject& screen, const std::string&
 // Confetti pieces strewn over one side, in that side's colours.
 GameObject& Confetti(Scene& scene, GameObject& screen, const std::string& name, float x, Color a,
                      Color b) {
-    GameObject& confetti = Element(scene, screen, name, {x, 300.0F}, {420.0F, 560.0F});
+    GameObject& confetti = Element(scene, screen, name, {x, 300.0F}, {360.0F, 560.0F});
     // Strewn evenly without drawing from the game's random source, which the match's draws use.
     constexpr float kGolden = 0.618034F;
     for (int i = 0; i < 36; ++i) {
         const float u = std::fmod(static_cast<float>(i) * kGolden, 1.0F);
         const float v = (static_cast<float>(i) + 0.5F) / 36.0F;
-        const Vector2 at{20.0F + u * 380.0F, v * 560.0F};
+        const Vector2 at{10.0F + u * 340.0F, v * 560.0F};
         const Vector2 size{8.0F + 8.0F * u, 14.0F + 12.0F * (1.0F - u)};
         Fill(Element(scene, confetti, "Piece" + std::to_string(i), at, size), i % 2 == 0 ? a : b,
              3.0F);
     }
+    confetti.AddComponent<profile::ResultConfetti>();
     confetti.SetActive(false);
     return confetti;
 }
@@ -263,15 +266,16 @@ void Titles(Scene& scene, GameObject& screen, FinalScreen& result) {
 void Buttons(Scene& scene, GameObject& screen, FinalScreen& result) {
     GameObject& row = Element(scene, screen, "Botones", {640.0F, 642.0F}, {1240.0F, kButtonHeight});
     row.AddComponent<engine::HorizontalLayout>().spacing = 24.0F;
-    result.doblarRecompensa = &FollowUp(scene, row, "DoblarRecompensa", "DoblarRecompensa", 400.0F,
-                                        Look::Video, [&result] { result.DoblarRecompensa(); });
+    result.doblarRecompensa =
+        &FollowUp(scene, row, "DoblarRecompensa", "DoblarRecompensa", 400.0F, Look::Offer, true,
+                  [&result] { result.DoblarRecompensa(); });
     result.recuperaCash = &FollowUp(scene, row, "RecuperaCash", "RecuperarCash", 420.0F,
-                                    Look::Video, [&result] { result.RecuperaCash(); });
+                                    Look::Offer, true, [&result] { result.RecuperaCash(); });
     result.reintentar = &FollowUp(scene, row, "ReintentarReto", "Reintentar", 360.0F, Look::Primary,
-                                  [&result] { result.ReintentarReto(); });
+                                  true, [&result] { result.ReintentarReto(); });
     result.siguienteReto = &FollowUp(scene, row, "ContinuarReto", "SiguienteReto", 380.0F,
-                                     Look::Primary, [&result] { result.ContinuarReto(); });
-    result.continuar = &FollowUp(scene, row, "GoHome", "Continuar", 340.0F, Look::Quiet,
+                                     Look::Primary, false, [&result] { result.ContinuarReto(); });
+    result.continuar = &FollowUp(scene, row, "GoHome", "Continuar", 340.0F, Look::Quiet, false,
                                  [&result] { result.GoHome(); });
     // The result shows what it offers; going home is there unless the challenge goes on.
     for (GameObject* button :
