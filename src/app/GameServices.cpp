@@ -4,13 +4,18 @@
 #include "engine/GameObject.hpp"
 #include "platform/AnalyticsSdk.hpp"
 #include "platform/AttributionSdk.hpp"
+#include "platform/BannerAdsSdk.hpp"
 #include "platform/CrashReportingSdk.hpp"
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
 #include "platform/FileGamesServiceSdk.hpp"
+#include "platform/HttpClientPoll.hpp"
+#include "platform/OverlayAds.hpp"
+#include "platform/RewardedVideoSdk.hpp"
 #include "platform/Settings.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 #include "shell/AttributionStart.hpp"
 #include "shell/CrashReportInit.hpp"
@@ -25,14 +30,23 @@ void GameServices::Start(engine::Engine& engine) {
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
     platform::GamesServiceSdk::Install(platform::FileGamesServiceSdk::ForUser());
+    const auto& advertising = platform::Settings::Current().advertising;
+    const auto ads = std::make_shared<platform::OverlayAds>(
+        platform::OverlayAds::Options{advertising.enabled, advertising.videoSeconds},
+        [](const std::string& key) { return shell::I18NDictionary::Get(key).value_or(key); });
+    platform::RewardedVideoSdk::Install(ads);
+    platform::BannerAdsSdk::Install(ads);
     profile::ElementosDelUsuario::ResetProcessState();
     shell::HomeManager::ResetProcessState();
+    shell::AdsZun::ResetProcessState();
     shell::I18NDictionary::InitXML();
 
     engine::GameObject& services = engine.scenes().persistentScene().CreateObject("Services");
     services.AddComponent<shell::CrashReportInit>();
     services.AddComponent<shell::AnalyticsZun>();
     services.AddComponent<shell::AttributionStart>();
+    services.AddComponent<platform::HttpClientPoll>();
+    services.AddComponent<shell::AdsZun>();
 }
 
 }  // namespace app

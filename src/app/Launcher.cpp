@@ -10,6 +10,7 @@
 #include "app/ExitCode.hpp"
 #include "app/GameServices.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/RecordingTarget.hpp"
 #include "app/ScriptDriver.hpp"
 #include "app/ScriptError.hpp"
 #include "app/SimulateCommand.hpp"
@@ -48,15 +49,27 @@ int Launcher::Run(const Options& options) {
             return kExitUsage;
         }
     }
+    const std::filesystem::path profileDir = options.profileDir.empty()
+                                                 ? engine::Profile::DefaultDir()
+                                                 : std::filesystem::path(options.profileDir);
+    if (!options.record.empty()) {
+        std::vector<std::filesystem::path> inputs;
+        if (!options.script.empty() && options.script != "-") {
+            inputs.emplace_back(options.script);
+        }
+        const std::string refusal = RecordingTarget::Refusal(options.record, profileDir, inputs);
+        if (!refusal.empty()) {
+            err_ << "tovenyx: will not record to " << options.record << ": " << refusal << '\n';
+            return kExitUsage;
+        }
+    }
     // With a script or headless, standard error carries the script's report; the log still goes
     // to its file.
     engine::Log::Options log;
     log.writeStderr = !options.headless && !script;
     engine::Log::Init(log);
     try {
-        const engine::Profile profile(options.profileDir.empty()
-                                          ? engine::Profile::DefaultDir()
-                                          : std::filesystem::path(options.profileDir));
+        const engine::Profile profile(profileDir);
         const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
         engine::Engine engine(profile.OpenPrefsStore(), seed);
         engine::Log::Info("Tovenyx started with profile " + profile.dir().string() + ", seed " +
@@ -83,23 +96,36 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
         err_ << "tovenyx: no scene named '" << first << "'\n";
         return kExitUsage;
     }
-    std::ofstream recordFile;
+    std::optional<RecordingTarget> recordFile;
     std::optional<match::MatchRecorder> recorder;
     engine::FrameFunction frame;
     if (!options.record.empty()) {
-        recordFile.open(options.record, std::ios::binary | std::ios::trunc);
-        if (!recordFile) {
-            err_ << "tovenyx: cannot write the recording " << options.record << ": "
-                 << std::strerror(errno) << '\n';
+        recordFile.emplace(options.record);
+        if (!recordFile->good()) {
+            err_ << "tovenyx: cannot write the recording " << recordFile->partFile().string()
+                 << ": " << std::strerror(errno) << '\n';
             return kExitFatal;
         }
-        recorder.emplace(engine, recordFile);
+        recorder.emplace(engine, recordFile->stream());
         recorder->Begin(first, seed);
         frame = [&recorder](double delta, const std::function<void()>& draw) {
             recorder->Frame(delta, draw);
         };
     }
     engine.scenes().LoadScene(first);
+    const int code = PlayLoaded(engine, options, script, frame);
+    if (recordFile) {
+        const std::string failure = recordFile->Commit();
+        if (!failure.empty()) {
+            err_ << "tovenyx: the recording was not saved: " << failure << '\n';
+            return kExitFatal;
+        }
+    }
+    return code;
+}
+
+int Launcher::PlayLoaded(engine::Engine& engine, const Options& options,
+                         const std::optional<Script>& script, const engine::FrameFunction& frame) {
     if (options.headless) {
         return RunHeadless(engine, options, script, frame);
     }
@@ -172,6 +198,9 @@ int Launcher::Replay(const std::string& path) {
     } catch (const match::MatchRecording::Error& e) {
         err_ << "tovenyx: " << path << ": " << e.what() << '\n';
         return kExitUsage;
+    } catch (const std::exception& e) {
+        err_ << "tovenyx: the replay of " << path << " could not go on: " << e.what() << '\n';
+        return kExitFatal;
     }
 }
 

@@ -26,6 +26,9 @@ class Launcher {
   private:
     int Play(engine::Engine& engine, const Options& options, const std::optional<Script>& script,
              std::uint64_t seed);
+    // Plays the loaded first scene headless or in a window, with or without a script.
+    int PlayLoaded(engine::Engine& engine, const Options& options,
+                   const std::optional<Script>& script, const engine::FrameFunction& frame);
     // Runs on the virtual clock of 1/60 s frames, each through `frame`: headless, or shown in a
     // window by PlayScriptInWindow.
     int RunHeadless(engine::Engine& engine, const Options& options,

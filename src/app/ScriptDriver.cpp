@@ -11,6 +11,7 @@
 #include "app/ObjectDump.hpp"
 #include "app/ObjectFinder.hpp"
 #include "app/ScriptError.hpp"
+#include "engine/KeyboardSteering.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/ui/Button.hpp"
@@ -21,6 +22,7 @@
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
 #include "shell/HomeManager.hpp"
+#include "sim/SimBehaviour.hpp"
 
 namespace app {
 
@@ -177,14 +179,16 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             ranAll = Drag(command);
             break;
         case Kind::Stick:
-            engine_.input().SetAxis("Horizontal", static_cast<float>(command.x));
-            engine_.input().SetAxis("Vertical", static_cast<float>(command.y));
+            stick_ = {static_cast<float>(command.x), static_cast<float>(command.y)};
+            HoldControls();
             break;
         case Kind::Fingers:
-            engine_.input().SetTouchCount(static_cast<int>(command.count));
+            fingers_ = static_cast<int>(command.count);
+            HoldControls();
             break;
         case Kind::Key:
             engine_.input().SetKey(command.name, command.flag);
+            HoldControls();
             break;
         case Kind::Video: {
             engine::RewardedVideoPresenter* presenter = engine::RewardedVideoPresenter::Showing();
@@ -271,6 +275,17 @@ bool ScriptDriver::Drag(const Command& command) {
     // Lifted even at the time limit, so that no finger stays on the screen.
     events.PointerUp(kFinger, start + offset);
     return ranAll && runner_.RunFrame();
+}
+
+void ScriptDriver::HoldControls() {
+    // The held keys add to the stick and the fingers, as they do in the window.
+    engine::InputState& input = engine_.input();
+    const engine::Vector2 keys = engine::KeyboardSteering::Axes(input);
+    input.SetAxis("Horizontal", stick_.x + keys.x);
+    input.SetAxis("Vertical", stick_.y + keys.y);
+    input.SetTouchCount(engine::KeyboardSteering::SecondFinger(input)
+                            ? engine::KeyboardSteering::WithSecondFinger(fingers_)
+                            : fingers_);
 }
 
 void ScriptDriver::SetUp(const Command& command) {
@@ -364,7 +379,14 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
             expected = "within " + Number(command.tolerance) + " of (" + Number(command.x) + ", " +
                        Number(command.y) + ")" + at;
             if (object.object != nullptr) {
-                const engine::Vector3 p = object.object->transform().position();
+                engine::Vector3 p = object.object->transform().position();
+                // A piece of the match stands where its body is; it is drawn up to a tick
+                // behind, on its way there.
+                const auto* played = object.object->GetComponent<sim::SimBehaviour>();
+                if (played != nullptr && played->IsInSimulation()) {
+                    const sim::FixedVec2 body = played->Transform().Position();
+                    p = {body.x.ToFloat(), body.y.ToFloat(), p.z};
+                }
                 const double away = std::hypot(p.x - command.x, p.y - command.y);
                 found = away <= command.tolerance
                             ? expected

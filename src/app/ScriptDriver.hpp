@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Script.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Vector2.hpp"
 
 namespace app {
 
@@ -43,6 +44,8 @@ class ScriptDriver {
     // Writes a saved value or the mode of the next match, as the home screen would, for the
     // scenes loaded after it.
     void SetUp(const Command& command);
+    // Puts the stick, the fingers and the held keys the script holds into the game's input.
+    void HoldControls();
     // Delivers a user-interface event in a frame of its own.
     bool Act(std::function<void()> event);
     void Expect(const Command& command, Outcome& outcome);
@@ -53,6 +56,9 @@ class ScriptDriver {
     engine::Engine& engine_;
     HeadlessRunner& runner_;
     bool holdBots_ = false;
+    // What the script holds: the stick's axes and the fingers on the screen, before the keys.
+    engine::Vector2 stick_;
+    int fingers_ = 0;
     std::ostream& out_;
     std::ostream& err_;
     Screenshooter screenshot_;

@@ -37,6 +37,10 @@ class PlayerMovement;
 //
 // Every computer player holds a skill drawn by the user's division, but only the rivals' lead
 // ever fires it: once a match at most, after 1200 ticks of play, when the ball runs at its goal.
+//
+// The class is written in one source file per concern: its life and tick (BotMovementZone.cpp),
+// the decision and the deflection (Brain), the questions about the pitch (Perception), the
+// actions (Actions) and the skill (Skill).
 class BotMovementZone : public Footballer {
   public:
     static constexpr float kConcededShift = 20.0F;
@@ -178,6 +182,11 @@ class BotMovementZone : public Footballer {
     engine::Color SkillTrailColor() const override;
 
   private:
+    // Every computer player of the process, in the order they were made. Two engines may live
+    // side by side (a replay beside the run it checks), so a match only ever reads the bots of
+    // its own scene.
+    static std::vector<BotMovementZone*>& Registry();
+    bool InScene(const engine::Scene& scene) const;
     sim::SimRoutine RespawnRoutine();
     // The last step of a tick of play: the lead's countdown, then a running use.
     void SkillCountdown();

@@ -18,6 +18,14 @@ void Component::SetEnabled(bool enabled) {
     gameObject_->scene().RefreshLiveness(*this);
 }
 
+void Component::Update() {
+    keepsDefaultUpdate_ = true;
+}
+
+void Component::LateUpdate() {
+    keepsDefaultLateUpdate_ = true;
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
 }

@@ -39,8 +39,8 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -55,6 +55,9 @@ class Component {
     // OnEnable was called and OnDisable has not followed yet.
     bool live_ = false;
     bool destroyed_ = false;
+    // Set by the do-nothing Update and LateUpdate, which the scene then stops calling.
+    bool keepsDefaultUpdate_ = false;
+    bool keepsDefaultLateUpdate_ = false;
 };
 
 }  // namespace engine

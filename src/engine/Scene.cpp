@@ -32,21 +32,6 @@ GameObject* FindUniqueNamed(const std::vector<std::unique_ptr<GameObject>>& root
     return count == 1 ? found : nullptr;
 }
 
-// A component with none of its own hooks, whose Update and LateUpdate are the do-nothing ones.
-class PlainComponent final : public Component {};
-
-// GCC resolves a bound pointer to a virtual member into the function the object's class runs,
-// which tells at registration whether a class kept the do-nothing hook.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-template <class Hook>
-bool Overrides(Component& component, Hook hook) {
-    using Function = void (*)(Component*);
-    static PlainComponent plain;
-    return reinterpret_cast<Function>(component.*hook) != reinterpret_cast<Function>(plain.*hook);
-}
-#pragma GCC diagnostic pop
-
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
@@ -174,12 +159,10 @@ void Scene::RunHook(const std::vector<Component*>& listed, Hook hook) {
 
 void Scene::Register(Component& component) {
     order_.push_back(&component);
-    if (Overrides(component, &Component::Update)) {
-        updaters_.push_back(&component);
-    }
-    if (Overrides(component, &Component::LateUpdate)) {
-        lateUpdaters_.push_back(&component);
-    }
+    // Every component is listed for both per-frame hooks; the do-nothing ones mark themselves
+    // on their first call and leave the lists, so that only real work runs each frame.
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
     if (!component.started_) {
         unstarted_.push_back(&component);
         // It may come already alive from another scene.
@@ -220,6 +203,7 @@ void Scene::RunUpdates() {
             c.Update();
         }
     });
+    std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
 }
 
 void Scene::RunLateUpdates() {
@@ -228,6 +212,7 @@ void Scene::RunLateUpdates() {
             c.LateUpdate();
         }
     });
+    std::erase_if(lateUpdaters_, [](const Component* c) { return c->keepsDefaultLateUpdate_; });
 }
 
 void Scene::MarkForDestruction(GameObject& object) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 class MeshRenderer;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace frontend {

@@ -3,10 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "frontend/InputRouter.hpp"
 #include "frontend/Letterbox.hpp"
@@ -59,7 +60,7 @@ GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options)
         engine_.SetAudioDevice(std::move(audio));
     } catch (const std::runtime_error& error) {
         // A machine without sound still plays the game, silently.
-        std::fprintf(stderr, "tovenyx: no sound: %s\n", error.what());
+        engine::Log::Warning(std::string("no sound: ") + error.what());
     }
     // SDL listens for text from the start; the game only while a field has the focus.
     SDL_StopTextInput();

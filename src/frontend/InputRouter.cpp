@@ -8,6 +8,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/InputState.hpp"
+#include "engine/KeyboardSteering.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/VirtualJoystick.hpp"
@@ -15,13 +16,6 @@
 namespace frontend {
 
 namespace {
-
-float KeyAxis(const engine::InputState& input, const char* negative, const char* negativeArrow,
-              const char* positive, const char* positiveArrow) {
-    const bool minus = input.GetKey(negative) || input.GetKey(negativeArrow);
-    const bool plus = input.GetKey(positive) || input.GetKey(positiveArrow);
-    return (plus ? 1.0F : 0.0F) - (minus ? 1.0F : 0.0F);
-}
 
 float StickValue(Sint16 raw) {
     return std::max(-1.0F, static_cast<float>(raw) / 32767.0F);
@@ -245,9 +239,10 @@ void InputRouter::HandlePad(const SDL_Event& event) {
 
 void InputRouter::Apply() {
     engine::InputState& input = engine_.input();
-    float horizontal = KeyAxis(input, "A", "Left", "D", "Right");
-    float vertical = KeyAxis(input, "S", "Down", "W", "Up");
-    bool secondFinger = input.GetKey("Space");
+    const engine::Vector2 keys = engine::KeyboardSteering::Axes(input);
+    float horizontal = keys.x;
+    float vertical = keys.y;
+    bool secondFinger = engine::KeyboardSteering::SecondFinger(input);
     for (const auto& [id, pad] : pads_) {
         secondFinger = secondFinger || pad.a;
         const float magnitude = std::hypot(pad.x, pad.y);
@@ -269,9 +264,8 @@ void InputRouter::Apply() {
     input.SetAxis("Vertical", vertical);
 
     int fingers = static_cast<int>(fingers_.size()) + (mouseDown_ ? 1 : 0);
-    // The second finger comes on top of the hand on the stick, there or not.
     if (secondFinger) {
-        fingers = std::max(fingers, 1) + 1;
+        fingers = engine::KeyboardSteering::WithSecondFinger(fingers);
     }
     input.SetTouchCount(fingers);
 

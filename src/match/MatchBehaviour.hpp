@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "sim/FixedVec2.hpp"
 #include "sim/ObjectDef.hpp"
 #include "sim/SimBehaviour.hpp"
 
@@ -21,11 +22,19 @@ class MatchBehaviour : public engine::Component, public sim::SimBehaviour {
     // Puts the scene object where the body stands, keeping its depth, and gives it the body's
     // scale.
     void FollowBody();
+    // The same, but drawn `between` (0 to 1) of the way from `previous`, where the body stood a
+    // tick before, to where it stands now: frames come faster than ticks, and a body shown only
+    // at its ticks would stand still every few frames. A jump longer than any run or shot (a
+    // respawn, a teleport) is shown at once.
+    void FollowBody(sim::FixedVec2 previous, float between);
 
   private:
     friend class MatchSimulation;
 
     MatchSimulation* host_ = nullptr;
+    // Where the body stood a tick before the latest, and before the frame's last tick.
+    sim::FixedVec2 tickBefore_;
+    sim::FixedVec2 beforeLastTick_;
 };
 
 }  // namespace match

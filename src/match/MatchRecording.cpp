@@ -1,12 +1,16 @@
 #include "match/MatchRecording.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonText.hpp"
 
 namespace match {
 
@@ -21,8 +25,26 @@ std::string Exact(double value) {
     return text;
 }
 
-double ReadExact(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
+// A finite double written whole: anything else is not what WriteFrame wrote.
+bool ReadExact(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+// A whole number of the header within [low, high]; a fraction, a text or 1e300 is refused, so
+// that nothing converts out of range.
+std::int64_t HeaderInteger(const Json& value, const std::string& name, std::int64_t low,
+                           std::int64_t high) {
+    const bool inRange = (value.is_number_unsigned() &&
+                          value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)) ||
+                         (value.is_number_integer() && !value.is_number_unsigned() &&
+                          value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high);
+    if (!inRange) {
+        throw MatchRecording::Error("\"" + name + "\" must be a whole number from " +
+                                    std::to_string(low) + " to " + std::to_string(high));
+    }
+    return value.get<std::int64_t>();
 }
 
 }  // namespace
@@ -71,14 +93,28 @@ MatchRecording MatchRecording::Read(std::istream& in) {
     }
     ++number;
     try {
-        const Json header = Json::parse(line);
-        recording.seed = std::stoull(header.at("seed").get<std::string>());
+        const Json header = engine::JsonText::Parse(line);
+        const std::string seed = header.at("seed").get<std::string>();
+        const auto [end, failure] =
+            std::from_chars(seed.data(), seed.data() + seed.size(), recording.seed);
+        if (failure != std::errc() || end != seed.data() + seed.size()) {
+            throw Error("\"seed\" must be a whole number from 0 to 2^64-1, as a text");
+        }
         recording.firstScene = header.at("firstScene").get<std::string>();
-        recording.numPlayers = header.at("numPlayers").get<int>();
+        recording.numPlayers =
+            static_cast<int>(HeaderInteger(header.at("numPlayers"), "numPlayers", 0, kMaxPlayers));
         recording.dailyChallenge = header.at("dailyChallenge").get<bool>();
         recording.segundaHabilidad = header.at("segundaHabilidad").get<bool>();
         recording.noInterstitial = header.at("noInterstitial").get<bool>();
-        recording.ints = header.at("ints").get<std::map<std::string, std::int32_t>>();
+        const Json& ints = header.at("ints");
+        if (!ints.is_object()) {
+            throw Error("\"ints\" must be an object");
+        }
+        for (const auto& [key, value] : ints.items()) {
+            recording.ints[key] = static_cast<std::int32_t>(
+                HeaderInteger(value, "ints." + key, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max()));
+        }
         recording.texts = header.at("texts").get<std::map<std::string, std::string>>();
     } catch (const std::exception& error) {
         fail(std::string("bad header: ") + error.what());
@@ -99,15 +135,18 @@ MatchRecording MatchRecording::Read(std::istream& in) {
             Frame frame;
             std::string delta, real, horizontal, vertical;
             int space = 0;
+            double h = 0.0;
+            double v = 0.0;
             words >> delta >> real >> horizontal >> vertical >> frame.touches >> space;
-            frame.deltaTime = ReadExact(delta);
-            frame.realTime = ReadExact(real);
-            frame.horizontal = static_cast<float>(ReadExact(horizontal));
-            frame.vertical = static_cast<float>(ReadExact(vertical));
-            frame.space = space != 0;
-            if (!words) {
+            if (!words || !ReadExact(delta, frame.deltaTime) || !ReadExact(real, frame.realTime) ||
+                !ReadExact(horizontal, h) || !ReadExact(vertical, v) || frame.deltaTime < 0.0 ||
+                std::abs(h) > 1.0 || std::abs(v) > 1.0 || frame.touches < 0 ||
+                (space != 0 && space != 1)) {
                 fail("a frame is F DT REAL H V TOUCHES SPACE");
             }
+            frame.horizontal = static_cast<float>(h);
+            frame.vertical = static_cast<float>(v);
+            frame.space = space != 0;
             recording.frames.push_back(frame);
         } else if (kind == "T") {
             Tick tick;
@@ -120,6 +159,9 @@ MatchRecording MatchRecording::Read(std::istream& in) {
         } else if (!line.empty()) {
             fail("unknown line kind '" + kind + "'");
         }
+    }
+    if (recording.ticks.empty()) {
+        throw Error("it holds no match tick, so there is nothing to compare");
     }
     return recording;
 }

@@ -44,6 +44,7 @@ class MatchRecording {
     };
 
     static constexpr const char* kMagic = "tovenyx-recording 1";
+    static constexpr int kMaxPlayers = 4;
 
     std::uint64_t seed = 0;
     std::string firstScene;

@@ -63,6 +63,10 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
     GameManager::ball = nullptr;
     shell::I18NDictionary::InitXML();
     registerScenes(engine.scenes());
+    if (!engine.scenes().HasScene(recording.firstScene)) {
+        throw MatchRecording::Error("the first scene '" + recording.firstScene +
+                                    "' is not a scene of this game");
+    }
     engine.scenes().LoadScene(recording.firstScene);
 
     for (const MatchRecording::Frame& frame : recording.frames) {
@@ -72,8 +76,10 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
         input.SetAxis("Vertical", frame.vertical);
         input.SetTouchCount(frame.touches);
         input.SetKey("Space", frame.space);
+        // A scene loaded comes in at the end of a frame: the very first frame has none yet.
+        engine::Scene* scene = engine.scenes().activeScene();
         for (const std::string& path : frame.presses) {
-            engine::GameObject* object = engine.scenes().activeScene()->Find(path);
+            engine::GameObject* object = scene != nullptr ? scene->Find(path) : nullptr;
             if (auto* button =
                     object != nullptr ? object->GetComponent<engine::Button>() : nullptr) {
                 engine.PostUiEvent([button] { button->Press(); });

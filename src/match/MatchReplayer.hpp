@@ -32,6 +32,8 @@ class MatchReplayer {
 
     using SceneRegistration = std::function<void(engine::SceneManager&)>;
 
+    // Throws MatchRecording::Error when the recording does not fit this game (a scene it does
+    // not have), and whatever the game throws when its data cannot be read.
     static Result Replay(const MatchRecording& recording, const SceneRegistration& registerScenes);
 };
 

@@ -1,6 +1,7 @@
 #include "match/MatchSimulation.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Scene.hpp"
 #include "match/MatchBehaviour.hpp"
@@ -20,9 +21,33 @@ MatchSimulation* MatchSimulation::Of(const engine::Scene& scene) {
 }
 
 void MatchSimulation::Advance(double gameDeltaSeconds) {
-    ticksLastFrame_ = simulation_.Advance(gameDeltaSeconds);
+    // Every tick but the last runs first, so that where the bodies stood a tick before the
+    // latest is known. Two calls gather exactly the time one would, so the ticks fall on the
+    // same frames.
+    const sim::Fixed tick = simulation_.TickLength();
+    sim::Fixed elapsed = sim::Fixed::FromDouble(gameDeltaSeconds);
+    ticksLastFrame_ = 0;
+    if (tick > sim::Fixed(0) && elapsed > sim::Fixed(0)) {
+        const std::int64_t due = (simulation_.Remainder() + elapsed).Raw() / tick.Raw();
+        if (due >= 2) {
+            const sim::Fixed first = tick * sim::Fixed(due - 1) - simulation_.Remainder();
+            ticksLastFrame_ += simulation_.Advance(first);
+            elapsed -= first;
+        }
+    }
     for (MatchBehaviour* follower : followers_) {
-        follower->FollowBody();
+        follower->beforeLastTick_ = follower->Transform().Position();
+    }
+    const int last = simulation_.Advance(elapsed);
+    ticksLastFrame_ += last;
+    // Everything is shown one tick late, part of the way from the tick before the latest to the
+    // latest, as far as the time gathered towards the next tick reaches.
+    const float between = std::clamp((simulation_.Remainder() / tick).ToFloat(), 0.0F, 1.0F);
+    for (MatchBehaviour* follower : followers_) {
+        if (last > 0) {
+            follower->tickBefore_ = follower->beforeLastTick_;
+        }
+        follower->FollowBody(follower->tickBefore_, between);
     }
 }
 

@@ -15,7 +15,8 @@ class MatchBehaviour;
 
 // The match's simulation inside the "Game" scene: each frame runs the ticks the frame's game time
 // asks for, then moves the scene objects of the moving bodies (ball, players) to where the ticks
-// left their bodies, so that everything drawn and every late update sees this frame's play.
+// left their bodies, so that everything drawn and every late update sees this frame's play. The
+// scene objects are presentation: nothing the simulation decides reads them.
 class MatchSimulation final : public engine::SceneSimulation {
   public:
     explicit MatchSimulation(sim::SimulationConfig config = {});

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.hpp"
 #include "engine/Resources.hpp"
 
 namespace match {
@@ -70,7 +71,7 @@ PitchLayout::Goal GoalOf(const Json& value) {
 
 PitchLayout PitchLayout::Parse(std::string_view text) {
     try {
-        const Json json = Json::parse(text);
+        const Json json = engine::JsonText::Parse(text);
         PitchLayout layout;
         layout.halfSize = {json.at("pitch").at("halfLength").get<float>(),
                            json.at("pitch").at("halfWidth").get<float>()};
@@ -111,6 +112,9 @@ PitchLayout PitchLayout::Parse(std::string_view text) {
             throw Error("at least one zone on the left is needed");
         }
         return layout;
+    } catch (const engine::JsonText::Error& error) {
+        throw Error("pitch layout: " + std::string(error.what()) + " at byte " +
+                    std::to_string(error.offset() + 1));
     } catch (const Json::exception& error) {
         throw Error(std::string("pitch layout: ") + error.what());
     }

@@ -1,12 +1,14 @@
 #include "platform/Settings.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/JsonText.hpp"
 #include "engine/Resources.hpp"
 #include "engine/XdgDirectories.hpp"
 #include "platform/SettingsError.hpp"
@@ -21,10 +23,21 @@ using Json = nlohmann::json;
 // How one setting is written into the settings: by the kind of its value.
 using TextTarget = std::function<void(Settings&, std::string)>;
 using ListTarget = std::function<void(Settings&, std::vector<std::string>)>;
+using FlagTarget = std::function<void(Settings&, bool)>;
+using NumberTarget = std::function<void(Settings&, int)>;
+
+// A whole number and the range it must lie in.
+struct NumberField {
+    NumberTarget target;
+    int minimum = 0;
+    int maximum = 0;
+};
 
 struct Field {
     TextTarget text;
-    ListTarget list;
+    ListTarget list = {};
+    FlagTarget flag = {};
+    NumberField number = {};
 };
 
 TextTarget SecretField(Secret Settings::*member) {
@@ -48,6 +61,10 @@ const std::map<std::string, Field>& Schema() {
          {SecretField(&S::advertising, &S::Advertising::bannerAdUnitId), {}}},
         {"advertising.interstitialAdUnitId",
          {SecretField(&S::advertising, &S::Advertising::interstitialAdUnitId), {}}},
+        {"advertising.enabled",
+         {.text = {}, .flag = [](S& s, bool v) { s.advertising.enabled = v; }}},
+        {"advertising.videoSeconds",
+         {.text = {}, .number = {[](S& s, int v) { s.advertising.videoSeconds = v; }, 1, 60}}},
         {"analytics.apiKey", {SecretField(&S::analyticsKey), {}}},
         {"crashReporting.apiKey", {SecretField(&S::crashReportingKey), {}}},
         {"attribution.devKey", {SecretField(&S::attribution, &S::Attribution::devKey), {}}},
@@ -79,12 +96,11 @@ std::string ReadFile(const std::filesystem::path& file) {
 Json Parse(const std::filesystem::path& file) {
     const std::string text = ReadFile(file);
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser counts bytes from 1 and points at the last character it read.
-        const TextPosition position = TextPosition::Of(text, error.byte > 0 ? error.byte - 1 : 0);
+        return engine::JsonText::Parse(text);
+    } catch (const engine::JsonText::Error& error) {
+        const TextPosition position = TextPosition::Of(text, error.offset());
         throw SettingsError("settings file " + file.string() + " is malformed at " +
-                            position.ToString());
+                            position.ToString() + ": " + error.what());
     }
 }
 
@@ -108,6 +124,22 @@ void Apply(const Json& value, const std::string& name, const std::filesystem::pa
             fail("must be a text");
         }
         field->second.text(settings, value.get<std::string>());
+        return;
+    }
+    if (field->second.flag) {
+        if (!value.is_boolean()) {
+            fail("must be true or false");
+        }
+        field->second.flag(settings, value.get<bool>());
+        return;
+    }
+    if (const NumberField& number = field->second.number; number.target) {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < number.minimum ||
+            value.get<std::int64_t>() > number.maximum) {
+            fail("must be a whole number from " + std::to_string(number.minimum) + " to " +
+                 std::to_string(number.maximum));
+        }
+        number.target(settings, value.get<int>());
         return;
     }
     if (!value.is_array() ||

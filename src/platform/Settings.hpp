@@ -21,6 +21,10 @@ class Settings {
         Secret bannerAppId;
         Secret bannerAdUnitId;
         Secret interstitialAdUnitId;
+        // Off: every advert fails at once and none is ever shown.
+        bool enabled = true;
+        // How long a rewarded video of the stand-in runs before it can be closed, in seconds.
+        int videoSeconds = 5;
     };
     struct Attribution {
         Secret devKey;

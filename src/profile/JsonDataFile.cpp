@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/JsonText.hpp"
 #include "profile/DataFileError.hpp"
 
 namespace profile {
@@ -19,13 +20,11 @@ JsonDataFile::JsonDataFile(const std::filesystem::path& file) : path_(file) {
     content << in.rdbuf();
     const std::string text = content.str();
     try {
-        root_ = json::parse(text);
-    } catch (const json::parse_error& error) {
-        // The parser counts bytes from 1 and points at the last one it read.
-        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        const auto [line, column] = LineAndColumn(text, offset);
+        root_ = engine::JsonText::Parse(text);
+    } catch (const engine::JsonText::Error& error) {
+        const auto [line, column] = LineAndColumn(text, error.offset());
         throw DataFileError(path_.string() + ":" + std::to_string(line) + ":" +
-                            std::to_string(column) + ": not valid JSON (" + error.what() + ")");
+                            std::to_string(column) + ": " + error.what());
     }
 }
 

@@ -127,6 +127,17 @@ class PhysicsWorld {
     // The fields known when a contact is found come first, so that it is built in place from
     // them.
     struct Contact {
+        // What the broad phase finds; the rest is worked out by the solver's preparation.
+        Contact(std::uint64_t key, std::uint32_t a, std::uint32_t b, Fixed nx, Fixed ny,
+                Fixed separation, Fixed friction, Fixed restitution)
+            : key(key),
+              a(a),
+              b(b),
+              nx(nx),
+              ny(ny),
+              separation(separation),
+              friction(friction),
+              restitution(restitution) {}
         std::uint64_t key = 0;  // first handle above, second below: the same pair every step
         std::uint32_t a = 0;
         std::uint32_t b = 0;  // second body, or the static shape's index

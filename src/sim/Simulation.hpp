@@ -61,6 +61,8 @@ class Simulation {
     // Returns the number of ticks run.
     int Advance(Fixed elapsed);
     int Advance(double elapsedSeconds);
+    // The time handed to Advance that has not made up a whole tick yet.
+    Fixed Remainder() const { return accumulator_; }
 
     // Called at the start of every input collection, before the locally controlled objects'
     // input calls; the record starts each tick empty.

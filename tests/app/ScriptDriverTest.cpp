@@ -271,13 +271,14 @@ TEST_F(ScriptDriverTest, InputCommandsHoldTheirStateForTheFollowingFrames) {
     const auto& input = engine_.input();
     EXPECT_EQ(input.GetAxis("Horizontal"), -1.0F);
     EXPECT_EQ(input.GetAxis("Vertical"), 0.5F);
-    EXPECT_EQ(input.touchCount(), 2);
+    // Space is one more finger, on top of the two on the screen, as it is in the window.
+    EXPECT_EQ(input.touchCount(), 3);
     EXPECT_TRUE(input.GetKeyDown("Space"));
 
     Run("frames 1\n");
     EXPECT_TRUE(input.GetKey("Space"));
     EXPECT_FALSE(input.GetKeyDown("Space"));
-    EXPECT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touchCount(), 3);
 
     Run("key Space up\nstick 0 0\n");
     EXPECT_FALSE(input.GetKey("Space"));

@@ -27,7 +27,7 @@ class MatchScene {
     static constexpr engine::Color kLeftKit{0.1F, 0.3F, 0.9F, 1.0F};
     static constexpr engine::Color kRightKit{0.9F, 0.1F, 0.1F, 1.0F};
 
-    explicit MatchScene(engine::Engine& engine) : engine_(engine) {
+    explicit MatchScene(engine::Engine& engine) {
         engine.scenes().RegisterScene("Game", [](engine::Scene&) {});
         engine.scenes().LoadScene("Game");
         engine.Frame(0.0);
@@ -175,7 +175,6 @@ class MatchScene {
         Text(Element("pause", &canvas, {1220, 40}, {80, 60}), "II", 32.0F);
     }
 
-    engine::Engine& engine_;
     engine::Scene* scene_ = nullptr;
     engine::GameObject* ball_ = nullptr;
     engine::GameObject* rival_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "MatchFixture.hpp"
@@ -106,18 +107,87 @@ TEST_F(MatchRecordingTest, AChangedInputIsFoundAtTheFirstTickItChanges) {
     EXPECT_NE(result.Describe().find("differs"), std::string::npos);
 }
 
-TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
-    const char* broken[] = {
-        "something else\n",
-        "tovenyx-recording 1\n{\"seed\": 1}\n",
-        "tovenyx-recording 1\n{\"seed\":\"1\",\"firstScene\":\"Game\",\"numPlayers\":2,"
-        "\"dailyChallenge\":false,\"segundaHabilidad\":false,\"noInterstitial\":false,"
-        "\"ints\":{},\"texts\":{}}\nX what\n",
-    };
-    for (const char* text : broken) {
-        std::istringstream in(text);
-        EXPECT_THROW(MatchRecording::Read(in), MatchRecording::Error) << text;
+// The header of a recording with one field replaced.
+std::string Header(const std::string& field, const std::string& value) {
+    std::map<std::string, std::string> fields = {{"seed", "\"1\""},
+                                                 {"firstScene", "\"Game\""},
+                                                 {"numPlayers", "2"},
+                                                 {"dailyChallenge", "false"},
+                                                 {"segundaHabilidad", "false"},
+                                                 {"noInterstitial", "false"},
+                                                 {"ints", "{}"},
+                                                 {"texts", "{}"}};
+    fields[field] = value;
+    std::string header = "tovenyx-recording 1\n{";
+    for (const auto& [key, text] : fields) {
+        header += (header.back() == '{' ? "\"" : ",\"") + key + "\":" + text;
     }
+    return header + "}\n";
+}
+
+const std::string kFrame = "F 0x1.1111111111111p-6 0x0p+0 0x0p+0 0x0p+0 0 0\n";
+const std::string kTick = "T 0 1 0 0 0 12345\n";
+
+TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
+    struct Case {
+        std::string text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"something else\n", "not a Tovenyx recording"},
+        {"tovenyx-recording 1\n{\"seed\": 1}\n", "line 2: bad header"},
+        {Header("seed", "\"1\"") + "X what\n", "line 3: unknown line kind 'X'"},
+        // Numbers that would hang the replay, overflow or convert out of range.
+        {Header("numPlayers", "1000000") + kFrame + kTick, "\"numPlayers\" must be a whole number"},
+        {Header("numPlayers", "-2147483648") + kFrame + kTick, "\"numPlayers\""},
+        {Header("numPlayers", "1e300") + kFrame + kTick, "\"numPlayers\""},
+        {Header("numPlayers", "2.5") + kFrame + kTick, "\"numPlayers\""},
+        {Header("ints", "{\"partidoJugado\": 1e300}") + kFrame + kTick, "\"ints.partidoJugado\""},
+        {Header("ints", "{\"partidoJugado\": 2147483648}") + kFrame + kTick,
+         "\"ints.partidoJugado\""},
+        {Header("ints", "[1]") + kFrame + kTick, "\"ints\" must be an object"},
+        {Header("seed", "\"-1\"") + kFrame + kTick, "\"seed\""},
+        {Header("seed", "\"7x\"") + kFrame + kTick, "\"seed\""},
+        // Frames are read whole: a word that is not a number is not a zero.
+        {Header("seed", "\"1\"") + "F abc 0x0p+0 0x0p+0 0x0p+0 0 0\n" + kTick,
+         "line 3: a frame is"},
+        {Header("seed", "\"1\"") + "F 0x1p-6 0x0p+0 inf 0x0p+0 0 0\n" + kTick,
+         "line 3: a frame is"},
+        {Header("seed", "\"1\"") + "F -0x1p-6 0x0p+0 0x0p+0 0x0p+0 0 0\n" + kTick,
+         "line 3: a frame is"},
+        // Nothing to compare is not a replay that came out the same.
+        {Header("seed", "\"1\""), "no match tick"},
+        {Header("seed", "\"1\"") + kFrame, "no match tick"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        try {
+            MatchRecording::Read(in);
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const MatchRecording::Error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos)
+                << c.text << " -> " << error.what();
+        }
+    }
+    std::istringstream whole(Header("numPlayers", "4") + kFrame + kTick);
+    EXPECT_EQ(MatchRecording::Read(whole).numPlayers, 4);
+}
+
+TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {
+    const auto registerScenes = [](engine::SceneManager& manager) {
+        manager.RegisterScene("Sample", [](engine::Scene&) {});
+        scenes::GameSceneBuilder::Register(manager);
+    };
+    std::istringstream nowhere(Header("firstScene", "\"Nowhere\"") + kFrame + kTick);
+    EXPECT_THROW(MatchReplayer::Replay(MatchRecording::Read(nowhere), registerScenes),
+                 MatchRecording::Error);
+    // The first scene comes in at the end of the first frame: a press in that frame finds none.
+    std::istringstream early(Header("firstScene", "\"Sample\"") + kFrame + "P Canvas/Play\n" +
+                             kFrame + kTick);
+    const MatchReplayer::Result result =
+        MatchReplayer::Replay(MatchRecording::Read(early), registerScenes);
+    EXPECT_FALSE(result.identical);
+    EXPECT_EQ(result.ticksCompared, 0U);
 }
 
 }  // namespace

@@ -25,14 +25,16 @@ std::string LoadFailure(const std::filesystem::path& override) {
     return "";
 }
 
-TEST(SettingsTest, ShippedDefaultsCarryNoKeysAndTheImageSearchAddress) {
+TEST(SettingsTest, ShippedDefaultsCarryNoKeysAndNoServiceAddress) {
     const Settings settings = Settings::Load(kShippedDefaults, std::nullopt);
-    EXPECT_EQ(settings.imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(settings.imageSearch.address.empty());
     EXPECT_TRUE(settings.imageSearch.apiKey.empty());
     EXPECT_TRUE(settings.analyticsKey.empty());
     EXPECT_TRUE(settings.attribution.devKey.empty());
     EXPECT_TRUE(settings.advertising.rewardedVideoGameId.empty());
     EXPECT_TRUE(settings.moreGamesLinks.empty());
+    EXPECT_TRUE(settings.advertising.enabled);
+    EXPECT_EQ(settings.advertising.videoSeconds, 5);
 }
 
 TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
@@ -41,28 +43,35 @@ TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
     config.Write("tovenyx/settings.json", R"({
         "imageSearch": { "apiKey": "12345678-0123456789abcdef0123456789" },
         "attribution": { "devKey": "abcdefghijklmnopqrstuv" },
-        "store": { "pageAddress": "https://example.org/tovenyx", "moreGames": ["https://a", "https://b"] }
+        "store": { "pageAddress": "https://example.org/tovenyx", "moreGames": ["https://a", "https://b"] },
+        "advertising": { "enabled": false, "videoSeconds": 12 }
     })");
     const Settings settings = Settings::LoadForUser();
     EXPECT_EQ(settings.imageSearch.apiKey.Reveal(), "12345678-0123456789abcdef0123456789");
-    EXPECT_EQ(settings.imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(settings.imageSearch.address.empty());
     EXPECT_EQ(settings.attribution.devKey.Reveal(), "abcdefghijklmnopqrstuv");
     EXPECT_TRUE(settings.attribution.appStoreId.empty());
     EXPECT_EQ(settings.storePageAddress, "https://example.org/tovenyx");
     EXPECT_EQ(settings.moreGamesLinks, (std::vector<std::string>{"https://a", "https://b"}));
+    EXPECT_FALSE(settings.advertising.enabled);
+    EXPECT_EQ(settings.advertising.videoSeconds, 12);
 }
 
 TEST(SettingsTest, WithoutAUsersFileTheDefaultsApply) {
     TempFolder config;
     const ScopedEnv xdg("XDG_CONFIG_HOME", config.path().string());
-    EXPECT_EQ(Settings::LoadForUser().imageSearch.address, "https://pixabay.com");
+    EXPECT_TRUE(Settings::LoadForUser().imageSearch.address.empty());
 }
 
 TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* fault;
     };
+    std::string deep = "{\"analytics\": 1";
+    for (int i = 0; i < 3000; ++i) {
+        deep = "{\"a\": " + deep + "}";
+    }
     const Case cases[] = {
         // Syntax errors give the position.
         {"{\n  \"analytics\": { \"apiKey\": \"SECRET-1\" \n}", "malformed at line 3, column 2"},
@@ -72,7 +81,16 @@ TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
         {R"({"imageSearch": {"apiKee": "SECRET"}})", "\"imageSearch.apiKee\" is not a setting"},
         {R"({"analytics": {"apiKey": 12345}})", "\"analytics.apiKey\" must be a text"},
         {R"({"store": {"moreGames": "SECRET"}})", "\"store.moreGames\" must be a list of texts"},
+        {R"({"advertising": {"enabled": "no"}})", "\"advertising.enabled\" must be true or false"},
+        {R"({"advertising": {"videoSeconds": 0}})",
+         "\"advertising.videoSeconds\" must be a whole number from 1 to 60"},
+        {R"({"advertising": {"videoSeconds": 2.5}})", "must be a whole number from 1 to 60"},
+        {R"({"advertising": {"videoSeconds": 600}})", "must be a whole number from 1 to 60"},
         {R"(["SECRET"])", "does not hold an object"},
+        // What the parser takes but the game cannot use safely.
+        {deep, "malformed at line 1, column 385: nested deeper than 64 levels"},
+        {R"({"analytics": {"apiKey": "SECRET", "n": 1e999}})",
+         "line 1, column 41: a number too large"},
     };
     for (const Case& c : cases) {
         TempFolder config;

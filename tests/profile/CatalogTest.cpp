@@ -81,6 +81,26 @@ TEST_F(BrokenCatalogTest, BrokenSyntaxNamesTheFileLineAndColumn) {
         << message;
 }
 
+TEST_F(BrokenCatalogTest, WhatTheGameCannotUseNamesThePlaceWithoutQuotingTheText) {
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"{\"dances\": [{\"id\": 100, \"key\": \"Aplauso\", \"price\": 1e999}]}",
+         ".json:1:52: a number too large"},
+        {"{\"dances\": " + std::string(100, '[') + std::string(100, ']') + "}",
+         ".json:1:75: nested deeper than 64 levels"},
+        {"{\"dances\": [\"Aplauso\" \"Kiss\"]}", ".json:1:28: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = ErrorOf<DanceCatalog>(c.text);
+        EXPECT_NE(message.find(c.fault), std::string::npos) << c.text << "\n -> " << message;
+        EXPECT_EQ(message.find("Kiss"), std::string::npos) << message;
+        EXPECT_EQ(message.find("999"), std::string::npos) << message;
+    }
+}
+
 TEST_F(BrokenCatalogTest, AMissingFileNamesItself) {
     try {
         KitCatalog catalog("/nonexistent/kits.json");

@@ -43,12 +43,16 @@ const char* const kKeysLookedUpByCode[] = {
     "hasConseguidoUnBillete", "hasConseguidoUnBaile", "queSuerteTragaperras",
     "cashGanadoTragaperras", "totalTiradasTragaperras", "tresTiradasTragaperras",
     // rival search, notifications
-    "buscarOponente", "Inicio_temporada_Push", "UnDia_temporada_Push"};
+    "buscarOponente", "Inicio_temporada_Push", "UnDia_temporada_Push",
+    // the advertising overlays: rewarded video, banner and interstitial
+    "Anuncio", "VideoRecompensaTexto", "Saltar", "Cerrar", "RecompensaEn", "RecompensaLista",
+    "Consejo", "SabiasQue", "Consejo1", "Consejo2", "Consejo3", "Consejo4", "Consejo5", "Consejo6",
+    "Consejo7", "Consejo8"};
 
 // The texts in which code replaces "$$$" by a number.
-const char* const kKeysWithPlaceholder[] = {"ExplicacionReto", "hasObtenido",
-                                            "cashGanadoTragaperras", "totalTiradasTragaperras",
-                                            "tresTiradasTragaperras"};
+const char* const kKeysWithPlaceholder[] = {
+    "ExplicacionReto",         "hasObtenido",           "RecompensaEn", "cashGanadoTragaperras",
+    "totalTiradasTragaperras", "tresTiradasTragaperras"};
 
 std::size_t Placeholders(const std::string& text) {
     std::size_t count = 0;

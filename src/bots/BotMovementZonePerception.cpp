@@ -1,0 +1,334 @@
+#include "bots/BotMovementZone.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "bots/ExactDistance.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Transform.hpp"
+#include "match/BallMovement.hpp"
+#include "match/GameManager.hpp"
+#include "match/PlayerMovement.hpp"
+
+namespace match {
+
+namespace {
+
+using sim::Fixed;
+using sim::FixedVec2;
+
+const Fixed kHoldingDistance = 3;
+const Fixed kPressureDistance = 4;
+const Fixed kPassingPressureDistance = 10;
+const Fixed kDangerDistance = 15;
+const Fixed kAimRayFactor = 100;
+const Fixed kMagnitudeTolerance = Fixed::FromDouble(0.1);
+
+const std::vector<sim::BodyTransform*>& NoPlayers() {
+    static const std::vector<sim::BodyTransform*> none;
+    return none;
+}
+
+// IsHaveTheBall for several players in a row. Every player of a side measures itself against
+// the same kick point, so it is looked up once per side rather than once per player.
+auto HolderTest() {
+    return [known = false, side = Team::Left,
+            kick = FixedVec2::Zero()](const BotMovementZone& bot) mutable {
+        if (!known || bot.team != side) {
+            side = bot.team;
+            kick = bot.GetPositionTowardsBackOfBall();
+            known = true;
+        }
+        return ExactDistance::Within(bot.Position(), kick, kHoldingDistance);
+    };
+}
+
+// A goal's place as the scene shows it, in float, brought back to fixed point.
+FixedVec2 ScenePoint(FixedVec2 p) {
+    return {Fixed::FromFloat(p.x.ToFloat()), Fixed::FromFloat(p.y.ToFloat())};
+}
+
+FixedVec2 PositionOf(const sim::BodyTransform* transform) {
+    return transform == nullptr ? FixedVec2::Zero() : transform->Position();
+}
+
+}  // namespace
+
+FixedVec2 BotMovementZone::Position() const {
+    return Transform().Position();
+}
+
+FixedVec2 BotMovementZone::BallPosition() const {
+    const BallMovement* ball = GameManager::ball;
+    return ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
+}
+
+FixedVec2 BotMovementZone::OwnGoal() const {
+    const GameManager* m = GameManager::instance;
+    return m == nullptr ? FixedVec2::Zero()
+                        : PositionOf(team == Team::Left ? m->leftGoal : m->rightGoal);
+}
+
+FixedVec2 BotMovementZone::AttackGoal() const {
+    const GameManager* m = GameManager::instance;
+    return m == nullptr ? FixedVec2::Zero()
+                        : PositionOf(team == Team::Left ? m->rightGoal : m->leftGoal);
+}
+
+FixedVec2 BotMovementZone::Receiver() const {
+    if (team == Team::Left) {
+        const GameManager* m = GameManager::instance;
+        return m == nullptr || m->player == nullptr ? FixedVec2::Zero()
+                                                    : m->player->Transform().Position();
+    }
+    for (const BotMovementZone* bot : Registry()) {
+        if (bot->InScene(gameObject().scene())) {
+            return bot->Position();
+        }
+    }
+    return FixedVec2::Zero();
+}
+
+const std::vector<sim::BodyTransform*>& BotMovementZone::OwnList() const {
+    GameManager* m = GameManager::instance;
+    return m == nullptr ? NoPlayers() : m->GetTeamTransforms(team);
+}
+
+const std::vector<sim::BodyTransform*>& BotMovementZone::OtherList() const {
+    GameManager* m = GameManager::instance;
+    return m == nullptr ? NoPlayers()
+                        : m->GetTeamTransforms(team == Team::Left ? Team::Right : Team::Left);
+}
+
+FixedVec2 BotMovementZone::GetVectorTowardsBall() const {
+    return BallPosition() - Position();
+}
+
+FixedVec2 BotMovementZone::GetVectorTowardsGoal() const {
+    return AttackGoal() - Position();
+}
+
+FixedVec2 BotMovementZone::GetVectorFromGoalToBall() const {
+    return BallPosition() - AttackGoal();
+}
+
+FixedVec2 BotMovementZone::GetVectorFromPlayerToBall() const {
+    return BallPosition() - Receiver();
+}
+
+FixedVec2 BotMovementZone::KickPoint(FixedVec2 ball, FixedVec2 target) {
+    // Every player of a side asks for the same few points in a tick (toward each goal and each
+    // receiver); the normalization is the costly part, so the latest answers are kept.
+    struct Known {
+        FixedVec2 ball;
+        FixedVec2 target;
+        FixedVec2 point;
+    };
+    static std::array<Known, 4> known{};
+    static std::size_t next = 0;
+    for (const Known& k : known) {
+        if (k.ball == ball && k.target == target && k.point != FixedVec2::Zero()) {
+            return k.point;
+        }
+    }
+    const FixedVec2 point = ball + (ball - target).Normalized();
+    known[next] = {ball, target, point};
+    next = (next + 1) % known.size();
+    return point;
+}
+
+FixedVec2 BotMovementZone::GetPositionTowardsBackOfBall() const {
+    return KickPoint(BallPosition(), AttackGoal());
+}
+
+FixedVec2 BotMovementZone::GetVectorTowardsBackOfBall() const {
+    return GetPositionTowardsBackOfBall() - Position();
+}
+
+FixedVec2 BotMovementZone::GetPositionTowardsBackOfBallToPass() const {
+    return KickPoint(BallPosition(), Receiver());
+}
+
+FixedVec2 BotMovementZone::GetVectorTowardsBackOfBallToPass() const {
+    return GetPositionTowardsBackOfBallToPass() - Position();
+}
+
+FixedVec2 BotMovementZone::SidewaysStep(FixedVec2 ball, FixedVec2 player, FixedVec2 kickPoint,
+                                        AvoidDir& side) {
+    const FixedVec2 v = ball - player;
+    const FixedVec2 s{v.y, -v.x};
+    if (side == AvoidDir::Negative) {
+        return -s;
+    }
+    if (side == AvoidDir::Positive) {
+        return s;
+    }
+    const FixedVec2 n = s.Normalized();
+    const Fixed d1 = Fixed::Abs(ExactDistance::Distance(kickPoint, player + n));
+    const Fixed d2 = ExactDistance::Distance(kickPoint, player - n);
+    if (d1 < d2) {
+        side = AvoidDir::Positive;
+        return s;
+    }
+    side = AvoidDir::Negative;
+    return -s;
+}
+
+FixedVec2 BotMovementZone::GetPerpendicularToBall() {
+    return SidewaysStep(BallPosition(), Position(), GetPositionTowardsBackOfBall(),
+                        previousAvoidDir);
+}
+
+FixedVec2 BotMovementZone::GetPerpendicularToBallToPass() {
+    return SidewaysStep(BallPosition(), Position(), GetPositionTowardsBackOfBallToPass(),
+                        previousAvoidDir);
+}
+
+FixedVec2 BotMovementZone::GetClosetPoint(FixedVec2 a, FixedVec2 b, FixedVec2 p,
+                                          bool segmentClamp) {
+    const FixedVec2 ap = p - a;
+    const FixedVec2 ab = b - a;
+    Fixed t = (ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y);
+    if (segmentClamp) {
+        if (t < Fixed(0)) {
+            t = 0;
+        } else if (t > Fixed(1)) {
+            t = 1;
+        }
+    }
+    return a + ab * t;
+}
+
+FixedVec2 BotMovementZone::GetIntersectionPointCoordinates(FixedVec2 a1, FixedVec2 a2, FixedVec2 b1,
+                                                           FixedVec2 b2, bool& found) {
+    const Fixed d = (b2.x - b1.x) * (a2.y - a1.y) - (b2.y - b1.y) * (a2.x - a1.x);
+    if (d == Fixed(0)) {
+        found = false;
+        return FixedVec2::Zero();
+    }
+    const Fixed mu = ((a1.x - b1.x) * (a2.y - a1.y) - (a1.y - b1.y) * (a2.x - a1.x)) / d;
+    found = true;
+    return {b1.x + (b2.x - b1.x) * mu, b1.y + (b2.y - b1.y) * mu};
+}
+
+bool BotMovementZone::AlmostEquals(Fixed a, Fixed b) {
+    return Fixed::Abs(Fixed::Abs(a) - Fixed::Abs(b)) < kMagnitudeTolerance;
+}
+
+bool BotMovementZone::IsAimedToSelfGoal() const {
+    const GameManager* m = GameManager::instance;
+    if (m == nullptr) {
+        return false;
+    }
+    const sim::BodyTransform* topPost = m->GetTopGoalPost(team);
+    const sim::BodyTransform* bottomPost = m->GetBotGoalPost(team);
+    if (topPost == nullptr || bottomPost == nullptr) {
+        return false;
+    }
+    const FixedVec2 ball = BallPosition();
+    const FixedVec2 ahead = ball + (ball - Position()) * kAimRayFactor;
+    const FixedVec2 top = topPost->Position();
+    const FixedVec2 bottom = bottomPost->Position();
+    bool found = false;
+    const FixedVec2 p = GetIntersectionPointCoordinates(ball, ahead, top, bottom, found);
+    if (!found || !AlmostEquals(top.x, p.x)) {
+        return false;
+    }
+    return !(p.y > top.y) && !(p.y < bottom.y);
+}
+
+bool BotMovementZone::IsHaveTheBall() const {
+    return ExactDistance::Within(Position(), GetPositionTowardsBackOfBall(), kHoldingDistance);
+}
+
+bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
+    auto holds = HolderTest();
+    return std::ranges::any_of(players, [&holds](const sim::BodyTransform* member) {
+        const BotMovementZone* bot = BotOf(member);
+        return bot != nullptr && holds(*bot);
+    });
+}
+
+bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
+    auto holds = HolderTest();
+    return std::ranges::any_of(Registry(), [&](const BotMovementZone* bot) {
+        return bot->team == side && bot->InScene(scene) && holds(*bot);
+    });
+}
+
+bool BotMovementZone::IsTeamHaveTheBall() const {
+    return AnyHoldsTheBall(OwnList());
+}
+
+bool BotMovementZone::IsOpponentHaveTheBall() const {
+    return AnyHoldsTheBall(OtherList());
+}
+
+bool BotMovementZone::IsTeammateInState(StateAI state) const {
+    return std::ranges::any_of(OwnList(), [this, state](const sim::BodyTransform* member) {
+        const BotMovementZone* bot = BotOf(member);
+        return bot != nullptr && bot != this && bot->currentState == state;
+    });
+}
+
+bool BotMovementZone::IsClosestToBall() const {
+    return ExactDistance::NoneNearer(OwnList(), BallPosition(), Position());
+}
+
+Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {
+    return ExactDistance::Distance(ScenePoint(OwnGoal()), BallPosition());
+}
+
+bool BotMovementZone::IsBallCloseToGoal() const {
+    return ExactDistance::Within(ScenePoint(OwnGoal()), BallPosition(), kDangerDistance);
+}
+
+bool BotMovementZone::BallIsOnMySide() const {
+    const GameManager* m = GameManager::instance;
+    if (m == nullptr || m->centerOfField == nullptr) {
+        return false;
+    }
+    const Fixed centre = Fixed::FromFloat(m->centerOfField->position().x);
+    const Fixed ball = BallPosition().x;
+    return team == Team::Left ? centre > ball : centre < ball;
+}
+
+bool BotMovementZone::IsCloserToMyGoalThanBall() const {
+    const FixedVec2 goal = OwnGoal();
+    return ExactDistance::Within(Position(), goal, ExactDistance::Distance(BallPosition(), goal));
+}
+
+bool BotMovementZone::IsEnemyNear() const {
+    const FixedVec2 me = Position();
+    return std::ranges::any_of(OtherList(), [me](const sim::BodyTransform* member) {
+        return ExactDistance::Within(member->Position(), me, kPressureDistance);
+    });
+}
+
+bool BotMovementZone::IsEnemyNearToPass() const {
+    const std::vector<sim::BodyTransform*>& enemies = OtherList();
+    const engine::Scene& scene = gameObject().scene();
+    const Team other = team == Team::Left ? Team::Right : Team::Left;
+    const FixedVec2 me = Position();
+    // One index picks both the opponent measured and the computer player asked whether it is
+    // free, as the rule has always read: the i-th opponent goes with the i-th computer player
+    // of the match.
+    std::size_t i = 0;
+    for (const BotMovementZone* candidate : Registry()) {
+        if (i == enemies.size()) {
+            break;
+        }
+        if (!candidate->InScene(scene)) {
+            continue;
+        }
+        if (ExactDistance::Within(enemies[i]->Position(), me, kPassingPressureDistance) &&
+            candidate->team != other && !candidate->IsEnemyNear()) {
+            return true;
+        }
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace match

@@ -1,0 +1,402 @@
+#include "platform/HttpClient.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Log.hpp"
+#include "platform/WebPicture.hpp"
+
+namespace platform {
+
+struct HttpClient::State {
+    bool done = false;
+    bool abandoned = false;
+    Answer answer;
+    Callback onDone;
+};
+
+struct HttpClient::Entry {
+    std::shared_ptr<State> state;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string loggable;
+    bool picture = false;
+    Limits limits;
+    std::string body;
+    bool overflow = false;
+    // Set for an address refused before any transfer: it ends with this at the next Poll.
+    std::optional<std::string> refused;
+
+    ~Entry() {
+        curl_slist_free_all(headers);
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+    }
+};
+
+namespace {
+
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw std::runtime_error("libcurl cannot be initialised");
+        }
+    });
+}
+
+const std::string& Reveal(const std::variant<std::string, Secret>& value) {
+    if (const auto* secret = std::get_if<Secret>(&value)) {
+        return secret->Reveal();
+    }
+    return std::get<std::string>(value);
+}
+
+std::string Escape(CURL* easy, const std::string& text) {
+    char* escaped = curl_easy_escape(easy, text.c_str(), static_cast<int>(text.size()));
+    std::string result = escaped != nullptr ? escaped : "";
+    curl_free(escaped);
+    return result;
+}
+
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") {
+        return true;
+    }
+    // 127.0.0.0/8, written as four decimal numbers.
+    int parts[4] = {-1, -1, -1, -1};
+    char tail = 0;
+    if (std::sscanf(host.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3],
+                    &tail) != 4) {
+        return false;
+    }
+    return parts[0] == 127 && std::all_of(std::begin(parts), std::end(parts),
+                                          [](int p) { return p >= 0 && p <= 255; });
+}
+
+// The parts of an address that curl reads: scheme, host, port and path.
+struct Parts {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    std::string path;
+    bool hasQuery = false;
+};
+
+std::optional<Parts> Split(const std::string& address) {
+    CURLU* url = curl_url();
+    if (url == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Parts> parts;
+    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+        parts.emplace();
+        const auto read = [url](CURLUPart part, std::string& into) {
+            char* value = nullptr;
+            if (curl_url_get(url, part, &value, 0) == CURLUE_OK && value != nullptr) {
+                into = value;
+            }
+            curl_free(value);
+            return !into.empty();
+        };
+        read(CURLUPART_SCHEME, parts->scheme);
+        read(CURLUPART_HOST, parts->host);
+        read(CURLUPART_PORT, parts->port);
+        read(CURLUPART_PATH, parts->path);
+        std::string query;
+        parts->hasQuery = read(CURLUPART_QUERY, query);
+        std::transform(parts->scheme.begin(), parts->scheme.end(), parts->scheme.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    curl_url_cleanup(url);
+    return parts;
+}
+
+// Why an address may not be fetched, or nothing when it may.
+std::optional<std::string> Refusal(const std::optional<Parts>& parts) {
+    if (!parts || parts->host.empty()) {
+        return "malformed address";
+    }
+    if (parts->scheme == "https") {
+        return std::nullopt;
+    }
+    if (parts->scheme == "http" && IsLoopback(parts->host)) {
+        return std::nullopt;
+    }
+    if (parts->scheme == "http") {
+        return "plain http is only allowed to this machine";
+    }
+    return "the scheme \"" + parts->scheme + "\" is not allowed";
+}
+
+}  // namespace
+
+HttpClient::Limits HttpClient::PictureLimits() {
+    Limits limits;
+    limits.maxBytes = 2 * 1024 * 1024;
+    return limits;
+}
+
+HttpClient::Transfer::Transfer(Transfer&& other) noexcept
+    : state_(std::exchange(other.state_, nullptr)) {}
+
+HttpClient::Transfer& HttpClient::Transfer::operator=(Transfer&& other) noexcept {
+    if (this != &other) {
+        Abandon();
+        state_ = std::exchange(other.state_, nullptr);
+    }
+    return *this;
+}
+
+HttpClient::Transfer::~Transfer() {
+    Abandon();
+}
+
+void HttpClient::Transfer::Abandon() {
+    if (state_ != nullptr) {
+        state_->abandoned = true;
+        state_->onDone = nullptr;
+        state_.reset();
+    }
+}
+
+bool HttpClient::Transfer::done() const {
+    return state_ != nullptr && state_->done;
+}
+
+const HttpClient::Answer& HttpClient::Transfer::answer() const {
+    if (!done()) {
+        throw std::logic_error("the web request has not finished");
+    }
+    return state_->answer;
+}
+
+engine::Routine HttpClient::Transfer::Finished() const {
+    while (state_ != nullptr && !state_->done) {
+        co_await engine::WaitForNextFrame{};
+    }
+}
+
+HttpClient::HttpClient() {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+    if (multi_ == nullptr) {
+        throw std::runtime_error("libcurl cannot start a transfer set");
+    }
+}
+
+HttpClient::~HttpClient() {
+    for (auto& entry : entries_) {
+        if (entry->easy != nullptr && !entry->refused) {
+            curl_multi_remove_handle(Multi(multi_), entry->easy);
+        }
+    }
+    entries_.clear();
+    curl_multi_cleanup(Multi(multi_));
+}
+
+HttpClient& HttpClient::Shared() {
+    static HttpClient client;
+    return client;
+}
+
+std::string HttpClient::LoggableAddress(const std::string& address) {
+    const std::optional<Parts> parts = Split(address);
+    if (!parts || parts->host.empty()) {
+        return "(malformed address)";
+    }
+    return parts->scheme + "://" + parts->host + (parts->port.empty() ? "" : ":" + parts->port) +
+           parts->path;
+}
+
+HttpClient::Transfer HttpClient::Get(Request request, Callback onDone) {
+    return Start(std::move(request), false, std::move(onDone));
+}
+
+HttpClient::Transfer HttpClient::GetPicture(Request request, Callback onDone) {
+    return Start(std::move(request), true, std::move(onDone));
+}
+
+std::size_t HttpClient::pending() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const auto& entry) { return !entry->state->abandoned; }));
+}
+
+HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback onDone) {
+    auto entry = std::make_unique<Entry>();
+    entry->state = std::make_shared<State>();
+    entry->state->onDone = std::move(onDone);
+    entry->picture = picture;
+    entry->limits = request.limits;
+    entry->loggable = LoggableAddress(request.address);
+    Transfer transfer(entry->state);
+
+    const std::optional<Parts> parts = Split(request.address);
+    entry->refused = Refusal(parts);
+    if (!entry->refused && parts->hasQuery) {
+        // A query written into the address would bypass the secrets' care.
+        entry->refused = "the query belongs in the request's fields, not in its address";
+    }
+    if (!entry->refused) {
+        entry->easy = curl_easy_init();
+        if (entry->easy == nullptr) {
+            entry->refused = "libcurl cannot start a transfer";
+        }
+    }
+    if (entry->refused) {
+        entries_.push_back(std::move(entry));
+        return transfer;
+    }
+
+    CURL* easy = entry->easy;
+    std::string url = request.address;
+    char separator = '?';
+    for (const Field& field : request.query) {
+        url += separator + Escape(easy, field.name) + "=" + Escape(easy, Reveal(field.value));
+        separator = '&';
+    }
+    for (const Field& field : request.headers) {
+        entry->headers =
+            curl_slist_append(entry->headers, (field.name + ": " + Reveal(field.value)).c_str());
+    }
+
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(request.limits.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(request.limits.maxBytes));
+    // The machine's own services never go through a proxy.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tovenyx");
+    if (entry->headers != nullptr) {
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, entry->headers);
+    }
+    if (!request.postBody.empty()) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.postBody.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, entry.get());
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION,
+        +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+            auto& receiving = *static_cast<Entry*>(user);
+            const std::size_t bytes = size * count;
+            if (receiving.body.size() + bytes > receiving.limits.maxBytes) {
+                receiving.overflow = true;
+                return CURL_WRITEFUNC_ERROR;
+            }
+            receiving.body.append(data, bytes);
+            return bytes;
+        });
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, entry.get());
+
+    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        entry->refused = "libcurl cannot start a transfer";
+        curl_easy_cleanup(easy);
+        entry->easy = nullptr;
+    }
+    entries_.push_back(std::move(entry));
+    return transfer;
+}
+
+void HttpClient::Finish(Entry& entry, int code,
+                        std::vector<std::pair<std::shared_ptr<State>, Answer>>& done) {
+    Answer answer;
+    if (entry.refused) {
+        answer.error = *entry.refused;
+    } else {
+        curl_easy_getinfo(entry.easy, CURLINFO_RESPONSE_CODE, &answer.status);
+        if (entry.overflow || code == CURLE_FILESIZE_EXCEEDED) {
+            answer.error = "answer larger than " + std::to_string(entry.limits.maxBytes) + " bytes";
+        } else if (code != CURLE_OK) {
+            answer.error = curl_easy_strerror(static_cast<CURLcode>(code));
+        } else if (answer.status < 200 || answer.status > 299) {
+            answer.error = "HTTP status " + std::to_string(answer.status);
+        } else if (entry.picture) {
+            answer.picture = WebPicture::Decode(entry.body, entry.limits.maxPixels,
+                                                "web:" + entry.loggable, answer.error);
+            answer.ok = answer.picture != nullptr;
+        } else {
+            answer.ok = true;
+        }
+        if (answer.ok && !entry.picture) {
+            answer.body = std::move(entry.body);
+        }
+    }
+    if (!answer.ok) {
+        engine::Log::Warning("web request to " + entry.loggable + " failed: " + answer.error);
+    }
+    done.emplace_back(entry.state, std::move(answer));
+}
+
+void HttpClient::Poll() {
+    std::vector<std::pair<std::shared_ptr<State>, Answer>> done;
+    std::vector<Entry*> finished;
+    // Abandoned transfers stop here; refused ones end with their reason.
+    for (auto& entry : entries_) {
+        if (entry->state->abandoned) {
+            finished.push_back(entry.get());
+        } else if (entry->refused) {
+            Finish(*entry, CURLE_OK, done);
+            finished.push_back(entry.get());
+        }
+    }
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        Entry* entry = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &entry);
+        const CURLcode code = message->data.result;
+        if (entry != nullptr &&
+            std::find(finished.begin(), finished.end(), entry) == finished.end()) {
+            Finish(*entry, code, done);
+            finished.push_back(entry);
+        }
+    }
+    std::erase_if(entries_, [this, &finished](const std::unique_ptr<Entry>& entry) {
+        if (std::find(finished.begin(), finished.end(), entry.get()) == finished.end()) {
+            return false;
+        }
+        if (entry->easy != nullptr && !entry->refused) {
+            curl_multi_remove_handle(Multi(multi_), entry->easy);
+        }
+        return true;
+    });
+    // Handed over last: a callback may start requests or abandon others.
+    for (auto& [state, answer] : done) {
+        if (state->abandoned) {
+            continue;
+        }
+        state->done = true;
+        state->answer = std::move(answer);
+        if (Callback onDone = std::move(state->onDone)) {
+            onDone(state->answer);
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/WebPicture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t Byte(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+std::uint32_t BigEndian16(std::string_view bytes, std::size_t at) {
+    return (Byte(bytes, at) << 8U) | Byte(bytes, at + 1);
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    return (BigEndian16(bytes, at) << 16U) | BigEndian16(bytes, at + 2);
+}
+
+std::uint32_t LittleEndian16(std::string_view bytes, std::size_t at) {
+    return Byte(bytes, at) | (Byte(bytes, at + 1) << 8U);
+}
+
+std::optional<WebPicture::Size> PngSize(std::string_view bytes) {
+    // The signature, then the IHDR chunk: its length, its name, width and height.
+    static constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    return WebPicture::Size{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
+}
+
+std::optional<WebPicture::Size> GifSize(std::string_view bytes) {
+    if (bytes.size() < 10 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a")) {
+        return std::nullopt;
+    }
+    return WebPicture::Size{LittleEndian16(bytes, 6), LittleEndian16(bytes, 8)};
+}
+
+// A JPEG is a run of marked segments; the size stands in the first start-of-frame segment.
+std::optional<WebPicture::Size> JpegSize(std::string_view bytes) {
+    if (bytes.size() < 4 || Byte(bytes, 0) != 0xFF || Byte(bytes, 1) != 0xD8) {
+        return std::nullopt;
+    }
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (Byte(bytes, at) != 0xFF) {
+            return std::nullopt;
+        }
+        const std::uint32_t marker = Byte(bytes, at + 1);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length follows
+            at += 2;
+            continue;
+        }
+        const std::uint32_t length = BigEndian16(bytes, at + 2);
+        if (length < 2) {
+            return std::nullopt;
+        }
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            if (at + 9 > bytes.size()) {
+                return std::nullopt;
+            }
+            return WebPicture::Size{BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5)};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+const char* SdlType(WebPicture::Format format) {
+    switch (format) {
+        case WebPicture::Format::Png:
+            return "PNG";
+        case WebPicture::Format::Jpeg:
+            return "JPG";
+        case WebPicture::Format::Gif:
+            return "GIF";
+    }
+    return "";
+}
+
+bool Fits(WebPicture::Size size, std::size_t maxPixels) {
+    return size.width > 0 && size.height > 0 && size.width <= maxPixels / size.height;
+}
+
+}  // namespace
+
+std::optional<WebPicture::Header> WebPicture::ReadHeader(std::string_view bytes) {
+    if (auto size = PngSize(bytes)) {
+        return Header{Format::Png, *size};
+    }
+    if (auto size = JpegSize(bytes)) {
+        return Header{Format::Jpeg, *size};
+    }
+    if (auto size = GifSize(bytes)) {
+        return Header{Format::Gif, *size};
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const engine::Sprite> WebPicture::Decode(std::string_view bytes,
+                                                         std::size_t maxPixels,
+                                                         const std::string& name,
+                                                         std::string& error) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    if (!header || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        error = "not a PNG, JPEG or GIF picture";
+        return nullptr;
+    }
+    if (!Fits(header->size, maxPixels)) {
+        error = "picture of " + std::to_string(header->size.width) + "x" +
+                std::to_string(header->size.height) + " pixels is empty or above the limit of " +
+                std::to_string(maxPixels);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded =
+        source != nullptr ? IMG_LoadTyped_RW(source, 1, SdlType(header->format)) : nullptr;
+    if (decoded == nullptr) {
+        error = "the picture cannot be decoded";
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (rgba == nullptr) {
+        error = "the picture cannot be converted";
+        return nullptr;
+    }
+    const Size size{static_cast<std::size_t>(rgba->w), static_cast<std::size_t>(rgba->h)};
+    if (!Fits(size, maxPixels)) {
+        SDL_FreeSurface(rgba);
+        error = "the decoded picture is above the pixel limit";
+        return nullptr;
+    }
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->width = rgba->w;
+    sprite->height = rgba->h;
+    sprite->pixels.resize(size.width * size.height);
+    const auto* rows = static_cast<const unsigned char*>(rgba->pixels);
+    for (std::size_t y = 0; y < size.height; ++y) {
+        std::memcpy(&sprite->pixels[y * size.width],
+                    rows + y * static_cast<std::size_t>(rgba->pitch),
+                    size.width * sizeof(std::uint32_t));
+    }
+    SDL_FreeSurface(rgba);
+    return sprite;
+}
+
+}  // namespace platform
