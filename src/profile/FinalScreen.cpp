@@ -20,6 +20,7 @@
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "shell/AdsZun.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18N.hpp"
 
@@ -84,6 +85,31 @@ const std::string kEmpate2 = "empate2";
 
 void FinalScreen::Awake() {
     bailesNombres.assign(Bailes::kCelebrationStates.begin(), Bailes::kCelebrationStates.end());
+}
+
+void FinalScreen::OnEnable() {
+    shell::AdsZun::RegisterReceiver(
+        *this, {shell::AdsType::DOBLAR, shell::AdsType::RETO, shell::AdsType::VIDEOCONTINUAR});
+}
+
+void FinalScreen::OnDisable() {
+    shell::AdsZun::UnregisterReceiver(*this);
+}
+
+void FinalScreen::RecibirRecompensa(shell::AdsType type) {
+    switch (type) {
+        case shell::AdsType::DOBLAR:
+            GoHomeDoblarRecompensa();
+            return;
+        case shell::AdsType::RETO:
+            ReintentarRetoCallback();
+            return;
+        case shell::AdsType::VIDEOCONTINUAR:
+            VideoContinuar();
+            return;
+        default:
+            return;
+    }
 }
 
 void FinalScreen::Start() {
@@ -269,6 +295,7 @@ void FinalScreen::ReportarPuntuaciones(int numGoles) {
 }
 
 void FinalScreen::DoblarRecompensa() {
+    ShowVideo(kPlacementDoblar, shell::AdsType::DOBLAR);
     shell::HomeManager::NoInterstitial = true;
 }
 
@@ -287,10 +314,13 @@ void FinalScreen::GoHomeDoblarRecompensa() {
 
 void FinalScreen::RecuperaCash() {
     Show(recuperaCash, false);
+    ShowVideo(kPlacementRecuperarCash, shell::AdsType::REWARD);
     shell::HomeManager::NoInterstitial = true;
 }
 
-void FinalScreen::ReintentarReto() {}
+void FinalScreen::ReintentarReto() {
+    ShowVideo(kPlacementReto, shell::AdsType::RETO);
+}
 
 void FinalScreen::ReintentarRetoCallback() {
     Load(kMatchScene);
@@ -302,11 +332,18 @@ void FinalScreen::ContinuarReto() {
 }
 
 void FinalScreen::GoHome() {
-    Load(kHomeScene);
+    // Without a home screen in this build the next match starts at once.
+    Load(engine::Engine::Current().scenes().HasScene(kHomeScene) ? kHomeScene : kMatchScene);
 }
 
 void FinalScreen::VideoContinuar() {
     GoHome();
+}
+
+void FinalScreen::ShowVideo(const char* placement, shell::AdsType type) {
+    if (shell::AdsZun::instance != nullptr) {
+        shell::AdsZun::instance->ShowAd(placement, type);
+    }
 }
 
 void FinalScreen::Load(const std::string& scene) {

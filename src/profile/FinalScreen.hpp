@@ -6,6 +6,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Sprite.hpp"
+#include "shell/AdRewardReceiver.hpp"
 
 namespace engine {
 class Animator;
@@ -21,8 +22,10 @@ namespace profile {
 // first frame it decides win, draw or defeat from the score, pays stars and cash, records that
 // the match ended, adds the goals to the leaderboard and shows the result with both characters
 // posing. Then it waits for the player: double the reward or win back the lost cash by a video,
-// go on to the next stage of the daily challenge, retry a stage after a video, or go home.
-class FinalScreen : public engine::Component {
+// go on to the next stage of the daily challenge, retry a stage after a video, or go home. While
+// it shows it takes the rewards of the videos it asks for (the cash of a won-back defeat is paid
+// by the adverts themselves).
+class FinalScreen : public engine::Component, public shell::AdRewardReceiver {
   public:
     static constexpr const char* kPlacementDoblar = "rv_doblerecompensa_finpartido";
     static constexpr const char* kPlacementRecuperarCash = "rv_recuperarcash_perderpartido";
@@ -91,9 +94,13 @@ class FinalScreen : public engine::Component {
     void ReintentarRetoCallback();
     void VideoContinuar();
 
+    void RecibirRecompensa(shell::AdsType type) override;
+
   protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
   private:
     void Win(bool daily);
@@ -103,6 +110,7 @@ class FinalScreen : public engine::Component {
     // Shows the given labels and hides the other result titles.
     void ShowTitles(std::initializer_list<engine::Label*> shown);
     static void Load(const std::string& scene);
+    static void ShowVideo(const char* placement, shell::AdsType type);
 };
 
 }  // namespace profile

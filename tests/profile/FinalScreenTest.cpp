@@ -9,10 +9,12 @@
 #include "engine/render/Light.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
+#include "platform/FakeVideos.hpp"
 #include "platform/GamesServiceSdk.hpp"
 #include "profile/Bailes.hpp"
 #include "profile/FinalScreen.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "shell/AdsZun.hpp"
 
 namespace {
 
@@ -27,6 +29,8 @@ class RecordingGamesService : public platform::GamesServiceSdk {
     }
     std::vector<std::int64_t> scores;
 };
+
+using test_support::FakeVideos;
 
 const char* const kButtons[] = {"DoblarRecompensa", "RecuperaCash", "ReintentarReto",
                                 "ContinuarReto", "GoHome"};
@@ -49,10 +53,14 @@ class FinalScreenTest : public MatchFixture {
         Prefs::SetString("user_baile_name", "Kiss");
         HoldBots();
         platform::GamesServiceSdk::Install(games);
+        platform::RewardedVideoSdk::Install(videos);
+        shell::AdsZun::ResetProcessState();
+        engine.scenes().persistentScene().CreateObject("Services").AddComponent<shell::AdsZun>();
     }
     ~FinalScreenTest() override {
         engine::LocalDateTime::SetClock(nullptr);
         platform::GamesServiceSdk::Install(nullptr);
+        platform::RewardedVideoSdk::Install(nullptr);
     }
 
     // Plays up to the result screen's first frame after the match ends at this score.
@@ -94,6 +102,7 @@ class FinalScreenTest : public MatchFixture {
 
     FinalScreen* screen = nullptr;
     std::shared_ptr<RecordingGamesService> games = std::make_shared<RecordingGamesService>();
+    std::shared_ptr<FakeVideos> videos = std::make_shared<FakeVideos>();
 };
 
 struct Result {
@@ -354,6 +363,60 @@ TEST_F(FinalScreenTest, TheChallengeGoesOnStageByStageAndAStageCanBeTriedAgain) 
     Tap("GoHome");
     Frames(1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Home");
+}
+
+TEST_F(FinalScreenTest, EachVideoAsksForItsPlacementAndOnlyOneWatchedToTheEndPays) {
+    using Result = platform::RewardedVideoSdk::Result;
+    struct Case {
+        const char* button;
+        int left;
+        int right;
+        bool daily;
+        const char* placement;
+        // After the result itself, and once the video was watched to the end.
+        int cash;
+        int cashPaid;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"DoblarRecompensa", 1, 0, false, "rv_doblerecompensa_finpartido", 22, 26, false},
+        {"RecuperaCash", 0, 1, false, "rv_recuperarcash_perderpartido", 19, 20, false},
+        {"ReintentarReto", 0, 1, true, "rv_dailychallenge", 19, 19, true},
+    };
+    for (const Case& c : cases) {
+        for (const Result ending : {Result::Skipped, Result::Failed, Result::Finished}) {
+            SCOPED_TRACE(std::string(c.button) + (ending == Result::Finished  ? " finished"
+                                                  : ending == Result::Skipped ? " skipped"
+                                                                              : " failed"));
+            shell::HomeManager::dailyChallenge = c.daily;
+            shell::HomeManager::NoInterstitial = false;
+            Prefs::SetInt("cash", 20);
+            EndAt(c.left, c.right);
+            const bool finished = ending == Result::Finished;
+            Tap(c.button);
+            ASSERT_EQ(videos->placements.back(), c.placement);
+            videos->Close(ending);
+            Frames(1);
+            EXPECT_EQ(Prefs::GetInt("cash"), finished ? c.cashPaid : c.cash);
+            EXPECT_EQ(match::GameManager::instance != manager, finished && c.reloads)
+                << "only a watched retry starts the stage again";
+            if (c.reloads) {
+                continue;
+            }
+            EXPECT_TRUE(shell::HomeManager::NoInterstitial);
+            // The doubling stays on offer until it is paid; winning the cash back is offered once.
+            const bool stillOffered = std::string(c.button) == "DoblarRecompensa" && !finished;
+            EXPECT_EQ(Button(c.button).activeSelf(), stillOffered);
+        }
+    }
+    // Out of its scene the screen takes no more rewards.
+    shell::HomeManager::dailyChallenge = false;
+    EndAt(1, 0);
+    EXPECT_EQ(shell::AdsZun::ReceiverFor(shell::AdsType::DOBLAR), screen);
+    Tap("GoHome");
+    Frames(1);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Home");
+    EXPECT_EQ(shell::AdsZun::ReceiverFor(shell::AdsType::DOBLAR), nullptr);
 }
 
 }  // namespace
