@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
 
 namespace platform {
 
@@ -20,7 +21,8 @@ InterstitialOverlay& InterstitialOverlay::Build(engine::Scene& scene, Translate 
     engine::GameObject& card =
         W::Panel(scene, canvas, "card", {640.0F, 360.0F}, {900.0F, 560.0F}, W::kPanel, 24.0F)
             .gameObject();
-    overlay.adText = &W::Text(scene, card, "adText", {120.0F, 40.0F}, {200.0F, 32.0F}, 22.0F, true);
+    overlay.adText = &W::Text(scene, card, "adText", {140.0F, 44.0F}, {220.0F, 32.0F}, 22.0F, true);
+    overlay.adText->alignment = engine::TextAlignment::Left;
     overlay.adText->color = W::kGold;
     W::Text(scene, card, "title", {450.0F, 120.0F}, {600.0F, 90.0F}, 72.0F, true).text = "TOVENYX";
     W::Panel(scene, card, "accent", {450.0F, 180.0F}, {240.0F, 6.0F}, W::kGold, 3.0F);
@@ -41,6 +43,7 @@ void InterstitialOverlay::Present(const std::string& tipKey) {
     message->text = translate(tipKey);
     closeText->text = translate("Cerrar");
     gameObject().SetActive(true);
+    hold_.Hold();
 }
 
 bool InterstitialOverlay::IsShowing() const {
@@ -48,7 +51,16 @@ bool InterstitialOverlay::IsShowing() const {
 }
 
 void InterstitialOverlay::CloseInterstitial() {
-    gameObject().SetActive(false);
+    if (IsShowing()) {
+        gameObject().SetActive(false);
+        hold_.Release();
+    }
+}
+
+void InterstitialOverlay::Update() {
+    if (engine::Input::GetKeyDown("Escape")) {
+        CloseInterstitial();
+    }
 }
 
 }  // namespace platform

@@ -5,13 +5,14 @@
 #include "engine/Component.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Label.hpp"
+#include "platform/GameTimeHold.hpp"
 #include "platform/OverlayWidgets.hpp"
 
 namespace platform {
 
 // The interstitial of the advertising stand-in: a full-screen card of the game's own with one of
-// its tips, on screen until the player closes it. Lives in the persistent scene, above every
-// scene's canvases.
+// its tips, on screen until the player closes it (its button, or Escape). Game time stands still
+// while it shows. Lives in the persistent scene, above every scene's canvases.
 class InterstitialOverlay : public engine::Component {
   public:
     static constexpr int kSortingOrder = 1001;
@@ -30,6 +31,12 @@ class InterstitialOverlay : public engine::Component {
     bool IsShowing() const;
     // The player's control.
     void CloseInterstitial();
+
+  protected:
+    void Update() override;
+
+  private:
+    GameTimeHold hold_;
 };
 
 }  // namespace platform

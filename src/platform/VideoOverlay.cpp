@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/UiRect.hpp"
 
@@ -38,7 +39,8 @@ VideoOverlay& VideoOverlay::Build(engine::Scene& scene, Translate translate) {
     engine::GameObject& card =
         W::Panel(scene, canvas, "card", {640.0F, 360.0F}, kCard, W::kPanel, 24.0F).gameObject();
 
-    overlay.adText = &W::Text(scene, card, "adText", {120.0F, 40.0F}, {200.0F, 32.0F}, 22.0F, true);
+    overlay.adText = &W::Text(scene, card, "adText", {140.0F, 44.0F}, {220.0F, 32.0F}, 22.0F, true);
+    overlay.adText->alignment = engine::TextAlignment::Left;
     overlay.adText->color = W::kGold;
     W::Text(scene, card, "title", {410.0F, 100.0F}, {500.0F, 70.0F}, 56.0F, true).text = "TOVENYX";
 
@@ -83,6 +85,7 @@ void VideoOverlay::Play(const std::string& placement, float seconds,
     OverlayWidgets::Caption(*closeButton).text = translate("Cerrar");
     Refresh();
     gameObject().SetActive(true);
+    hold_.Hold();
 }
 
 void VideoOverlay::SkipVideo() {
@@ -108,6 +111,7 @@ void VideoOverlay::Answer(Result result) {
     // The receiver may ask for another video at once: this one is over before it hears.
     auto onClose = std::exchange(onClose_, nullptr);
     gameObject().SetActive(false);
+    hold_.Release();
     onClose(result);
 }
 
@@ -118,6 +122,13 @@ void VideoOverlay::Update() {
     // Real time: the video runs on while the game is paused or slowed.
     elapsed_ += engine::Time::unscaledDeltaTime();
     Refresh();
+    if (engine::Input::GetKeyDown("Escape")) {
+        if (closeButton->gameObject().activeSelf()) {
+            CloseVideo();
+        } else {
+            SkipVideo();
+        }
+    }
 }
 
 void VideoOverlay::Refresh() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "platform/GameTimeHold.hpp"
 #include "platform/OverlayWidgets.hpp"
 
 namespace platform {
@@ -16,7 +17,8 @@ namespace platform {
 // The rewarded "video" of the advertising stand-in: a full-screen card of the game's own that
 // plays for a few seconds of real time (a ball rolling over a strip of pitch, a bar filling up).
 // After the first second it can be skipped, which pays nothing; once it has run it can be closed,
-// which counts as watched to the end. Lives in the persistent scene, above every other canvas.
+// which counts as watched to the end. Escape does what the control on screen does. Game time
+// stands still while it shows. Lives in the persistent scene, above every other canvas.
 class VideoOverlay : public engine::Component, public engine::RewardedVideoPresenter {
   public:
     // How long the skip control stays away.
@@ -58,6 +60,7 @@ class VideoOverlay : public engine::Component, public engine::RewardedVideoPrese
     float seconds_ = 0.0F;
     float elapsed_ = 0.0F;
     std::function<void(Result)> onClose_;
+    GameTimeHold hold_;
 };
 
 }  // namespace platform

@@ -177,20 +177,37 @@ TEST_F(BotBrain, DeflectionIsHeldForItsFramesAndRotatesTheSteering) {
 }
 
 TEST_F(BotBrain, AfterAGoalTheScorersRunToTheirCornerAndTheOthersStop) {
+    struct Case {
+        const char* what;
+        bool ballInLeftGoal;
+        Team scorers;
+    };
+    const Case cases[] = {
+        {"the user's side scored", false, Team::Left},
+        {"the rivals scored", true, Team::Right},
+    };
     StartMatch(2);
     RunToKickOff();
-    Scatter();
-    manager->gamePaused = true;
-    manager->isLastGoalLeft = false;  // the ball went into the right goal: a left goal
-    for (BotMovementZone* bot : BotMovementZone::AllBots(*scene)) {
-        bot->ChooseWhatToDo();
-    }
-    const FixedVec2 corner = manager->rightBotCorner->Position();
-    EXPECT_EQ(left[0]->appliedVector, corner - left[0]->Position());
-    EXPECT_TRUE(left[0]->canMove);
-    for (BotMovementZone* bot : right) {
-        EXPECT_EQ(bot->appliedVector, FixedVec2::Zero());
-        EXPECT_FALSE(bot->canMove);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scatter();
+        manager->gamePaused = true;
+        manager->isLastGoalLeft = c.ballInLeftGoal;
+        const sim::BodyTransform* corner =
+            c.ballInLeftGoal ? manager->leftBotCorner : manager->rightBotCorner;
+        for (BotMovementZone* bot : BotMovementZone::AllBots(*scene)) {
+            bot->canMove = true;
+            bot->ChooseWhatToDo();
+        }
+        for (BotMovementZone* bot : BotMovementZone::AllBots(*scene)) {
+            if (bot->team == c.scorers) {
+                EXPECT_EQ(bot->appliedVector, corner->Position() - bot->Position());
+                EXPECT_TRUE(bot->canMove);
+            } else {
+                EXPECT_EQ(bot->appliedVector, FixedVec2::Zero());
+                EXPECT_FALSE(bot->canMove);
+            }
+        }
     }
 }
 

@@ -114,12 +114,51 @@ TEST_F(OverlayAdsTest, AVideoCanBeClosedOnceItHasRunForTheSecondsOfTheSettings) 
     }
 }
 
-TEST_F(OverlayAdsTest, TheVideoRunsOnWhileTheGameIsPaused) {
+TEST_F(OverlayAdsTest, GameTimeStandsStillBehindAFullScreenAdvertWhichRunsInRealTime) {
     auto ads = Started();
-    ads->Show("rv_tragaperras", hear);
-    engine::Time::SetTimeScale(0.0F);
+    auto interstitial = ads->CreateInterstitial(platform::Secret("i"));
+    for (const float scale : {1.0F, 0.5F, 0.0F}) {
+        engine::Time::SetTimeScale(scale);
+        ads->Show("rv_tragaperras", hear);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0F);
+        Play(5.1);
+        EXPECT_TRUE(Active("rewardedVideo/card/CloseVideo")) << scale;
+        EXPECT_TRUE(Tap("rewardedVideo/card/CloseVideo"));
+        EXPECT_EQ(engine::Time::timeScale(), scale);
+
+        interstitial->LoadAd();
+        interstitial->Show();
+        EXPECT_EQ(engine::Time::timeScale(), 0.0F);
+        EXPECT_TRUE(Tap("interstitial/card/CloseInterstitial"));
+        EXPECT_EQ(engine::Time::timeScale(), scale);
+    }
+    engine::Time::SetTimeScale(1.0F);
+}
+
+TEST_F(OverlayAdsTest, EscapeDoesWhatTheControlOnScreenDoes) {
+    auto ads = Started();
+    const auto escape = [this] {
+        engine.input().SetKey("Escape", true);
+        engine.Frame(0.0);
+        engine.input().SetKey("Escape", false);
+        engine.Frame(0.0);
+    };
+    ads->Show("rv_cash_home", hear);
+    escape();
+    EXPECT_TRUE(results.empty()) << "no skipping in the first second";
+    Play(1.0);
+    escape();
+    Play(0.1);
+    ads->Show("rv_cash_home", hear);
     Play(5.1);
-    EXPECT_TRUE(Active("rewardedVideo/card/CloseVideo"));
+    escape();
+    EXPECT_EQ(results, (std::vector{Result::Skipped, Result::Finished}));
+
+    auto interstitial = ads->CreateInterstitial(platform::Secret("i"));
+    interstitial->LoadAd();
+    interstitial->Show();
+    escape();
+    EXPECT_FALSE(Active("interstitial"));
 }
 
 TEST_F(OverlayAdsTest, VideosThatCannotBeShownFailAtOnce) {

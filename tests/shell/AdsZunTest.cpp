@@ -11,10 +11,12 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "platform/AnalyticsSdk.hpp"
 #include "platform/BannerAdsSdk.hpp"
 #include "platform/FakeVideos.hpp"
 #include "platform/LogCapture.hpp"
+#include "platform/OverlayAds.hpp"
 #include "platform/Settings.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 
@@ -313,6 +315,37 @@ TEST_F(AdsZunTest, TheBannerShowsAndHidesOnRequestAndIsDestroyedWithTheObject) {
     ads->MostrarBanner();
     EXPECT_EQ(banners->journal->calls,
               (std::vector<std::string>{"banner show", "banner hide", "banner destroy"}));
+}
+
+// The whole way with the overlays that ship: a player closes the video once it has run, and the
+// process then ends with the banner on screen.
+TEST(AdsZunOverlayTest, AWatchedVideoPaysThroughTheOverlayAndTheProcessEndsCleanly) {
+    const auto overlays = std::make_shared<platform::OverlayAds>(
+        platform::OverlayAds::Options{.enabled = true, .videoSeconds = 2},
+        [](const std::string& key) { return key; });
+    platform::RewardedVideoSdk::Install(overlays);
+    platform::BannerAdsSdk::Install(overlays);
+    {
+        engine::Engine engine;
+        profile::ElementosDelUsuario::ResetProcessState();
+        auto& ads =
+            engine.scenes().persistentScene().CreateObject("Services").AddComponent<AdsZun>();
+        engine.Frame(0.0);
+        ads.MostrarBanner();
+        ads.ShowAd("rv_cash_home", AdsType::REWARD);
+        for (int frame = 0; frame < 25; ++frame) {
+            engine.Frame(0.1);
+        }
+        engine::GameObject* close =
+            engine.scenes().persistentScene().Find("rewardedVideo/card/CloseVideo");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(engine.eventSystem().Tap(*close));
+        engine.Frame(0.0);
+        EXPECT_EQ(profile::ElementosDelUsuario::GetCash(), 1);
+        EXPECT_TRUE(engine.scenes().persistentScene().Find("bannerView")->activeSelf());
+    }
+    platform::RewardedVideoSdk::Install(nullptr);
+    platform::BannerAdsSdk::Install(nullptr);
 }
 
 }  // namespace
