@@ -144,19 +144,16 @@ std::shared_ptr<const engine::Sprite> WebPicture::Decode(std::string_view bytes,
         error = "the decoded picture is above the pixel limit";
         return nullptr;
     }
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->width = rgba->w;
-    sprite->height = rgba->h;
-    sprite->pixels.resize(size.width * size.height);
+    engine::Sprite::PixelData pixels(size.width * size.height);
     const auto* rows = static_cast<const unsigned char*>(rgba->pixels);
     for (std::size_t y = 0; y < size.height; ++y) {
-        std::memcpy(&sprite->pixels[y * size.width],
-                    rows + y * static_cast<std::size_t>(rgba->pitch),
+        std::memcpy(&pixels[y * size.width], rows + y * static_cast<std::size_t>(rgba->pitch),
                     size.width * sizeof(std::uint32_t));
     }
+    const int width = rgba->w;
+    const int height = rgba->h;
     SDL_FreeSurface(rgba);
-    return sprite;
+    return std::make_shared<engine::Sprite>(name, width, height, std::move(pixels));
 }
 
 }  // namespace platform

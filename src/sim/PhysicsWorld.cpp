@@ -842,22 +842,14 @@ void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
 }
 
 void PhysicsWorld::HashInto(StateHash& hash) const {
-    static_assert(sizeof(Fixed) == sizeof(std::uint64_t), "a column of Fixed is a run of words");
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
-    // Column by column, after the count that separates them. The columns of Fixed go in as one
-    // run, which the hash mixes four words at a time without stopping between columns.
+    // Column by column, after the count that separates them.
     hash.Add(static_cast<std::uint64_t>(n));
     hash.AddBytes(b.handle.data(), n * sizeof(std::uint32_t));
-    const std::vector<Fixed>* const columns[] = {&b.px, &b.py, &b.vx,    &b.vy,
-                                                 &b.fx, &b.fy, &b.radius};
-    std::vector<Fixed>& run = hashScratch_;
-    run.resize(std::size(columns) * n);
-    auto next = run.begin();
-    for (const std::vector<Fixed>* column : columns) {
-        next = std::copy(column->begin(), column->end(), next);
+    for (const std::vector<Fixed>* column : {&b.px, &b.py, &b.vx, &b.vy, &b.fx, &b.fy, &b.radius}) {
+        hash.AddBytes(column->data(), n * sizeof(Fixed));
     }
-    hash.AddBytes(run.data(), run.size() * sizeof(Fixed));
 }
 
 }  // namespace sim

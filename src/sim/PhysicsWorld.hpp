@@ -213,7 +213,6 @@ class PhysicsWorld {
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key
     std::vector<Overlap> currentOverlaps_;
-    mutable std::vector<Fixed> hashScratch_;  // the columns that go into the checksum, end to end
     std::uint32_t nextHandle_ = 1;
     Fixed dampDt_;
     int lastSubsteps_ = 0;

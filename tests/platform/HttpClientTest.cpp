@@ -123,7 +123,7 @@ TEST(HttpClient, DownloadsAndDecodesAPicture) {
     ASSERT_NE(answer.picture, nullptr);
     EXPECT_EQ(answer.picture->width, 3);
     EXPECT_EQ(answer.picture->height, 2);
-    EXPECT_EQ(answer.picture->pixels, pixels);
+    EXPECT_EQ(answer.picture->Pixels(), pixels);
 }
 
 // Every way a service can let the game down ends in an answer that is not ok, with a reason,
@@ -174,11 +174,14 @@ TEST(HttpClient, HostileServicesEndInAFailedAnswer) {
         std::string address;
         bool picture;
         const char* reason;
+        // Only the cases about time wait out the short limit; the others get a limit that a
+        // loaded machine running the sanitizers cannot reach before the fault shows.
+        std::chrono::milliseconds timeout = 10s;
     };
     const Case cases[] = {
         {"service down", DownAddress(), false, "connect"},
-        {"silent service", silent.Address(), false, "Timeout"},
-        {"slow service", service.Address("/slow"), false, "Timeout"},
+        {"silent service", silent.Address(), false, "Timeout", 400ms},
+        {"slow service", service.Address("/slow"), false, "Timeout", 400ms},
         {"huge answer with its length", service.Address("/huge"), false, "larger than"},
         {"huge answer in chunks", service.Address("/huge-chunked"), false, "larger than"},
         {"redirect to http", service.Address("/to-http"), false, "protocol"},
@@ -191,6 +194,7 @@ TEST(HttpClient, HostileServicesEndInAFailedAnswer) {
         SCOPED_TRACE(c.what);
         HttpClient::Request request = RequestFor(c.address);
         request.limits.maxBytes = 1024 * 1024;
+        request.limits.timeout = c.timeout;
         const HttpClient::Transfer transfer =
             c.picture ? client.GetPicture(request) : client.Get(request);
         const HttpClient::Answer answer = Await(client, transfer);

@@ -35,7 +35,7 @@ TEST_F(ImagesHelperTest, TheUserAvatarIsTheEquippedKitsShirt) {
     EXPECT_EQ(avatar->name, "Avatars/Login_Avatar_KDV_5");
     EXPECT_EQ(avatar->width, 128);
     EXPECT_EQ(avatar->height, 128);
-    EXPECT_EQ(avatar->pixels.size(), 128U * 128U);
+    EXPECT_EQ(avatar->Pixels().size(), 128U * 128U);
     // The middle of the chest is cloth in the kit's main colour, the corners are see-through.
     const auto* brasil = profile::KitCatalog::Shared().FindById(5);
     EXPECT_LT(Distance(ColourAt(*avatar, 56, 80), brasil->primary), 0.3F);
@@ -49,15 +49,31 @@ TEST_F(ImagesHelperTest, EveryKitAndFaceHasItsOwnPicture) {
         const auto shirt =
             engine::Resources::LoadSprite("Avatars/Login_Avatar_KDV_" + std::to_string(kit.id));
         ASSERT_NE(shirt, nullptr) << kit.key;
-        distinct.insert(shirt->pixels);
+        distinct.insert(shirt->Pixels());
     }
     for (int number = 1; number <= 13; ++number) {
         const auto face = ImagesHelper::GetGameAvatar(number);
         ASSERT_NE(face, nullptr) << number;
         EXPECT_EQ(face->name, "PlayersGame/" + std::to_string(number));
-        distinct.insert(face->pixels);
+        distinct.insert(face->Pixels());
     }
     EXPECT_EQ(distinct.size(), 21U + 13U);
+}
+
+// A scene hands out the pictures of every player; only those drawn are worth their painting.
+TEST_F(ImagesHelperTest, PicturesArePaintedWhenTheirPixelsAreFirstNeeded) {
+    engine::Resources::Reset();  // pictures other tests painted are shared process-wide
+    Prefs::SetInt("user_avatar", 5);
+    const auto shirt = ImagesHelper::GetUserAvatar();
+    const auto face = ImagesHelper::GetGameAvatar(4);
+    ASSERT_NE(shirt, nullptr);
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(shirt->IsPainted());
+    EXPECT_FALSE(face->IsPainted());
+    EXPECT_EQ(face->Pixels().size(), 128U * 128U);
+    EXPECT_TRUE(face->IsPainted());
+    EXPECT_FALSE(shirt->IsPainted());
+    EXPECT_EQ(ImagesHelper::GetGameAvatar(4), face);
 }
 
 TEST_F(ImagesHelperTest, PathsWithNothingBehindThemGiveNoPicture) {
@@ -70,14 +86,16 @@ TEST_F(ImagesHelperTest, PathsWithNothingBehindThemGiveNoPicture) {
     EXPECT_EQ(ImagesHelper::GetUserAvatar(), nullptr);  // no kit equipped yet
 }
 
-TEST_F(ImagesHelperTest, TheUsersFaceFollowsTheSelectedPlayer) {
-    Prefs::SetInt("player_selected", 7);
+// The face is the chosen player's, kept apart from the equipped skill in "player_selected".
+TEST_F(ImagesHelperTest, TheUsersFaceFollowsTheChosenPlayer) {
+    Prefs::SetInt("player_number", 7);
+    Prefs::SetInt("player_selected", 304);
     const auto face = ImagesHelper::GetPlayerSelectedByUser();
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->name, "PlayersGame/7");
     EXPECT_EQ(ImagesHelper::GetPlayerSelectedByUserForGame(), face);
-    // A skill value in the same key names no player.
-    Prefs::SetInt("player_selected", 304);
+    // A number beyond the faces names no picture.
+    Prefs::SetInt("player_number", 14);
     EXPECT_EQ(ImagesHelper::GetPlayerSelectedByUser(), nullptr);
 }
 
