@@ -59,6 +59,22 @@ engine::UiRect& Icon(engine::Scene& scene, GameObject& parent, const std::string
     return rect;
 }
 
+engine::MeshRenderer& Dancer(engine::Scene& scene, GameObject& panel, const std::string& name,
+                             Vector2 centre, std::shared_ptr<const engine::Sprite> face) {
+    GameObject& dancer = scene.CreateObject(name, &panel);
+    dancer.AddComponent<engine::UiRect>().Place(centre, {150.0F, 230.0F});
+    auto& body = dancer.AddComponent<engine::MeshRenderer>();
+    body.mesh = engine::MeshRenderer::Mesh::Character;
+    auto skin = std::make_shared<engine::Material>();
+    skin->name = "Skin";
+    skin->color = Color{0.93F, 0.76F, 0.6F, 1.0F};
+    skin->texture = std::move(face);
+    body.materials = {std::make_shared<engine::Material>(), skin};
+    auto& animator = dancer.AddComponent<engine::Animator>();
+    animator.SetController(profile::Bailes::Controller());
+    return body;
+}
+
 // A panel's dancers stand either side of the name, one for each face.
 void Dancers(engine::Scene& scene, profile::CelebracionesGol& panel,
              const std::vector<std::shared_ptr<const engine::Sprite>>& faces) {
@@ -81,9 +97,8 @@ void Dancers(engine::Scene& scene, profile::CelebracionesGol& panel,
         const bool left = i % 2 == 0;
         const float x = left ? 90.0F + step * static_cast<float>(pair)
                              : width - 90.0F - step * static_cast<float>(pair);
-        engine::MeshRenderer& body =
-            MatchPresentation::Dancer(scene, object, "Dancer" + std::to_string(i), {x, 135.0F},
-                                      {150.0F, 230.0F}, faces[static_cast<std::size_t>(i)]);
+        engine::MeshRenderer& body = Dancer(scene, object, "Dancer" + std::to_string(i),
+                                            {x, 135.0F}, faces[static_cast<std::size_t>(i)]);
         panel.personajes.push_back(&body);
         panel.Animators.push_back(body.gameObject().GetComponent<engine::Animator>());
     }
@@ -167,24 +182,6 @@ void MatchPresentation::DressCelebrations(engine::Scene& scene, GameManager& man
         panel->baseJoystick = stick;
         Dancers(scene, *panel, faces);
     }
-}
-
-engine::MeshRenderer& MatchPresentation::Dancer(engine::Scene& scene, GameObject& parent,
-                                                const std::string& name, Vector2 centre,
-                                                Vector2 size,
-                                                std::shared_ptr<const engine::Sprite> face) {
-    GameObject& dancer = scene.CreateObject(name, &parent);
-    dancer.AddComponent<engine::UiRect>().Place(centre, size);
-    auto& body = dancer.AddComponent<engine::MeshRenderer>();
-    body.mesh = engine::MeshRenderer::Mesh::Character;
-    auto skin = std::make_shared<engine::Material>();
-    skin->name = "Skin";
-    skin->color = Color{0.93F, 0.76F, 0.6F, 1.0F};
-    skin->texture = std::move(face);
-    body.materials = {std::make_shared<engine::Material>(), skin};
-    auto& animator = dancer.AddComponent<engine::Animator>();
-    animator.SetController(profile::Bailes::Controller());
-    return body;
 }
 
 std::shared_ptr<const engine::Sprite> MatchPresentation::RivalFace() {

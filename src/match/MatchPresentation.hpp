@@ -1,14 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/Sprite.hpp"
-#include "engine/Vector2.hpp"
 
 namespace engine {
 class GameObject;
-class MeshRenderer;
 class Scene;
 }  // namespace engine
 
@@ -34,12 +31,6 @@ class MatchPresentation {
                              BotMovementZone& bot);
     // The celebration panels' dancers, kits and texts, the stick they hide, and the dances.
     static void DressCelebrations(engine::Scene& scene, GameManager& manager);
-    // A character in the interface with a face on its head, playing the dances and poses: the
-    // celebrations' dancers and the result screen's pair. Its kit is set by whoever shows it.
-    static engine::MeshRenderer& Dancer(engine::Scene& scene, engine::GameObject& parent,
-                                        const std::string& name, engine::Vector2 centre,
-                                        engine::Vector2 size,
-                                        std::shared_ptr<const engine::Sprite> face);
     // The face of the rivals' lead, as their celebrations show it.
     static std::shared_ptr<const engine::Sprite> RivalFace();
 };

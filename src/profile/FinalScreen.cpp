@@ -332,8 +332,7 @@ void FinalScreen::ContinuarReto() {
 }
 
 void FinalScreen::GoHome() {
-    // Without a home screen in this build the next match starts at once.
-    Load(engine::Engine::Current().scenes().HasScene(kHomeScene) ? kHomeScene : kMatchScene);
+    Load(kHomeScene);
 }
 
 void FinalScreen::VideoContinuar() {
