@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "scenes/BuscarRivalScene.hpp"
 #include "scenes/GameSceneBuilder.hpp"
 #include "scenes/HomeScene.hpp"
 #include "scenes/LoadingScene.hpp"
@@ -16,6 +17,7 @@ void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(SampleScene::kName, SampleScene::Build);
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
     scenes::GameSceneBuilder::Register(manager);
+    manager.RegisterScene(BuscarRivalScene::kName, BuscarRivalScene::Build);
 }
 
 const char* FirstScene() {

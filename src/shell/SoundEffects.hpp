@@ -12,7 +12,8 @@ namespace shell {
 // "chuteFuerte" (a power shot), "push", "sprint", "muro" (a wall rising), "teletransporte",
 // "iman" (the ball magnet), "imanPorteria" (the goal magnet), "goal" (horn and crowd),
 // "referee" (the whistle), "clock" (the three beeps of the countdown, one a second), "win" (a
-// jingle that loops), "lose" and "tie".
+// jingle that loops), "lose" and "tie"; and "buscando", the rival search's sonar (two seconds
+// that loop).
 class SoundEffects {
   public:
     SoundEffects() = delete;
