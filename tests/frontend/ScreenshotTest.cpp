@@ -228,6 +228,46 @@ TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
     EXPECT_TRUE(red);
 }
 
+TEST_F(ScreenshotTest, LabelsOfOneSizeGroupShareTheSizeOfTheOneThatShrinksMost) {
+    // The same short word in two boxes of one group; a long text in a narrow box shrinks the
+    // group. The third, outside the group, keeps its own size.
+    const auto label = [this](const char* name, engine::Rect box, const char* text,
+                              const char* group) -> engine::Label& {
+        auto& l = Element(name, box).AddComponent<engine::Label>();
+        l.text = text;
+        l.fontSize = 40.0F;
+        l.bestFit = true;
+        l.wrap = false;
+        l.sizeGroup = group;
+        return l;
+    };
+    label("short", {100, 100, 300, 60}, "Gol", "row");
+    label("long", {500, 100, 200, 60}, "Gol Gol Gol Gol", "row");
+    label("alone", {800, 100, 300, 60}, "Gol", "");
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    // The height of the ink in a box: the size the text was set at.
+    const auto inkHeight = [&canvas](int x0, int width) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 100; y < 160; ++y) {
+            for (int x = x0; x < x0 + width; ++x) {
+                if (canvas.PixelAt(x, y) != kBlack) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int grouped = inkHeight(100, 300);
+    const int alone = inkHeight(800, 300);
+    EXPECT_GT(grouped, 0);
+    EXPECT_LT(grouped, alone) << "the long text shrank its whole group";
+    EXPECT_NEAR(grouped, inkHeight(500, 200), 2) << "both of the group at one size";
+}
+
 TEST_F(ScreenshotTest, ListsShowOnlyInsideTheirViewportAndAFocusedFieldShowsItsCaret) {
     // A list 600 pixels wide seen through a window of 200.
     GameObject& view = Element("HorizontalCamisetas", {100, 100, 200, 100});
