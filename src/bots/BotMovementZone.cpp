@@ -5,7 +5,6 @@
 
 #include "bots/AIZoneZun.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
@@ -17,6 +16,7 @@
 #include "match/MatchSprites.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/EquipacionPersonaje.hpp"
+#include "profile/ImagesHelper.hpp"
 #include "profile/ProgressionHelper.hpp"
 #include "sim/WaitSim.hpp"
 
@@ -170,11 +170,13 @@ void BotMovementZone::SetColor() {
 }
 
 void BotMovementZone::SetPlayerFace() {
-    const std::int32_t users = engine::Prefs::GetInt("player_selected");
-    int face = 0;
-    do {
-        face = engine::Random::Range(1, kFaceCount + 1);
-    } while (face == users);
+    // Any face but the user's, in one draw: the faces after the user's move down one.
+    const int users = profile::ImagesHelper::UserPlayerNumber();
+    const bool usersIsAFace = users >= 1 && users <= kFaceCount;
+    int face = engine::Random::Range(1, usersIsAFace ? kFaceCount : kFaceCount + 1);
+    if (usersIsAFace && face >= users) {
+        ++face;
+    }
     if (playerFace != nullptr) {
         playerFace->sprite = MatchSprites::Face(face);
     }

@@ -99,16 +99,30 @@ void Scene::SetSimulation(std::unique_ptr<SceneSimulation> simulation) {
 
 void Scene::ResumeWaking() {
     if (wakeSuspended_ > 0 && --wakeSuspended_ == 0 && activated_) {
-        for (std::size_t i = 0; i < roots_.size(); ++i) {
-            RefreshSubtree(*roots_[i]);
-        }
+        RefreshRoots();
     }
 }
 
 void Scene::Activate() {
     activated_ = true;
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        RefreshSubtree(*roots_[i]);
+    RefreshRoots();
+}
+
+void Scene::RefreshRoots() {
+    // A root that wakes may leave the scene (one kept across scene changes moves out) or add
+    // roots; each root of the list as it stood is woken once if it is still here, and roots
+    // made meanwhile have woken as they were made.
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) {
+        roots.push_back(root.get());
+    }
+    for (GameObject* root : roots) {
+        const bool stillHere = std::any_of(roots_.begin(), roots_.end(),
+                                           [root](const auto& kept) { return kept.get() == root; });
+        if (stillHere) {
+            RefreshSubtree(*root);
+        }
     }
 }
 

@@ -76,6 +76,7 @@ class Scene {
     // Brings a component's Awake/OnEnable/OnDisable up to date with its object and flag.
     void RefreshLiveness(Component& component);
     void RefreshSubtree(GameObject& object);
+    void RefreshRoots();
     void Register(Component& component);
     void Unregister(GameObject& object);
     void MarkForDestruction(GameObject& object);

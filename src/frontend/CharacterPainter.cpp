@@ -220,7 +220,11 @@ void CharacterPainter::Draw(const engine::MeshRenderer& mesh, const engine::Rect
     alpha_ = alpha;
     scale_ = box.height * 0.92F;
     ground_ = {box.x + box.width / 2.0F, box.y + box.height - box.height * 0.03F};
-    turn_ = pose.turn >= 0.0F ? std::max(0.35F, pose.turn) : std::min(-0.35F, pose.turn);
+    float turn = pose.turn;
+    if (mesh.yaw != 0.0F) {
+        turn = std::cos(std::acos(std::clamp(turn, -1.0F, 1.0F)) + mesh.yaw * kDegrees);
+    }
+    turn_ = turn >= 0.0F ? std::max(0.35F, turn) : std::min(-0.35F, turn);
 
     const auto kitPicture = PictureOf(mesh, 0);
     SDL_Texture* kit = sprites_.Get(kitPicture);

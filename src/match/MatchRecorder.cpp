@@ -27,6 +27,7 @@ const char* const kKeys[] = {
     profile::PrefsKeys::kRivalAvatar,     profile::PrefsKeys::kLanguage,
     profile::PrefsKeys::kConfigSonido,    profile::PrefsKeys::kDobleExperiencia,
     profile::PrefsKeys::kDobleCash,       profile::PrefsKeys::kChallengeDate,
+    profile::PrefsKeys::kPlayerNumber,
 };
 
 }  // namespace

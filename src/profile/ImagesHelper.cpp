@@ -1,5 +1,6 @@
 #include "profile/ImagesHelper.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -61,7 +62,11 @@ std::shared_ptr<const engine::Sprite> ImagesHelper::GetUserAvatar() {
 }
 
 std::shared_ptr<const engine::Sprite> ImagesHelper::GetPlayerSelectedByUser() {
-    return GetGameAvatar(engine::Prefs::GetInt(PrefsKeys::kPlayerSelected));
+    return GetGameAvatar(UserPlayerNumber());
+}
+
+int ImagesHelper::UserPlayerNumber() {
+    return std::max(1, engine::Prefs::GetInt(PrefsKeys::kPlayerNumber));
 }
 
 std::shared_ptr<const engine::Sprite> ImagesHelper::GetPlayerSelectedByUserForGame() {

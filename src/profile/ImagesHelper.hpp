@@ -21,9 +21,12 @@ class ImagesHelper {
 
     // The equipped kit's shirt ("user_avatar").
     static std::shared_ptr<const engine::Sprite> GetUserAvatar();
-    // The face of the number in "player_selected".
+    // The face of the player chosen in the selection carousel.
     static std::shared_ptr<const engine::Sprite> GetPlayerSelectedByUser();
     static std::shared_ptr<const engine::Sprite> GetPlayerSelectedByUserForGame();
+    // The number of the player chosen in the selection carousel ("player_number"), the first
+    // player's while none has been chosen.
+    static int UserPlayerNumber();
     // The face of the given number.
     static std::shared_ptr<const engine::Sprite> GetGameAvatar(int number);
 

@@ -10,7 +10,10 @@ struct PrefsKeys {
     static constexpr const char* kUserAvatar = "user_avatar";
     static constexpr const char* kUserBaile = "user_baile";
     static constexpr const char* kUserBaileName = "user_baile_name";
+    // The equipped skill's SkillType value (301 to 308).
     static constexpr const char* kPlayerSelected = "player_selected";
+    // The number of the player chosen in the selection carousel (1 or more): its face.
+    static constexpr const char* kPlayerNumber = "player_number";
     static constexpr const char* kCash = "cash";
     static constexpr const char* kDobleExperiencia = "dobleExperiencia";
     static constexpr const char* kDobleCash = "dobleCash";

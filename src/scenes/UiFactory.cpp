@@ -1,65 +1,42 @@
 #include "scenes/UiFactory.hpp"
 
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/UiRect.hpp"
+#include "engine/ui/Theme.hpp"
+#include "shell/I18N.hpp"
 
 namespace scenes {
 
-namespace {
-
-engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent,
-                            const std::string& name, engine::Vector2 centre, engine::Vector2 size) {
-    engine::GameObject& object = scene.CreateObject(name, &parent);
-    object.AddComponent<engine::UiRect>().Place(centre, size);
-    return object;
-}
-
-}  // namespace
-
 engine::GameObject& UiFactory::Canvas(engine::Scene& scene, const std::string& name,
                                       engine::Color background) {
-    engine::GameObject& canvas = scene.CreateObject(name);
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::UiRect>();
-    engine::GameObject& fill = scene.CreateObject("Background", &canvas);
-    fill.AddComponent<engine::UiRect>().Stretch();
-    auto& image = fill.AddComponent<engine::Image>();
-    image.color = background;
-    image.raycastTarget = false;
+    engine::GameObject& canvas = engine::Theme::Canvas(scene, name);
+    engine::Theme::Backdrop(scene, canvas, "Background", background);
     return canvas;
 }
 
 engine::Label& UiFactory::Label(engine::Scene& scene, engine::GameObject& parent,
                                 const std::string& name, const std::string& text,
                                 engine::Vector2 centre, engine::Vector2 size, float fontSize) {
-    auto& label = Element(scene, parent, name, centre, size).AddComponent<engine::Label>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.raycastTarget = false;
-    return label;
+    return engine::Theme::Text(scene, parent, name, text, centre, size, fontSize);
 }
 
 engine::Button& UiFactory::Button(engine::Scene& scene, engine::GameObject& parent,
                                   const std::string& name, const std::string& caption,
                                   engine::Vector2 centre, engine::Vector2 size,
                                   std::function<void()> onClick) {
-    engine::GameObject& object = Element(scene, parent, name, centre, size);
-    auto& face = object.AddComponent<engine::Image>();
-    face.color = engine::Color::FromRgba8(0xFF, 0xC1, 0x07);
-    face.cornerRadius = size.y / 4.0F;
-    auto& button = object.AddComponent<engine::Button>();
-    button.targetGraphic = &face;
-    button.AddListener(std::move(onClick));
+    return engine::Theme::PrimaryButton(scene, parent, name, caption, centre, size,
+                                        std::move(onClick));
+}
 
-    engine::GameObject& text = scene.CreateObject("Text", &object);
-    text.AddComponent<engine::UiRect>().Stretch();
-    auto& label = text.AddComponent<engine::Label>();
-    label.text = caption;
-    label.fontSize = size.y / 2.0F;
-    label.bold = true;
-    label.color = engine::Color::FromRgba8(0x1A, 0x1A, 0x1A);
-    label.raycastTarget = false;
+engine::Label& UiFactory::Translate(engine::Label& label, const std::string& key) {
+    label.gameObject().AddComponent<shell::I18N>().key = key;
+    return label;
+}
+
+engine::Button& UiFactory::Translate(engine::Button& button, const std::string& key) {
+    if (engine::GameObject* text = button.gameObject().FindChild("Text")) {
+        if (auto* label = text->GetComponent<engine::Label>()) {
+            Translate(*label, key);
+        }
+    }
     return button;
 }
 

@@ -12,9 +12,9 @@
 
 namespace scenes {
 
-// Builds the interface elements the scenes share, each a named object with its rectangle, so
-// that scripts and the front-end find them the same way. Positions are centres in pixels of the
-// 1280x720 canvas from its top-left corner.
+// What the scenes' builders add to the theme's pieces: a canvas with its own background, and
+// texts in the user's language. Positions are centres in pixels of the 1280x720 canvas from its
+// top-left corner.
 class UiFactory {
   public:
     // A canvas filled by a plain background: "NAME" with a child "Background".
@@ -23,11 +23,15 @@ class UiFactory {
     static engine::Label& Label(engine::Scene& scene, engine::GameObject& parent,
                                 const std::string& name, const std::string& text,
                                 engine::Vector2 centre, engine::Vector2 size, float fontSize);
-    // A rounded button "NAME" with its caption in a child label "Text".
+    // A rounded gold button "NAME" with its caption in a child label "Text".
     static engine::Button& Button(engine::Scene& scene, engine::GameObject& parent,
                                   const std::string& name, const std::string& caption,
                                   engine::Vector2 centre, engine::Vector2 size,
                                   std::function<void()> onClick);
+    // The label shows the translation of a key once it starts; returns the label.
+    static engine::Label& Translate(engine::Label& label, const std::string& key);
+    // The caption of a button built by the theme, in the user's language.
+    static engine::Button& Translate(engine::Button& button, const std::string& key);
 };
 
 }  // namespace scenes

@@ -1,12 +1,37 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/LocalDateTime.hpp"
+#include "engine/Routine.hpp"
+#include "profile/Subscription.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Slider;
+}  // namespace engine
+
 namespace shell {
 
-// The mode of the next match, chosen on the home screen and read by the match and its result
-// screen. These values live for the process and are never saved; the home screen writes them.
-class HomeManager {
+// The home screen between matches: the user's name, avatar, division and cash, the match sizes
+// with the second-skill pop-up, the daily challenge with its countdown and the home videos.
+// Its static values are the mode of the next match, which the match and its result screen read;
+// they live for the process and are never saved.
+class HomeManager : public engine::Component {
   public:
-    HomeManager() = delete;
+    static constexpr const char* kRivalSearchScene = "BuscarRival";
+    static constexpr const char* kGameScene = "Game";
+    // The daily challenge comes back this long after the last one started.
+    static constexpr std::int64_t kChallengeHours = 12;
+    // The pop-up's buttons and the videos wait this long after the screen starts, so that a
+    // tap meant for the screen before does not land on them.
+    static constexpr float kButtonDelaySeconds = 2.0F;
+    static constexpr int kFrameRate = 30;
 
     // Players a side, the user included; the tutorial sets 0 while it runs.
     static inline int NumPlayers = 2;
@@ -16,6 +41,55 @@ class HomeManager {
 
     // The values of a fresh process.
     static void ResetProcessState();
+
+    engine::Label* userName = nullptr;
+    engine::Label* division = nullptr;
+    engine::Label* progressBarText = nullptr;
+    engine::Label* tiempoReto = nullptr;
+    engine::Label* cashText = nullptr;
+    engine::Image* avatarImage = nullptr;
+    engine::Slider* divisionSlider = nullptr;
+    engine::GameObject* popUpVideoSkill = nullptr;
+    engine::GameObject* sobre = nullptr;
+    engine::GameObject* sobreNotificacion = nullptr;
+    engine::Button* jugar2 = nullptr;
+    engine::Button* jugar3 = nullptr;
+    engine::Button* video = nullptr;
+    engine::Button* video2 = nullptr;
+    engine::Button* reto = nullptr;
+    // Hides the challenge countdown (before the first match, when there is nothing to wait for).
+    bool ocultaTimeReto = false;
+
+    void PlaySinglePlayer();
+    void PlayDuo();
+    void PlayTrio();
+    void PlayQuad();
+    void PlayDailyChallenge();
+    void Jugar();
+
+    // Whether the daily challenge can be played now: after the first match, and 12 hours after
+    // the last challenge started (at once when none ever did).
+    static bool IsChallengeActive();
+    // The time until the challenge comes back, as "11h 5m"; nothing while it is available.
+    static std::optional<std::string> ChallengeCountdown(engine::LocalDateTime now);
+
+    void SetUserName();
+    void SetUserAvatar();
+    void SetDivisionData();
+    void BotonesDobleExp();
+    engine::Routine EsperaParaActivarBotones();
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void ChooseSize(int players);
+    void ShowCash(std::int32_t cash);
+
+    profile::Subscription cashChanged_;
+    std::optional<int> previousFrameRate_;
 };
 
 }  // namespace shell

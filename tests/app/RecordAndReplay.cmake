@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(recording ${WORK}/match.rec)
-execute_process(COMMAND ${TOVENYX} --headless --seed 7 --profile-dir ${WORK}/profile
+execute_process(COMMAND ${TOVENYX} --headless --seed 7 --profile-dir ${WORK}/profile --scene Game
                         --script ${SCRIPT} --record ${recording}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

@@ -76,4 +76,44 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveSceneChanges) {
     EXPECT_EQ(engine_.scenes().persistentScene().Find("keeper"), &keeper);
 }
 
+// Keeps its object across scene changes from the moment it wakes, as the game's services do.
+class Keeper : public engine::Component {
+  protected:
+    void Awake() override { GameObject::DontDestroyOnLoad(gameObject()); }
+};
+
+class Waker : public engine::Component {
+  public:
+    explicit Waker(int& started) : started_(started) {}
+
+  protected:
+    void Start() override { ++started_; }
+
+  private:
+    int& started_;
+};
+
+// A scene whose first object moves out as it wakes still wakes every object after it, loaded
+// at once or in the background.
+TEST(SceneWakingTest, AnObjectThatLeavesAsItWakesSkipsNoOther) {
+    for (const bool background : {false, true}) {
+        Engine engine;
+        int started = 0;
+        engine.scenes().RegisterScene("S", [&started](Scene& s) {
+            s.CreateObject("keeper").AddComponent<Keeper>();
+            s.CreateObject("first").AddComponent<Waker>(started);
+            s.CreateObject("second").AddComponent<Waker>(started);
+        });
+        if (background) {
+            engine.scenes().LoadSceneAsync("S");
+        } else {
+            engine.scenes().LoadScene("S");
+        }
+        engine.Frame(0.016);
+        engine.Frame(0.016);
+        EXPECT_EQ(started, 2) << (background ? "background load" : "load");
+        EXPECT_NE(engine.scenes().persistentScene().Find("keeper"), nullptr);
+    }
+}
+
 }  // namespace

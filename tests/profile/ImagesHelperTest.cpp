@@ -70,14 +70,16 @@ TEST_F(ImagesHelperTest, PathsWithNothingBehindThemGiveNoPicture) {
     EXPECT_EQ(ImagesHelper::GetUserAvatar(), nullptr);  // no kit equipped yet
 }
 
-TEST_F(ImagesHelperTest, TheUsersFaceFollowsTheSelectedPlayer) {
-    Prefs::SetInt("player_selected", 7);
+// The face is the chosen player's, kept apart from the equipped skill in "player_selected".
+TEST_F(ImagesHelperTest, TheUsersFaceFollowsTheChosenPlayer) {
+    Prefs::SetInt("player_number", 7);
+    Prefs::SetInt("player_selected", 304);
     const auto face = ImagesHelper::GetPlayerSelectedByUser();
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->name, "PlayersGame/7");
     EXPECT_EQ(ImagesHelper::GetPlayerSelectedByUserForGame(), face);
-    // A skill value in the same key names no player.
-    Prefs::SetInt("player_selected", 304);
+    // A number beyond the faces names no picture.
+    Prefs::SetInt("player_number", 14);
     EXPECT_EQ(ImagesHelper::GetPlayerSelectedByUser(), nullptr);
 }
 

@@ -28,6 +28,9 @@ class MeshRenderer : public Renderer {
     std::vector<std::shared_ptr<Material>> materials;
     // Of the shape before the object's scale.
     float radius = 0.5F;
+    // Degrees a character is turned about its upright axis away from facing the viewer, as a
+    // character on a menu is turned by hand; 180 shows its back.
+    float yaw = 0.0F;
 
     // The first material, or nullptr.
     std::shared_ptr<Material> material() const;

@@ -1,0 +1,187 @@
+#include "scenes/HomeScene.hpp"
+
+#include <string>
+
+#include "engine/GameObject.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Theme.hpp"
+#include "profile/Bailes.hpp"
+#include "profile/EquipacionPersonaje.hpp"
+#include "profile/ImagesHelper.hpp"
+#include "profile/KitWardrobe.hpp"
+#include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/UiFactory.hpp"
+#include "shell/HomeManager.hpp"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Theme;
+using engine::Vector2;
+using shell::HomeManager;
+
+void Header(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
+    GameObject& bar = Theme::Panel(scene, canvas, "Cabecera", {640.0F, 58.0F}, {1248.0F, 100.0F});
+    GameObject& avatar = Theme::Element(scene, bar, "avatarImage", {58.0F, 50.0F}, {80.0F, 80.0F});
+    home.avatarImage = &avatar.AddComponent<engine::Image>();
+    home.avatarImage->preserveAspect = true;
+    home.avatarImage->raycastTarget = false;
+    home.userName = &Theme::Text(scene, bar, "userName", "", {260.0F, 50.0F}, {300.0F, 50.0F},
+                                 Theme::kHeadingSize, true, engine::TextAlignment::Left);
+    home.userName->color = Theme::kUser;
+    home.division = &Theme::Text(scene, bar, "division", "", {520.0F, 30.0F}, {160.0F, 36.0F},
+                                 Theme::kBodySize, true);
+    home.divisionSlider =
+        &Theme::Bar(scene, bar, "divisionSlider", {520.0F, 68.0F}, {200.0F, 26.0F});
+    home.progressBarText =
+        &Theme::Text(scene, home.divisionSlider->gameObject(), "progressBarText", "",
+                     {100.0F, 13.0F}, {200.0F, 26.0F}, Theme::kSmallSize, true);
+    GameObject& coin = Theme::Element(scene, bar, "Moneda", {1060.0F, 50.0F}, {44.0F, 44.0F});
+    auto& coinFace = coin.AddComponent<engine::Image>();
+    coinFace.color = Theme::kGold;
+    coinFace.cornerRadius = 22.0F;
+    coinFace.raycastTarget = false;
+    home.cashText = &Theme::Text(scene, bar, "cashText", "", {1160.0F, 50.0F}, {140.0F, 50.0F},
+                                 Theme::kHeadingSize, true, engine::TextAlignment::Left);
+    home.cashText->color = Theme::kGold;
+}
+
+// The user's character in the middle, in the equipped kit and with the chosen player's face.
+void Character(engine::Scene& scene, GameObject& canvas) {
+    engine::MeshRenderer& body =
+        Theme::Character(scene, canvas, "Personaje", {640.0F, 330.0F}, {220.0F, 300.0F},
+                         profile::ImagesHelper::GetPlayerSelectedByUser());
+    body.gameObject().AddComponent<engine::Animator>().SetController(profile::Bailes::Controller());
+    auto& dressing = body.gameObject().AddComponent<profile::EquipacionPersonaje>();
+    dressing.personaje = &body;
+    dressing.equipaciones = profile::KitWardrobe::Equipaciones();
+}
+
+void Sizes(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
+    GameObject& panel = Theme::Panel(scene, canvas, "Modos", {640.0F, 610.0F}, {1000.0F, 190.0F});
+    UiFactory::Translate(Theme::Text(scene, panel, "EligeModo", "", {500.0F, 36.0F},
+                                     {900.0F, 44.0F}, Theme::kBodySize, true),
+                         "EligeModo");
+    const struct {
+        const char* name;
+        const char* caption;
+        void (HomeManager::*play)();
+    } sizes[] = {{"PlaySinglePlayer", "1 v 1", &HomeManager::PlaySinglePlayer},
+                 {"PlayDuo", "2 v 2", &HomeManager::PlayDuo},
+                 {"PlayTrio", "3 v 3", &HomeManager::PlayTrio},
+                 {"PlayQuad", "4 v 4", &HomeManager::PlayQuad}};
+    float x = 140.0F;
+    for (const auto& size : sizes) {
+        Theme::PrimaryButton(scene, panel, size.name, size.caption, {x, 120.0F}, {220.0F, 100.0F},
+                             [&home, play = size.play] { (home.*play)(); });
+        x += 240.0F;
+    }
+}
+
+void Challenge(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
+    home.reto = &UiFactory::Translate(
+        Theme::PrimaryButton(scene, canvas, "PlayDailyChallenge", "", {1110.0F, 200.0F},
+                             {300.0F, 90.0F}, [&home] { home.PlayDailyChallenge(); }),
+        "RetoDiario");
+    // The countdown's panel is the countdown's own object, so that both show and hide together;
+    // the time stands at its bottom, under the caption.
+    GameObject& wait =
+        Theme::Panel(scene, canvas, "tiempoReto", {1110.0F, 290.0F}, {300.0F, 76.0F});
+    UiFactory::Translate(Theme::Text(scene, wait, "RetoDisponibleEn", "", {150.0F, 22.0F},
+                                     {280.0F, 30.0F}, Theme::kSmallSize),
+                         "RetoDisponibleEn")
+        .color = Theme::kMuted;
+    home.tiempoReto = &wait.AddComponent<engine::Label>();
+    home.tiempoReto->fontSize = Theme::kBodySize;
+    home.tiempoReto->bold = true;
+    home.tiempoReto->alignment = engine::TextAlignment::Bottom;
+    home.tiempoReto->color = Theme::kGold;
+    home.tiempoReto->raycastTarget = false;
+    wait.SetActive(false);
+}
+
+void SecondSkillPopUp(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
+    GameObject& window = Theme::PopUp(scene, canvas, "popUpVideoSkill", {720.0F, 400.0F}, "");
+    UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(),
+                         "SegundaHabilidadTitulo");
+    UiFactory::Translate(Theme::Text(scene, window, "SegundaHabilidadTexto", "", {360.0F, 150.0F},
+                                     {640.0F, 110.0F}, Theme::kBodySize),
+                         "SegundaHabilidadTexto");
+    home.jugar2 =
+        &UiFactory::Translate(Theme::PrimaryButton(scene, window, "Jugar", "", {360.0F, 310.0F},
+                                                   {400.0F, 96.0F}, [&home] { home.Jugar(); }),
+                              "Jugar");
+    home.popUpVideoSkill = window.parent();
+    home.popUpVideoSkill->SetActive(false);
+}
+
+void Envelope(engine::Scene& scene, GameObject& canvas, GameObject& popUps, HomeManager& home) {
+    GameObject& window = Theme::PopUp(scene, popUps, "Mensajes", {760.0F, 420.0F}, "");
+    UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Mensajes");
+    float y = 130.0F;
+    for (const char* tip : {"Consejo3", "Consejo5", "Consejo1"}) {
+        UiFactory::Translate(
+            Theme::Text(scene, window, tip, "", {380.0F, y}, {680.0F, 80.0F}, Theme::kBodySize),
+            tip);
+        y += 96.0F;
+    }
+    GameObject& messages = *window.parent();
+    messages.SetActive(false);
+    const auto open = [&messages, &home] {
+        messages.SetActive(true);
+        // Once read, the envelope has no news until the next visit.
+        home.sobreNotificacion->SetActive(false);
+        home.sobre->SetActive(true);
+    };
+    for (const bool badge : {false, true}) {
+        engine::Button& button = Theme::SecondaryButton(
+            scene, canvas, badge ? "sobreNotificacion" : "sobre", "", {80.0F, 200.0F},
+            {Theme::kTouch + 24.0F, Theme::kTouch + 8.0F}, open);
+        Theme::Text(scene, button.gameObject(), "Icono", "\u2709", {48.0F, 40.0F}, {80.0F, 70.0F},
+                    50.0F);
+        if (badge) {
+            GameObject& dot =
+                Theme::Element(scene, button.gameObject(), "Aviso", {90.0F, 8.0F}, {26.0F, 26.0F});
+            auto& mark = dot.AddComponent<engine::Image>();
+            mark.color = Theme::kRival;
+            mark.cornerRadius = 13.0F;
+            mark.raycastTarget = false;
+            home.sobreNotificacion = &button.gameObject();
+            button.gameObject().SetActive(false);
+        } else {
+            home.sobre = &button.gameObject();
+        }
+    }
+}
+
+}  // namespace
+
+void HomeScene::Build(engine::Scene& scene) {
+    if (profile::Bailes::instance == nullptr) {
+        scene.CreateObject("Bailes").AddComponent<profile::Bailes>();
+    }
+    GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
+    // Pop-ups and panels open over everything else on a canvas of their own.
+    GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
+    auto& home = scene.CreateObject("HomeManager").AddComponent<HomeManager>();
+    Header(scene, canvas, home);
+    Character(scene, canvas);
+    Sizes(scene, canvas, home);
+    Challenge(scene, canvas, home);
+    Envelope(scene, canvas, popUps, home);
+    GameObject& players = PlayerSelectionPanel::Build(scene, popUps);
+    UiFactory::Translate(
+        Theme::SecondaryButton(scene, canvas, "Jugadores", "", {170.0F, 300.0F}, {260.0F, 84.0F},
+                               [&players] { players.SetActive(true); }),
+        "Jugadores");
+    SecondSkillPopUp(scene, popUps, home);
+}
+
+}  // namespace scenes
