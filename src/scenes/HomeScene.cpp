@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/SceneManager.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
@@ -181,6 +183,12 @@ void HomeScene::Build(engine::Scene& scene) {
         Theme::SecondaryButton(scene, canvas, "Jugadores", "", {170.0F, 300.0F}, {260.0F, 84.0F},
                                [&players] { players.SetActive(true); }),
         "Jugadores");
+    if (engine::Engine::Current().scenes().HasScene(HomeManager::kSlotMachineScene)) {
+        UiFactory::Translate(
+            Theme::SecondaryButton(scene, canvas, "GoSlotMachine", "", {1110.0F, 390.0F},
+                                   {300.0F, 84.0F}, [&home] { home.GoSlotMachine(); }),
+            "Tragaperras");
+    }
     SecondSkillPopUp(scene, popUps, home);
 }
 

@@ -1,11 +1,13 @@
 #include "scenes/Scenes.hpp"
 
+#include "profile/SlotMachineManager.hpp"
 #include "scenes/GameSceneBuilder.hpp"
 #include "scenes/HomeScene.hpp"
 #include "scenes/LoadingScene.hpp"
 #include "scenes/RegisterScene.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/SecondScene.hpp"
+#include "scenes/SlotMachineScene.hpp"
 
 namespace scenes {
 
@@ -15,6 +17,7 @@ void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(HomeScene::kName, HomeScene::Build);
     manager.RegisterScene(SampleScene::kName, SampleScene::Build);
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
+    manager.RegisterScene(profile::SlotMachineManager::kSceneName, SlotMachineScene::Build);
     scenes::GameSceneBuilder::Register(manager);
 }
 
