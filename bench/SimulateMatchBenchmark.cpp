@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/HeadlessMatch.hpp"
+#include "engine/Log.hpp"
 
 namespace {
 
@@ -10,6 +11,11 @@ namespace {
 // deciding every tick (the user's on autopilot), physics, routines and clocks. The seeds cycle
 // so that the figure is a mean over different matches rather than one lucky or long one.
 void BM_SimulateFourASideMatch(benchmark::State& state) {
+    // The bots' chatter stays in memory, as in `tovenyx simulate`.
+    engine::Log::Options log;
+    log.writeFile = false;
+    log.writeStderr = false;
+    engine::Log::Init(log);
     app::HeadlessMatch matches;
     std::uint64_t seed = 1;
     std::uint64_t ticks = 0;

@@ -13,6 +13,10 @@ if(TOVENYX_SANITIZE)
     target_link_options(tovenyx_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(TOVENYX_FUZZ)
+    target_compile_options(tovenyx_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # Debug builds run the test suite under the sanitizers; a little optimisation keeps the match
 # simulations in the tests quick without hiding anything from the sanitizers.
 set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g" CACHE STRING "" FORCE)

@@ -73,6 +73,8 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         ->type_name("S")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    simulateCommand->add_flag("--tick-checksums", simulate.tickChecksums,
+                              "Print every tick's checksum too, one JSON line each");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

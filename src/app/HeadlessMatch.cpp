@@ -1,5 +1,6 @@
 #include "app/HeadlessMatch.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include "bots/Autopilot.hpp"
@@ -8,6 +9,7 @@
 #include "engine/Scene.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchSimulation.hpp"
+#include "match/MatchTickLog.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "scenes/GameSceneBuilder.hpp"
@@ -22,7 +24,7 @@ HeadlessMatch::HeadlessMatch() {
 }
 
 HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64_t seed,
-                                          const Snapshot* snapshot) {
+                                          const Snapshot* snapshot, const TickListener& onTick) {
     engine::Engine& engine = engine_;
     engine.random().Seed(seed);
     // Only a match that is photographed needs its picture kept up to date.
@@ -39,8 +41,23 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     // A rival of the user's own division, as the rival search would find one.
     engine::Prefs::SetInt(profile::PrefsKeys::kRivalDivision, division);
 
+    std::optional<match::MatchTickLog> ticks;
+    if (onTick) {
+        ticks.emplace(
+            [&onTick](const match::MatchRecording::Tick& t) { onTick(t.tick, t.checksum); });
+    }
+    const auto frame = [&](double seconds) {
+        if (ticks) {
+            ticks->Watch(engine);
+        }
+        engine.Frame(seconds, [&ticks] {
+            if (ticks) {
+                ticks->Flush();
+            }
+        });
+    };
     engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
-    engine.Frame(0.0);
+    frame(0.0);
     engine::Scene* scene = engine.scenes().activeScene();
     match::GameManager* manager = match::GameManager::instance;
     match::MatchSimulation* host = scene == nullptr ? nullptr : match::MatchSimulation::Of(*scene);
@@ -49,9 +66,9 @@ HeadlessMatch::Result HeadlessMatch::Play(int players, int division, std::uint64
     }
     match::Autopilot::Attach(*scene);
     const double tick = host->simulation().TickLength().ToDouble();
-    for (int frame = 0; frame < kMaxFrames && !manager->gameEnded; ++frame) {
-        engine.Frame(tick);
-        if (snapshot != nullptr && frame + 1 == snapshot->frame) {
+    for (int done = 0; done < kMaxFrames && !manager->gameEnded; ++done) {
+        frame(tick);
+        if (snapshot != nullptr && done + 1 == snapshot->frame) {
             snapshot->take(engine);
         }
     }

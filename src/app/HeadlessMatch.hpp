@@ -33,8 +33,12 @@ class HeadlessMatch {
         std::function<void(engine::Engine&)> take;
     };
 
+    // Told every tick's number and checksum, once the tick is complete.
+    using TickListener = std::function<void(std::uint64_t tick, std::uint64_t checksum)>;
+
     // Throws std::runtime_error when the scene cannot be played.
-    Result Play(int players, int division, std::uint64_t seed, const Snapshot* snapshot = nullptr);
+    Result Play(int players, int division, std::uint64_t seed, const Snapshot* snapshot = nullptr,
+                const TickListener& onTick = {});
 
   private:
     engine::Engine engine_;

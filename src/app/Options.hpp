@@ -15,6 +15,9 @@ struct SimulateOptions {
     // A picture of the first match, taken this many virtual seconds into it; empty: none.
     std::string screenshot;
     double screenshotAt = 20.0;
+    // Print every tick's checksum as a line of its own, so that two builds can be compared
+    // tick by tick.
+    bool tickChecksums = false;
 };
 
 // What the command line asks for.

@@ -60,9 +60,16 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             // Each match its own seed, drawn from the run's.
             const std::uint64_t seed =
                 options.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i);
+            HeadlessMatch::TickListener onTick;
+            if (options.tickChecksums) {
+                onTick = [&out, i](std::uint64_t tick, std::uint64_t checksum) {
+                    out << R"({"match":)" << i << R"(,"tick":)" << tick << R"(,"checksum":")"
+                        << Hex16(checksum) << "\"}\n";
+                };
+            }
             const HeadlessMatch::Result result =
                 matches.Play(options.players, options.division, seed,
-                             i == 1 && snapshot.take ? &snapshot : nullptr);
+                             i == 1 && snapshot.take ? &snapshot : nullptr, onTick);
             const double cpu = CpuSeconds() - start;
             totalCpu += cpu;
             totalTicks += static_cast<double>(result.ticks);

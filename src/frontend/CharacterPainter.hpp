@@ -7,7 +7,7 @@
 
 namespace engine {
 class MeshRenderer;
-struct Sprite;
+class Sprite;
 }  // namespace engine
 
 namespace frontend {

@@ -14,6 +14,7 @@
 #include "frontend/MixerAudioDevice.hpp"
 #include "frontend/SceneRenderer.hpp"
 #include "frontend/SdlError.hpp"
+#include "frontend/WindowRenderer.hpp"
 
 namespace frontend {
 
@@ -42,12 +43,7 @@ GameWindow::GameWindow(engine::Engine& engine, const WindowOptions& options)
         throw SdlError("cannot open the game window");
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) {
-        // No GPU driver: the software renderer draws the same picture, only slower.
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = CreateWindowRenderer(window_);
     if (renderer_ == nullptr) {
         SDL_DestroyWindow(window_);
         throw SdlError("cannot create a renderer for the game window");

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -38,10 +39,14 @@ class GeometryBatch {
     std::size_t pendingVertices() const { return vertices_.size(); }
 
   private:
+    // Draws an upright rectangle of one colour with the renderer's rectangle fill or copy;
+    // false, having drawn nothing, for any other quad.
+    bool DrawAsRectangle(const std::array<SDL_Vertex, 4>& quad);
+
     SDL_Renderer* renderer_;
     // SDL's software rasteriser leaves gaps between triangles that share an edge off the pixel
     // grid, so for it every vertex is put on a whole device pixel (where it would draw anyway).
-    bool snapToPixels_ = false;
+    bool software_ = false;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
     std::vector<SDL_Vertex> vertices_;

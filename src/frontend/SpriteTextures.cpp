@@ -12,7 +12,7 @@ constexpr std::uint64_t kKeepFrames = 600;
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite) {
     if (sprite.width <= 0 || sprite.height <= 0 ||
-        sprite.pixels.size() < static_cast<std::size_t>(sprite.width * sprite.height)) {
+        sprite.Pixels().size() < static_cast<std::size_t>(sprite.width * sprite.height)) {
         return nullptr;
     }
     // The bytes in memory read R, G, B, A: SDL's RGBA32 on any byte order.
@@ -21,7 +21,7 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite) {
     if (texture == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, sprite.pixels.data(), sprite.width * 4);
+    SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), sprite.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -50,7 +50,8 @@ SDL_Texture* SpriteTextures::Get(const std::shared_ptr<const engine::Sprite>& sp
             SDL_DestroyTexture(entry.texture);
         }
         entry.texture = Upload(renderer_, *sprite);
-        entry.opaque = std::all_of(sprite->pixels.begin(), sprite->pixels.end(),
+        const engine::Sprite::PixelData& pixels = sprite->Pixels();
+        entry.opaque = std::all_of(pixels.begin(), pixels.end(),
                                    [](std::uint32_t p) { return (p >> 24U) == 0xFFU; });
         entry.sprite = sprite;
     }

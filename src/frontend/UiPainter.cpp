@@ -101,6 +101,7 @@ void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale
     }
     batch_.Flush();
     SetClip(screen);
+    roundedBoxes_.EndFrame();
 }
 
 void UiPainter::SetClip(const engine::Rect& clip) {
@@ -225,6 +226,21 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
             SDL_RenderFillRectF(renderer_, &dest);
         }
         return;
+    }
+    if (texture == nullptr && (!filled || fill >= 1.0F)) {
+        // A plain rounded panel: a picture of its shape, made once for its size in pixels.
+        const int width = static_cast<int>(std::lround(rect.width * pixelScale_));
+        const int height = static_cast<int>(std::lround(rect.height * pixelScale_));
+        if (SDL_Texture* box =
+                sprites_.Get(roundedBoxes_.Get(width, height, image.cornerRadius * pixelScale_))) {
+            batch_.Flush();
+            const SDL_FRect dest{rect.x, rect.y, rect.width, rect.height};
+            SDL_SetTextureBlendMode(box, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(box, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(box, tint.a);
+            SDL_RenderCopyF(renderer_, box, nullptr, &dest);
+            return;
+        }
     }
     batch_.Use(texture);
     const SDL_FPoint centre{rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};

@@ -6,6 +6,7 @@
 #include "engine/Color.hpp"
 #include "engine/ui/Rect.hpp"
 #include "frontend/CharacterPainter.hpp"
+#include "frontend/RoundedBoxPictures.hpp"
 
 struct SDL_Renderer;
 
@@ -52,6 +53,7 @@ class UiPainter {
     SpriteTextures& sprites_;
     // Footballers standing in the interface (the goal celebrations).
     CharacterPainter characters_;
+    RoundedBoxPictures roundedBoxes_;
     float pixelScale_ = 1.0F;
     // Graphics of buttons that cannot be pressed now: drawn greyed out.
     std::unordered_set<const engine::Graphic*> greyed_;

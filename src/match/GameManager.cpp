@@ -22,6 +22,7 @@
 #include "match/SkillTable.hpp"
 #include "match/SoundManager.hpp"
 #include "profile/CelebracionesGol.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "shell/HomeManager.hpp"
 #include "sim/WaitSim.hpp"
 
@@ -104,7 +105,7 @@ void GameManager::Awake() {
     MatchServices::BeginGame(shell::HomeManager::NumPlayers);
     MatchServices::LogScreen(kMatchScene);
 
-    const std::int32_t played = engine::Prefs::GetInt("partidoJugado") + 1;
+    const std::int32_t played = profile::SaturatingAdd(engine::Prefs::GetInt("partidoJugado"), 1);
     MatchServices::SetPartidoJugado(played);
     engine::Prefs::SetInt("partidoJugado", played);
 

@@ -47,6 +47,8 @@ GameObject& Stretched(Scene& scene, GameObject& parent, const std::string& name)
     return object;
 }
 
+// A round element takes its shape from the disc picture rather than from a corner radius: a
+// picture is copied, a rounded shape filled triangle by triangle.
 engine::Image& Fill(GameObject& object, Color color, float cornerRadius = 0.0F,
                     bool takesTouches = false) {
     auto& image = object.AddComponent<engine::Image>();
@@ -116,7 +118,7 @@ void Scoreboard(Scene& scene, GameManager& manager) {
     // The rival lead's skill: ready, then spent.
     for (const char* name : {"SkillRivalDisponible", "SkillRivallUsada"}) {
         GameObject& icon = Element(scene, canvas, name, {1068.0F, 58.0F}, {64.0F, 64.0F});
-        auto& image = Fill(icon, kRivalColor, 32.0F);
+        auto& image = Fill(icon, kRivalColor);
         image.sprite = MatchSprites::Disc();
         Text(scene, icon, std::string(name) + "Mark", {32.0F, 32.0F}, {64.0F, 64.0F}, 44.0F, true)
             .text = "!";
@@ -155,7 +157,7 @@ void Banners(Scene& scene, GameManager& manager, GameObject& canvas) {
     goal.SetActive(false);
 
     GameObject& wait = Element(scene, canvas, "WaitPanel", {640.0F, 330.0F}, {300.0F, 300.0F});
-    Fill(wait, kPanel, 150.0F).sprite = MatchSprites::Disc();
+    Fill(wait, kPanel).sprite = MatchSprites::Disc();
     Translated(scene, wait, "Preparados", {150.0F, 70.0F}, {260.0F, 40.0F}, 28.0F, true);
     manager.waitTimer =
         &Text(scene, wait, "WaitTimer", {150.0F, 170.0F}, {200.0F, 150.0F}, 130.0F, true);
@@ -222,7 +224,7 @@ engine::Image& SkillButton(Scene& scene, GameObject& parent, const std::string& 
                            Vector2 centre, float diameter, const std::string& key,
                            engine::Label*& caption, std::function<void()> press) {
     GameObject& object = Element(scene, parent, name, centre, {diameter, diameter});
-    auto& image = Fill(object, Color::White(), diameter / 2.0F, true);
+    auto& image = Fill(object, Color::White(), 0.0F, true);
     image.sprite = MatchSprites::Disc();
     image.fillMethod = engine::Image::FillMethod::Radial360;
     auto& button = object.AddComponent<engine::Button>();
@@ -245,10 +247,9 @@ void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas) {
     manager.mobileTouch = &touch;
 
     GameObject& stick = Element(scene, touch, "Joystick", {190.0F, 540.0F}, {240.0F, 240.0F});
-    Fill(stick, Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x40), 120.0F, true).sprite =
-        MatchSprites::Disc();
+    Fill(stick, Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x40), 0.0F, true).sprite = MatchSprites::Disc();
     GameObject& knob = Element(scene, stick, "Handle", {120.0F, 120.0F}, {100.0F, 100.0F});
-    Fill(knob, Color::FromRgba8(0xFF, 0xFF, 0xFF, 0xB0), 50.0F).sprite = MatchSprites::Disc();
+    Fill(knob, Color::FromRgba8(0xFF, 0xFF, 0xFF, 0xB0)).sprite = MatchSprites::Disc();
     auto& joystick = stick.AddComponent<engine::VirtualJoystick>();
     joystick.handle = knob.GetComponent<engine::UiRect>();
     joystick.deadZone = 0.1F;

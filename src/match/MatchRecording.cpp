@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -84,8 +86,22 @@ MatchRecording MatchRecording::Read(std::istream& in) {
     auto fail = [&number](const std::string& why) {
         throw Error("line " + std::to_string(number) + ": " + why);
     };
-    if (!std::getline(in, line) || line != kMagic) {
+    if (!std::getline(in, line) || line.rfind(kMagicPrefix, 0) != 0) {
         throw Error("not a Tovenyx recording");
+    }
+    if (line != kMagic) {
+        const std::string_view version = std::string_view(line).substr(std::strlen(kMagicPrefix));
+        int found = 0;
+        const auto [end, error] =
+            std::from_chars(version.data(), version.data() + version.size(), found);
+        if (error != std::errc{} || end != version.data() + version.size() || found < 1) {
+            throw Error("not a Tovenyx recording");
+        }
+        throw Error("recording format " + std::string(version) + ", but this game reads format " +
+                    std::to_string(kVersion) +
+                    (found < kVersion ? " only: its checksums were made another way; record the "
+                                        "match again"
+                                      : " only: it comes from a newer version of the game"));
     }
     ++number;
     if (!std::getline(in, line)) {

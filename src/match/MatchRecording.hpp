@@ -43,7 +43,11 @@ class MatchRecording {
         using std::runtime_error::runtime_error;
     };
 
-    static constexpr const char* kMagic = "tovenyx-recording 1";
+    // The first line names the format's version. Version 2 changed the checksum's hash, so the
+    // checksums of an older recording can never match a replay of it: it is refused.
+    static constexpr const char* kMagicPrefix = "tovenyx-recording ";
+    static constexpr int kVersion = 2;
+    static constexpr const char* kMagic = "tovenyx-recording 2";
     static constexpr int kMaxPlayers = 4;
 
     std::uint64_t seed = 0;

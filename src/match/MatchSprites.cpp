@@ -17,8 +17,8 @@ using Coverage = std::function<float(float x, float y)>;
 
 // Paints white with the coverage as opacity; x and y run from -1 to 1 across the picture, y up.
 std::shared_ptr<const engine::Sprite> Paint(const std::string& name, const Coverage& coverage) {
-    engine::Sprite sprite{name, MatchSprites::kSize, MatchSprites::kSize, {}};
-    sprite.pixels.resize(static_cast<std::size_t>(MatchSprites::kSize * MatchSprites::kSize));
+    engine::Sprite::PixelData pixels(
+        static_cast<std::size_t>(MatchSprites::kSize * MatchSprites::kSize));
     const float half = MatchSprites::kSize / 2.0F;
     for (int row = 0; row < MatchSprites::kSize; ++row) {
         for (int column = 0; column < MatchSprites::kSize; ++column) {
@@ -26,11 +26,12 @@ std::shared_ptr<const engine::Sprite> Paint(const std::string& name, const Cover
             const float y = (half - static_cast<float>(row) - 0.5F) / half;
             const float alpha = std::clamp(coverage(x, y), 0.0F, 1.0F);
             const auto a = static_cast<std::uint32_t>(std::lround(alpha * 255.0F));
-            sprite.pixels[static_cast<std::size_t>(row * MatchSprites::kSize + column)] =
+            pixels[static_cast<std::size_t>(row * MatchSprites::kSize + column)] =
                 (a << 24U) | 0x00FFFFFFU;
         }
     }
-    return std::make_shared<const engine::Sprite>(std::move(sprite));
+    return std::make_shared<const engine::Sprite>(name, MatchSprites::kSize, MatchSprites::kSize,
+                                                  std::move(pixels));
 }
 
 // One pixel of soft edge, in picture units.

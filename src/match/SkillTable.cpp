@@ -33,8 +33,10 @@ const SkillTable::Row* SkillTable::Find(SkillType type) {
 }
 
 const SkillTable::Row* SkillTable::Find(std::int32_t value) {
-    const std::int32_t index = value - static_cast<std::int32_t>(SkillType::PushPlayers);
-    if (index < 0 || index >= static_cast<std::int32_t>(kRows.size())) {
+    // In 64 bits: the value comes from the saved game and may be anything.
+    const std::int64_t index =
+        static_cast<std::int64_t>(value) - static_cast<std::int64_t>(SkillType::PushPlayers);
+    if (index < 0 || index >= static_cast<std::int64_t>(kRows.size())) {
         return nullptr;
     }
     return &kRows[static_cast<std::size_t>(index)];

@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Theme.hpp"
 #include "engine/ui/UiRect.hpp"
 
 namespace platform {
@@ -23,17 +24,21 @@ BannerOverlay& BannerOverlay::Build(engine::Scene& scene, Translate translate, b
     const float width = engine::Canvas::kWidth;
     const float centreY = atTop ? kHeight / 2.0F : engine::Canvas::kHeight - kHeight / 2.0F;
     // The whole strip is the control; its face is the banner's panel.
-    engine::Button& strip =
-        W::Control(scene, canvas, "NextTip", {width / 2.0F, centreY}, {width, kHeight}, W::kPanel,
-                   [&banner] { banner.NextTip(); });
+    engine::GameObject& strip =
+        engine::Theme::Element(scene, canvas, "NextTip", {width / 2.0F, centreY}, {width, kHeight});
+    auto& face = strip.AddComponent<engine::Image>();
+    face.color = engine::Theme::kPanel;
+    auto& button = strip.AddComponent<engine::Button>();
+    button.targetGraphic = &face;
+    button.AddListener([&banner] { banner.NextTip(); });
 
-    W::Panel(scene, strip.gameObject(), "accent", {width / 2.0F, atTop ? kHeight - 2.0F : 2.0F},
-             {width, 4.0F}, W::kGold, 0.0F);
-    banner.tagText = &W::Text(scene, strip.gameObject(), "tagText", {90.0F, kHeight / 2.0F},
-                              {150.0F, 40.0F}, 24.0F, true);
-    banner.tagText->color = W::kGold;
-    banner.tipText = &W::Text(scene, strip.gameObject(), "tipText", {700.0F, kHeight / 2.0F},
-                              {1060.0F, 48.0F}, 24.0F);
+    W::Shape(scene, strip, "accent", {width / 2.0F, atTop ? kHeight - 2.0F : 2.0F}, {width, 4.0F},
+             engine::Theme::kGold, 0.0F);
+    banner.tagText = &engine::Theme::Text(scene, strip, "tagText", "", {90.0F, kHeight / 2.0F},
+                                          {150.0F, 40.0F}, 24.0F, true);
+    banner.tagText->color = engine::Theme::kGold;
+    banner.tipText = &engine::Theme::Text(scene, strip, "tipText", "", {700.0F, kHeight / 2.0F},
+                                          {1060.0F, 48.0F}, 24.0F);
     return banner;
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 // persistent scene, above every scene's canvases and below the full-screen adverts.
 class BannerOverlay : public engine::Component {
   public:
-    static constexpr float kHeight = 64.0F;
+    static constexpr float kHeight = 56.0F;
     static constexpr float kSecondsPerTip = 8.0F;
     static constexpr int kSortingOrder = 1000;
 

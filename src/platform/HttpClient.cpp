@@ -245,10 +245,6 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
 
     const std::optional<Parts> parts = Split(request.address);
     entry->refused = Refusal(parts);
-    if (!entry->refused && parts->hasQuery) {
-        // A query written into the address would bypass the secrets' care.
-        entry->refused = "the query belongs in the request's fields, not in its address";
-    }
     if (!entry->refused) {
         entry->easy = curl_easy_init();
         if (entry->easy == nullptr) {

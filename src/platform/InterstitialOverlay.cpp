@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/ui/Theme.hpp"
 
 namespace platform {
 
@@ -18,21 +19,24 @@ InterstitialOverlay& InterstitialOverlay::Build(engine::Scene& scene, Translate 
     auto& overlay = canvas.AddComponent<InterstitialOverlay>();
     overlay.translate = std::move(translate);
     W::Backdrop(scene, canvas);
-    engine::GameObject& card =
-        W::Panel(scene, canvas, "card", {640.0F, 360.0F}, {900.0F, 560.0F}, W::kPanel, 24.0F)
-            .gameObject();
-    overlay.adText = &W::Text(scene, card, "adText", {140.0F, 44.0F}, {220.0F, 32.0F}, 22.0F, true);
+    engine::GameObject& card = W::Shape(scene, canvas, "card", {640.0F, 360.0F}, {900.0F, 560.0F},
+                                        engine::Theme::kPanel, 24.0F)
+                                   .gameObject();
+    overlay.adText = &engine::Theme::Text(scene, card, "adText", "", {140.0F, 44.0F},
+                                          {220.0F, 32.0F}, 22.0F, true);
     overlay.adText->alignment = engine::TextAlignment::Left;
-    overlay.adText->color = W::kGold;
-    W::Text(scene, card, "title", {450.0F, 120.0F}, {600.0F, 90.0F}, 72.0F, true).text = "TOVENYX";
-    W::Panel(scene, card, "accent", {450.0F, 180.0F}, {240.0F, 6.0F}, W::kGold, 3.0F);
-    overlay.heading =
-        &W::Text(scene, card, "heading", {450.0F, 250.0F}, {780.0F, 50.0F}, 36.0F, true);
-    overlay.heading->color = W::kGold;
-    overlay.message = &W::Text(scene, card, "message", {450.0F, 340.0F}, {780.0F, 110.0F}, 30.0F);
-    engine::Button& close =
-        W::Button(scene, card, "CloseInterstitial", {450.0F, 480.0F}, {280.0F, 72.0F}, true,
-                  [&overlay] { overlay.CloseInterstitial(); });
+    overlay.adText->color = engine::Theme::kGold;
+    engine::Theme::Text(scene, card, "title", "", {450.0F, 120.0F}, {600.0F, 90.0F}, 72.0F, true)
+        .text = "TOVENYX";
+    W::Shape(scene, card, "accent", {450.0F, 180.0F}, {240.0F, 6.0F}, engine::Theme::kGold, 3.0F);
+    overlay.heading = &engine::Theme::Text(scene, card, "heading", "", {450.0F, 250.0F},
+                                           {780.0F, 50.0F}, 36.0F, true);
+    overlay.heading->color = engine::Theme::kGold;
+    overlay.message =
+        &engine::Theme::Text(scene, card, "message", "", {450.0F, 340.0F}, {780.0F, 110.0F}, 30.0F);
+    engine::Button& close = engine::Theme::PrimaryButton(
+        scene, card, "CloseInterstitial", "", {450.0F, 480.0F}, {280.0F, engine::Theme::kTouch},
+        [&overlay] { overlay.CloseInterstitial(); });
     overlay.closeText = &W::Caption(close);
     return overlay;
 }

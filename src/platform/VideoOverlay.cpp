@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
+#include "engine/ui/Theme.hpp"
 #include "engine/ui/UiRect.hpp"
 
 namespace platform {
@@ -37,39 +38,50 @@ VideoOverlay& VideoOverlay::Build(engine::Scene& scene, Translate translate) {
     overlay.translate = std::move(translate);
     W::Backdrop(scene, canvas);
     engine::GameObject& card =
-        W::Panel(scene, canvas, "card", {640.0F, 360.0F}, kCard, W::kPanel, 24.0F).gameObject();
+        W::Shape(scene, canvas, "card", {640.0F, 360.0F}, kCard, engine::Theme::kPanel, 24.0F)
+            .gameObject();
 
-    overlay.adText = &W::Text(scene, card, "adText", {140.0F, 44.0F}, {220.0F, 32.0F}, 22.0F, true);
+    overlay.adText = &engine::Theme::Text(scene, card, "adText", "", {140.0F, 44.0F},
+                                          {220.0F, 32.0F}, 22.0F, true);
     overlay.adText->alignment = engine::TextAlignment::Left;
-    overlay.adText->color = W::kGold;
-    W::Text(scene, card, "title", {410.0F, 100.0F}, {500.0F, 70.0F}, 56.0F, true).text = "TOVENYX";
+    overlay.adText->color = engine::Theme::kGold;
+    engine::Theme::Text(scene, card, "title", "", {410.0F, 100.0F}, {500.0F, 70.0F}, 56.0F, true)
+        .text = "TOVENYX";
 
     // The strip of pitch the ball rolls over: the two greens of the match.
-    engine::GameObject& pitch = W::Panel(scene, card, "pitch", {410.0F, 235.0F}, kPitch,
+    engine::GameObject& pitch = W::Shape(scene, card, "pitch", {410.0F, 235.0F}, kPitch,
                                          engine::Color::FromRgba8(0x2E, 0x7D, 0x32), 16.0F)
                                     .gameObject();
     for (int stripe = 1; stripe < 7; stripe += 2) {
-        W::Panel(scene, pitch, "stripe" + std::to_string(stripe),
+        W::Shape(scene, pitch, "stripe" + std::to_string(stripe),
                  {kPitch.x / 7.0F * (static_cast<float>(stripe) + 0.5F), kPitch.y / 2.0F},
                  {kPitch.x / 7.0F, kPitch.y}, engine::Color::FromRgba8(0x38, 0x8E, 0x3C), 0.0F);
     }
-    overlay.ball = &W::Panel(scene, pitch, "ball", {kBallSize, kPitch.y - kBallSize},
+    // The goal the ball rolls into as the video ends: a net and its line.
+    W::Shape(scene, pitch, "goalNet", {kPitch.x - 24.0F, kPitch.y / 2.0F}, {32.0F, 96.0F},
+             engine::Color::FromRgba8(0xFF, 0xFF, 0xFF, 0x50), 0.0F);
+    W::Shape(scene, pitch, "goalLine", {kPitch.x - 6.0F, kPitch.y / 2.0F}, {6.0F, 96.0F},
+             engine::Color::White(), 0.0F);
+    overlay.ball = &W::Shape(scene, pitch, "ball", {kBallSize, kPitch.y - kBallSize},
                              {kBallSize, kBallSize}, engine::Color::White(), kBallSize / 2.0F)
                         .gameObject();
 
-    overlay.message = &W::Text(scene, card, "message", {410.0F, 345.0F}, {700.0F, 60.0F}, 26.0F);
-    W::Panel(scene, card, "progressTrack", {410.0F, 400.0F}, kProgress,
+    overlay.message =
+        &engine::Theme::Text(scene, card, "message", "", {410.0F, 345.0F}, {700.0F, 60.0F}, 26.0F);
+    W::Shape(scene, card, "progressTrack", {410.0F, 400.0F}, kProgress,
              engine::Color::FromRgba8(0x2A, 0x36, 0x4E), kProgress.y / 2.0F);
-    overlay.progressBar = &W::Panel(scene, card, "progressBar", {410.0F, 400.0F}, kProgress,
-                                    W::kGold, kProgress.y / 2.0F);
+    overlay.progressBar = &W::Shape(scene, card, "progressBar", {410.0F, 400.0F}, kProgress,
+                                    engine::Theme::kGold, kProgress.y / 2.0F);
     overlay.progressBar->fillMethod = engine::Image::FillMethod::Horizontal;
-    overlay.countdownText =
-        &W::Text(scene, card, "countdownText", {410.0F, 432.0F}, {700.0F, 36.0F}, 24.0F);
+    overlay.countdownText = &engine::Theme::Text(scene, card, "countdownText", "", {410.0F, 432.0F},
+                                                 {700.0F, 36.0F}, 24.0F);
 
-    overlay.skipButton = &W::Button(scene, card, "SkipVideo", {700.0F, 44.0F}, {180.0F, 56.0F},
-                                    false, [&overlay] { overlay.SkipVideo(); });
-    overlay.closeButton = &W::Button(scene, card, "CloseVideo", {410.0F, 500.0F}, {260.0F, 64.0F},
-                                     true, [&overlay] { overlay.CloseVideo(); });
+    overlay.skipButton = &engine::Theme::SecondaryButton(
+        scene, card, "SkipVideo", "", {690.0F, 56.0F}, {200.0F, engine::Theme::kTouch},
+        [&overlay] { overlay.SkipVideo(); });
+    overlay.closeButton = &engine::Theme::PrimaryButton(
+        scene, card, "CloseVideo", "", {410.0F, 496.0F}, {280.0F, engine::Theme::kTouch},
+        [&overlay] { overlay.CloseVideo(); });
     return overlay;
 }
 

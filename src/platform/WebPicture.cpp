@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -79,6 +80,97 @@ std::optional<WebPicture::Size> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Every chunk of a PNG whole, up to its IEND: the decoder loops for ever on some files cut short.
+bool PngComplete(std::string_view bytes) {
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") {
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
+// Skips a GIF's run of data sub-blocks from at; false when it is cut short.
+bool SkipGifSubBlocks(std::string_view bytes, std::size_t& at) {
+    while (at < bytes.size()) {
+        const std::size_t length = Byte(bytes, at);
+        ++at;
+        if (length == 0) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+std::size_t GifColourTableSize(std::uint32_t flags) {
+    return (flags & 0x80U) != 0 ? 3U * (2U << (flags & 0x07U)) : 0U;
+}
+
+// The largest frame of a GIF, whole up to its trailer, its blocks found as the decoder finds them.
+// The decoder sizes each frame by its own descriptor, which may claim far more than the screen size
+// of the header.
+std::optional<WebPicture::Size> GifLargestFrame(std::string_view bytes) {
+    std::size_t at = 13 + GifColourTableSize(Byte(bytes, 10));
+    WebPicture::Size largest;
+    while (at < bytes.size()) {
+        const std::uint32_t block = Byte(bytes, at);
+        if (block == 0x3B) {  // trailer
+            return largest;
+        }
+        if (block == 0x21) {  // extension: its label, then sub-blocks
+            at += 2;
+        } else if (block == 0x2C && at + 10 <= bytes.size()) {  // image descriptor
+            const WebPicture::Size frame{LittleEndian16(bytes, at + 5),
+                                         LittleEndian16(bytes, at + 7)};
+            if (frame.width * frame.height > largest.width * largest.height) {
+                largest = frame;
+            }
+            at += 10 + GifColourTableSize(Byte(bytes, at + 9)) + 1;  // and the LZW code size
+        } else {  // the decoder passes over stray bytes between blocks
+            ++at;
+            continue;
+        }
+        if (!SkipGifSubBlocks(bytes, at)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The decoders can be led by a crafted file to ask for gigabytes before they find it broken (a
+// GIF decoder that loses its place reads a frame size out of the middle of the data). SDL's own
+// allocations are capped, far above anything the game asks for, so that such a request fails
+// and the decoder gives up. The wrappers hand everything else to the C library, which SDL uses
+// by default, so blocks taken before the cap was put in place are freed the same way.
+constexpr std::size_t kLargestSdlAllocation = std::size_t{256} << 20U;
+
+void* CappedMalloc(std::size_t size) {
+    return size > kLargestSdlAllocation ? nullptr : std::malloc(size);
+}
+
+void* CappedCalloc(std::size_t count, std::size_t size) {
+    return size != 0 && count > kLargestSdlAllocation / size ? nullptr : std::calloc(count, size);
+}
+
+void* CappedRealloc(void* block, std::size_t size) {
+    return size > kLargestSdlAllocation ? nullptr : std::realloc(block, size);
+}
+
+void CapSdlAllocations() {
+    static const bool capped = [] {
+        SDL_SetMemoryFunctions(CappedMalloc, CappedCalloc, CappedRealloc, std::free);
+        return true;
+    }();
+    static_cast<void>(capped);
+}
+
 const char* SdlType(WebPicture::Format format) {
     switch (format) {
         case WebPicture::Format::Png:
@@ -125,6 +217,24 @@ std::shared_ptr<const engine::Sprite> WebPicture::Decode(std::string_view bytes,
                 std::to_string(maxPixels);
         return nullptr;
     }
+    if (header->format == Format::Png && !PngComplete(bytes)) {
+        error = "the picture is cut short";
+        return nullptr;
+    }
+    if (header->format == Format::Gif) {
+        const std::optional<Size> frame = GifLargestFrame(bytes);
+        if (!frame) {
+            error = "the picture is cut short";
+            return nullptr;
+        }
+        if (frame->width * frame->height > maxPixels) {
+            error = "a frame of " + std::to_string(frame->width) + "x" +
+                    std::to_string(frame->height) + " pixels is above the limit of " +
+                    std::to_string(maxPixels);
+            return nullptr;
+        }
+    }
+    CapSdlAllocations();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded =
         source != nullptr ? IMG_LoadTyped_RW(source, 1, SdlType(header->format)) : nullptr;
@@ -144,19 +254,16 @@ std::shared_ptr<const engine::Sprite> WebPicture::Decode(std::string_view bytes,
         error = "the decoded picture is above the pixel limit";
         return nullptr;
     }
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
-    sprite->width = rgba->w;
-    sprite->height = rgba->h;
-    sprite->pixels.resize(size.width * size.height);
+    engine::Sprite::PixelData pixels(size.width * size.height);
     const auto* rows = static_cast<const unsigned char*>(rgba->pixels);
     for (std::size_t y = 0; y < size.height; ++y) {
-        std::memcpy(&sprite->pixels[y * size.width],
-                    rows + y * static_cast<std::size_t>(rgba->pitch),
+        std::memcpy(&pixels[y * size.width], rows + y * static_cast<std::size_t>(rgba->pitch),
                     size.width * sizeof(std::uint32_t));
     }
+    const int width = rgba->w;
+    const int height = rgba->h;
     SDL_FreeSurface(rgba);
-    return sprite;
+    return std::make_shared<engine::Sprite>(name, width, height, std::move(pixels));
 }
 
 }  // namespace platform

@@ -152,6 +152,10 @@ void ElementosDelUsuario::SetDobleCash(std::int32_t change) {
     ChangeCounter(PrefsKeys::kDobleCash, change);
 }
 
+std::int32_t ElementosDelUsuario::StoredLevel(const std::string& levelKey) {
+    return std::clamp(Prefs::GetInt(levelKey), 0, kMaxNivel);
+}
+
 void ElementosDelUsuario::SubirNivel(const std::string& levelKey, const std::string& subLevelKey,
                                      std::int32_t cost) {
     const std::int32_t level = Prefs::GetInt(levelKey);
@@ -183,19 +187,19 @@ void ElementosDelUsuario::SubirNivelFuerza(std::int32_t cost) {
 }
 
 std::int32_t ElementosDelUsuario::GetNivelVelocidad() {
-    return Prefs::GetInt(PrefsKeys::kNivelVelocidad);
+    return StoredLevel(PrefsKeys::kNivelVelocidad);
 }
 
 std::int32_t ElementosDelUsuario::GetNivelDisparo() {
-    return Prefs::GetInt(PrefsKeys::kNivelDisparo);
+    return StoredLevel(PrefsKeys::kNivelDisparo);
 }
 
 std::int32_t ElementosDelUsuario::GetNivelInteligencia() {
-    return Prefs::GetInt(PrefsKeys::kNivelInteligencia);
+    return StoredLevel(PrefsKeys::kNivelInteligencia);
 }
 
 std::int32_t ElementosDelUsuario::GetNivelFuerza() {
-    return Prefs::GetInt(PrefsKeys::kNivelFuerza);
+    return StoredLevel(PrefsKeys::kNivelFuerza);
 }
 
 std::int32_t ElementosDelUsuario::GetSubNivelVelocidad() {

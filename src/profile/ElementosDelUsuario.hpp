@@ -90,7 +90,12 @@ class ElementosDelUsuario {
     // start-up and by every test.
     static void ResetProcessState();
 
+    // The highest level a skill is taken to have: a saved game is outside input, and the match
+    // multiplies levels into forces and noise.
+    static constexpr std::int32_t kMaxNivel = 10000;
+
   private:
+    static std::int32_t StoredLevel(const std::string& levelKey);
     static void SubirNivel(const std::string& levelKey, const std::string& subLevelKey,
                            std::int32_t cost);
     static void ChangeCounter(const std::string& key, std::int32_t change);

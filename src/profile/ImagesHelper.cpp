@@ -45,7 +45,10 @@ void ImagesHelper::RegisterPictures() {
             if (kit == nullptr) {
                 return std::nullopt;
             }
-            return ShirtPainter::Paint(*kit, kAvatarPath + std::string(rest));
+            std::string name = kAvatarPath + std::string(rest);
+            return engine::Sprite::Deferred(
+                name, ShirtPainter::kSize, ShirtPainter::kSize,
+                [kit = *kit, name] { return ShirtPainter::Paint(kit, name); });
         });
     engine::Resources::RegisterSpriteFamily(
         kFacePath, [](std::string_view rest) -> std::optional<engine::Sprite> {
@@ -53,7 +56,10 @@ void ImagesHelper::RegisterPictures() {
             if (!number || *number < 1 || *number > FacePainter::kFaceCount) {
                 return std::nullopt;
             }
-            return FacePainter::Paint(*number, kFacePath + std::string(rest));
+            std::string name = kFacePath + std::string(rest);
+            return engine::Sprite::Deferred(
+                name, FacePainter::kSize, FacePainter::kSize,
+                [number = *number, name] { return FacePainter::Paint(number, name); });
         });
 }
 

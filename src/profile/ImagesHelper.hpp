@@ -9,8 +9,8 @@ namespace profile {
 
 // Turns the stored choices into pictures: the user's shirt avatar ("Avatars/Login_Avatar_KDV_"
 // and the kit ID) and the players' faces ("PlayersGame/" and the face number). The game draws
-// these pictures itself; they are packaged resources like any other, drawn on first use and
-// shared afterwards. A path with no picture behind it (an unknown kit ID, a face number outside
+// these pictures itself; they are packaged resources like any other, painted when first drawn
+// and shared afterwards. A path with no picture behind it (an unknown kit ID, a face number outside
 // 1 to 13) gives none.
 class ImagesHelper {
   public:

@@ -98,12 +98,9 @@ Area AreaOf(const CharacterKit::Region& region) {
 }  // namespace
 
 engine::Sprite KitTexturePainter::Paint(const Kit& kit, std::string name) {
-    engine::Sprite sprite;
-    sprite.name = std::move(name);
-    sprite.width = CharacterKit::kWidth;
-    sprite.height = CharacterKit::kHeight;
-    sprite.pixels.assign(static_cast<std::size_t>(sprite.width * sprite.height),
-                         Pixel(kit.primary));
+    constexpr int kWidth = CharacterKit::kWidth;
+    engine::Sprite::PixelData pixels(static_cast<std::size_t>(kWidth * CharacterKit::kHeight),
+                                     Pixel(kit.primary));
     const auto paint = [&](const CharacterKit::Region& region, auto&& colour) {
         const Area area = AreaOf(region);
         for (int y = area.y0; y < area.y1; ++y) {
@@ -112,7 +109,7 @@ engine::Sprite KitTexturePainter::Paint(const Kit& kit, std::string name) {
                                 static_cast<float>(area.x1 - area.x0);
                 const float v = (static_cast<float>(y - area.y0) + 0.5F) /
                                 static_cast<float>(area.y1 - area.y0);
-                sprite.pixels[static_cast<std::size_t>(y * sprite.width + x)] = Pixel(colour(u, v));
+                pixels[static_cast<std::size_t>(y * kWidth + x)] = Pixel(colour(u, v));
             }
         }
     };
@@ -136,7 +133,7 @@ engine::Sprite KitTexturePainter::Paint(const Kit& kit, std::string name) {
     paint(CharacterKit::kSocks, [&](float, float v) {
         return v < 0.2F ? kit.accent : SpriteCanvas::Mix(kit.primary, kit.shorts, 0.25F);
     });
-    return sprite;
+    return {std::move(name), kWidth, CharacterKit::kHeight, std::move(pixels)};
 }
 
 }  // namespace profile

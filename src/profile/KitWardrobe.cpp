@@ -1,6 +1,7 @@
 #include "profile/KitWardrobe.hpp"
 
 #include "engine/Resources.hpp"
+#include "engine/render/CharacterKit.hpp"
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitCatalog.hpp"
 #include "profile/KitTexturePainter.hpp"
@@ -13,8 +14,12 @@ const std::vector<std::shared_ptr<const engine::Sprite>>& KitPictures() {
     static const std::vector<std::shared_ptr<const engine::Sprite>> pictures = [] {
         std::vector<std::shared_ptr<const engine::Sprite>> all;
         for (const Kit& kit : KitCatalog::Shared().kits()) {
-            all.push_back(std::make_shared<const engine::Sprite>(
-                KitTexturePainter::Paint(kit, "Kits/" + kit.key)));
+            // Painted when first drawn: a scene dresses its characters' materials in every
+            // kit, and shows a few.
+            std::string name = "Kits/" + kit.key;
+            all.push_back(std::make_shared<const engine::Sprite>(engine::Sprite::Deferred(
+                name, engine::CharacterKit::kWidth, engine::CharacterKit::kHeight,
+                [kit, name] { return KitTexturePainter::Paint(kit, name); })));
         }
         return all;
     }();

@@ -73,21 +73,17 @@ void SpriteCanvas::FillEllipse(float cx, float cy, float rx, float ry, Color col
 }
 
 engine::Sprite SpriteCanvas::ToSprite(std::string name) const {
-    engine::Sprite sprite;
-    sprite.name = std::move(name);
-    sprite.width = width_;
-    sprite.height = height_;
-    sprite.pixels.reserve(premultiplied_.size());
+    engine::Sprite::PixelData pixels;
+    pixels.reserve(premultiplied_.size());
     const auto byte = [](float value) {
         return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
     };
     for (const Color& pixel : premultiplied_) {
         const float unpremultiply = pixel.a > 0.0F ? 1.0F / pixel.a : 0.0F;
-        sprite.pixels.push_back(byte(pixel.r * unpremultiply) |
-                                byte(pixel.g * unpremultiply) << 8U |
-                                byte(pixel.b * unpremultiply) << 16U | byte(pixel.a) << 24U);
+        pixels.push_back(byte(pixel.r * unpremultiply) | byte(pixel.g * unpremultiply) << 8U |
+                         byte(pixel.b * unpremultiply) << 16U | byte(pixel.a) << 24U);
     }
-    return sprite;
+    return {std::move(name), width_, height_, std::move(pixels)};
 }
 
 Color SpriteCanvas::Shaded(Color colour, float factor) {

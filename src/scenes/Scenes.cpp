@@ -1,6 +1,7 @@
 #include "scenes/Scenes.hpp"
 
 #include "profile/SlotMachineManager.hpp"
+#include "scenes/BuscarRivalScene.hpp"
 #include "scenes/GameSceneBuilder.hpp"
 #include "scenes/HomeScene.hpp"
 #include "scenes/LoadingScene.hpp"
@@ -19,6 +20,7 @@ void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
     manager.RegisterScene(profile::SlotMachineManager::kSceneName, SlotMachineScene::Build);
     scenes::GameSceneBuilder::Register(manager);
+    manager.RegisterScene(BuscarRivalScene::kName, BuscarRivalScene::Build);
 }
 
 const char* FirstScene() {

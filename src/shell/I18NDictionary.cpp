@@ -49,14 +49,28 @@ std::optional<pugi::xml_document> LoadDocument(const std::string& path) {
     return document;
 }
 
-void AppendInnerText(const pugi::xml_node& node, std::string& text) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else {
-            AppendInnerText(child, text);
+// The text of every text and CDATA node under node, in document order. A walk without
+// recursion: a hand-edited file may nest elements as deep as it likes.
+std::string InnerText(const pugi::xml_node& node) {
+    std::string text;
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
+            text += current.value();
         }
+        if (current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling()) {
+            current = current.parent();
+        }
+        if (current == node) {
+            break;
+        }
+        current = current.next_sibling();
     }
+    return text;
 }
 
 }  // namespace
@@ -140,9 +154,7 @@ void I18NDictionary::Fill(const pugi::xml_document& document, Table& table) {
         if (entry.type() != pugi::node_element || table.contains(entry.name())) {
             continue;
         }
-        std::string text;
-        AppendInnerText(entry, text);
-        table.emplace(entry.name(), std::move(text));
+        table.emplace(entry.name(), InnerText(entry));
     }
 }
 

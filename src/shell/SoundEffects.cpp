@@ -356,6 +356,21 @@ Samples Reels() {
     return out;
 }
 
+// The rival search's sonar: a soft ping and its echo each second, two seconds that loop.
+Samples Searching() {
+    Samples out(Synth::SampleCount(2.0F));
+    for (int i = 0; i < 2; ++i) {
+        const float at = static_cast<float>(i);
+        Samples ping = Synth::Tone(0.6F, Note(15), Note(14), Wave::Sine);
+        Synth::Decay(ping, 0.6F);
+        Synth::Mix(out, ping, at, 0.6F);
+        Synth::Mix(out, ping, at + 0.25F, 0.2F);
+    }
+    out.resize(Synth::SampleCount(2.0F));
+    Synth::Normalize(out, 0.5F);
+    return out;
+}
+
 const std::map<std::string_view, std::function<Samples()>>& Makers() {
     static const std::map<std::string_view, std::function<Samples()>> makers = {
         {"kick", Kick},
@@ -368,6 +383,7 @@ const std::map<std::string_view, std::function<Samples()>>& Makers() {
         {"imanPorteria", [] { return Magnet(73.0F, 5.0F, 92); }},
         {"goal", Goal},
         {"referee", Referee},
+        {"buscando", Searching},
         {"clock", Clock},
         {"win", Win},
         {"lose", Lose},

@@ -329,32 +329,30 @@ std::size_t Simulation::ObjectCount() const {
 }
 
 std::uint64_t Simulation::ComputeChecksum() const {
-    StateHash hash;
+    StateHash& hash = checksumHash_;
+    hash.Clear();
     world_.HashInto(hash);
-    // The objects' words are written down first and hashed as one run, which the hash mixes
-    // four at a time; one by one, each word would wait for the one before it in its lane.
+    // The objects' words are written in place.
     constexpr std::size_t kMostWordsPerObject = 6;
-    std::vector<std::uint64_t>& words = checksumWords_;
-    words.resize(objects_.size() * kMostWordsPerObject);
-    std::size_t count = 0;
-    const auto add = [&words, &count](Fixed value) {
-        words[count++] = static_cast<std::uint64_t>(value.Raw());
+    unsigned char* at = hash.Room(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
+    const auto put = [&at](Fixed value) {
+        at = StateHash::Put(at, static_cast<std::uint64_t>(value.Raw()));
     };
     for (const Entry& entry : objects_) {
         const SimBehaviour* object = entry.object;
         if (!IsLive(object)) {
             continue;
         }
-        words[count++] = object->id_;
+        at = StateHash::Put(at, object->id_);
         if (!object->body_.id_.Valid()) {
-            add(object->transform_.position_.x);
-            add(object->transform_.position_.y);
+            put(object->transform_.position_.x);
+            put(object->transform_.position_.y);
         }
-        add(object->transform_.scale_.x);
-        add(object->transform_.scale_.y);
-        add(object->transform_.scale_.z);
+        put(object->transform_.scale_.x);
+        put(object->transform_.scale_.y);
+        put(object->transform_.scale_.z);
     }
-    hash.AddBytes(words.data(), count * sizeof(std::uint64_t));
+    hash.KeepUpTo(at);
     tracker_.HashInto(hash);
     return hash.Value();
 }

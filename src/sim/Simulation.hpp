@@ -15,6 +15,7 @@
 #include "sim/SimRoutine.hpp"
 #include "sim/SimState.hpp"
 #include "sim/SimulationConfig.hpp"
+#include "sim/StateHash.hpp"
 #include "sim/StateTracker.hpp"
 #include "sim/TriggerEvent.hpp"
 
@@ -148,8 +149,8 @@ class Simulation {
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;
     std::vector<TriggerEvent> triggerEntries_;
-    std::vector<SimState> history_;                     // ring of the latest ticks
-    mutable std::vector<std::uint64_t> checksumWords_;  // the objects' part of the checksum
+    std::vector<SimState> history_;   // ring of the latest ticks
+    mutable StateHash checksumHash_;  // the state of the tick, written down to be hashed
     std::uint32_t nextId_ = 1;
     std::uint64_t tick_ = 0;
     std::uint64_t checksum_ = 0;

@@ -1,42 +1,58 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "sim/Fixed.hpp"
 
 namespace sim {
 
-// A 64-bit running hash of simulation state: words go in one at a time and every bit of each
-// word affects the result, so a single raw unit of difference anywhere shows.
-//
-// Word k of the stream goes to lane k mod 4. The lanes do not wait on one another, so a long run
-// of words (a whole column of body positions, say) is mixed four at a time; the final value
-// folds the lanes together with the word count.
+// A 64-bit hash of simulation state. The state is written down end to end as it is added and
+// hashed in one go by XXH3, whose result is defined to the bit on every machine and build, and
+// which takes a whole tick's state faster than any word-at-a-time mix: one pass over the bytes,
+// no call per field. Clear starts a new hash and keeps the room, so the hash of every tick reuses
+// the same buffer.
 class StateHash {
   public:
-    static constexpr std::size_t kLanes = 4;
-
-    void Add(std::uint64_t word) {
-        std::uint64_t& lane = lanes_[count_ % kLanes];
-        lane = Mix(lane, word);
-        ++count_;
-    }
+    void Clear() { size_ = 0; }
+    void Add(std::uint64_t word) { AddBytes(&word, sizeof word); }
     void Add(Fixed value) { Add(static_cast<std::uint64_t>(value.Raw())); }
-    // The bytes as little-endian words; a last partial word is tagged with its size.
-    void AddBytes(const void* data, std::size_t size);
+    // The bytes as they stand in memory (little-endian on every machine the game runs on).
+    void AddBytes(const void* data, std::size_t size) {
+        if (size == 0) {
+            return;  // data may be null then
+        }
+        if (size > bytes_.size() - size_) {
+            Grow(size);
+        }
+        std::memcpy(bytes_.data() + size_, data, size);
+        size_ += size;
+    }
+    // Room for at most `size` bytes at the end, to be written in place, which is cheaper than
+    // adding values one by one; KeepUpTo(end) then keeps what was written before end.
+    unsigned char* Room(std::size_t size) {
+        if (size > bytes_.size() - size_) {
+            Grow(size);
+        }
+        return bytes_.data() + size_;
+    }
+    void KeepUpTo(const unsigned char* end) {
+        size_ = static_cast<std::size_t>(end - bytes_.data());
+    }
+    // Writes a word at `at` in room handed out by Room and returns the place after it.
+    static unsigned char* Put(unsigned char* at, std::uint64_t word) {
+        std::memcpy(at, &word, sizeof word);
+        return at + sizeof word;
+    }
     std::uint64_t Value() const;
 
   private:
-    static std::uint64_t Mix(std::uint64_t lane, std::uint64_t word) {
-        return std::rotl(lane ^ (word * 0x9E3779B97F4A7C15ULL), 27) * 0xC2B2AE3D27D4EB4FULL +
-               0x165667B19E3779F9ULL;
-    }
+    void Grow(std::size_t more);
 
-    std::uint64_t lanes_[kLanes] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL,
-                                    0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
-    std::uint64_t count_ = 0;
+    std::vector<unsigned char> bytes_;  // the room; the first size_ bytes are the state
+    std::size_t size_ = 0;
 };
 
 }  // namespace sim

@@ -47,12 +47,45 @@ void StateTracker::Restore(const std::vector<FieldState>& fields,
     }
 }
 
+namespace {
+
+// Fields are mostly flags, counts and fixed-point values and pairs: copies of those sizes known
+// when compiled are single moves rather than calls.
+unsigned char* CopyField(unsigned char* at, const void* field, std::size_t size) {
+    switch (size) {
+        case 1:
+            std::memcpy(at, field, 1);
+            break;
+        case 4:
+            std::memcpy(at, field, 4);
+            break;
+        case 8:
+            std::memcpy(at, field, 8);
+            break;
+        case 16:
+            std::memcpy(at, field, 16);
+            break;
+        default:
+            std::memcpy(at, field, size);
+            break;
+    }
+    return at + size;
+}
+
+}  // namespace
+
 void StateTracker::HashInto(StateHash& hash) const {
+    std::size_t size = 0;
+    for (const Entry& e : entries_) {
+        size += e.size;
+    }
+    unsigned char* at = hash.Room(size);
     for (const Entry& e : entries_) {
         if (e.hashed) {
-            hash.AddBytes(e.address, e.size);
+            at = CopyField(at, e.address, e.size);
         }
     }
+    hash.KeepUpTo(at);
 }
 
 }  // namespace sim

@@ -39,3 +39,17 @@ execute_process(COMMAND ${TOVENYX} replay ${WORK}/edited.rec
 if(NOT code EQUAL 1 OR NOT out MATCHES "tick [0-9]+ differs: recorded checksum 3039, replayed [0-9a-f]+")
     message(FATAL_ERROR "the edited replay exited with ${code}:\n${out}${err}")
 endif()
+
+# The same recording under the first line of the previous format, whose checksums were made
+# another way, is refused with one line on standard error.
+list(GET lines 0 magic)
+string(REGEX REPLACE "[0-9]+$" "1" older "${magic}")
+list(REMOVE_AT edited 0)
+list(INSERT edited 0 "${older}")
+list(JOIN edited "\n" text)
+file(WRITE ${WORK}/older.rec "${text}\n")
+execute_process(COMMAND ${TOVENYX} replay ${WORK}/older.rec
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^tovenyx: [^\n]*older.rec: recording format 1, [^\n]*record the match again\n$")
+    message(FATAL_ERROR "the older recording's replay exited with ${code}:\n${out}${err}")
+endif()

@@ -44,10 +44,10 @@ endforeach()
 
 # Anywhere else the recording is written beside its place and renamed over it once whole.
 file(WRITE ${WORK}/old.rec "an older recording\n")
-execute_process(COMMAND ${TOVENYX} --headless --seed 1 --profile-dir ${profile}
+execute_process(COMMAND ${TOVENYX} --headless --seed 1 --profile-dir ${profile} --scene Game
                         --script ${script} --record ${WORK}/old.rec
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 file(STRINGS ${WORK}/old.rec first LIMIT_COUNT 1)
-if(NOT code EQUAL 0 OR NOT first STREQUAL "tovenyx-recording 1" OR EXISTS ${WORK}/old.rec.part)
+if(NOT code EQUAL 0 OR NOT first MATCHES "^tovenyx-recording [0-9]+$" OR EXISTS ${WORK}/old.rec.part)
     message(FATAL_ERROR "recording over an older one exited with ${code} (${first}): ${err}")
 endif()

@@ -120,6 +120,26 @@ TEST_F(ResourcesTest, FamiliesDrawTheirMembersFromThePathsTail) {
     EXPECT_EQ(Resources::LoadSprite("PlayersGames/7"), nullptr);
 }
 
+TEST_F(ResourcesTest, ADeferredPictureIsPaintedOnceForAllItsCopies) {
+    int painted = 0;
+    Resources::RegisterSpriteFamily("PlayersGame/", [&painted](std::string_view rest) {
+        return std::optional<Sprite>{Sprite::Deferred(std::string{rest}, 2, 2, [&painted] {
+            ++painted;
+            return Square(2, 0xFF0000FFU);
+        })};
+    });
+    const auto face = Resources::LoadSprite("PlayersGame/3");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->name, "PlayersGame/3");
+    EXPECT_EQ(face->width, 2);
+    EXPECT_EQ(painted, 0);
+    const Sprite copy = *face;
+    EXPECT_EQ(copy.At(1, 1), 0xFF0000FFU);
+    EXPECT_EQ(face->Pixels(), copy.Pixels());
+    EXPECT_TRUE(face->IsPainted());
+    EXPECT_EQ(painted, 1);
+}
+
 TEST_F(ResourcesTest, PictureFilesAreReadWhenADecoderIsSet) {
     WriteFile(root.path() / "data/Pictures/ball.pic", "3");
     EXPECT_EQ(Resources::LoadSprite("Pictures/ball"), nullptr);

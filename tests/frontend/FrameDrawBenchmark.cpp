@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "MatchScene.hpp"
 #include "engine/Engine.hpp"
 #include "frontend/Letterbox.hpp"
 #include "frontend/OffscreenCanvas.hpp"
 #include "frontend/SceneRenderer.hpp"
+#include "frontend/WindowRenderer.hpp"
 
 namespace {
 
@@ -20,17 +23,19 @@ void BM_MatchFrameOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrameOffscreen)->Unit(benchmark::kMillisecond);
 
-// The same frame in a window, through the renderer the window would pick (needs a display).
+// The same frame shown in a window, as the game's window makes its renderer and shows a frame
+// (needs a display; under xvfb-run, the virtual one). The CPU time counts every thread of the
+// process, since an OpenGL on the CPU draws on threads of its own: "cores at 60 fps" is what
+// showing a match costs the machine.
 void BM_MatchFrameWindow(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window != nullptr ? frontend::CreateWindowRenderer(window) : nullptr;
     if (renderer == nullptr) {
-        state.SkipWithError("no accelerated renderer");
+        state.SkipWithError("no renderer");
     } else {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
@@ -39,10 +44,14 @@ void BM_MatchFrameWindow(benchmark::State& state) {
         MatchScene match(engine);
         {
             frontend::SceneRenderer scene(renderer);
+            const std::clock_t start = std::clock();
             for (auto _ : state) {
                 scene.Draw(engine, frontend::Letterbox(1280, 720));
-                SDL_RenderFlush(renderer);
+                SDL_RenderPresent(renderer);
             }
+            const double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            state.counters["cores at 60 fps"] =
+                cpu * 60.0 / static_cast<double>(state.iterations());
         }
         SDL_DestroyRenderer(renderer);
     }

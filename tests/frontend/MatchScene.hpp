@@ -74,11 +74,13 @@ class MatchScene {
         auto stripes = std::make_shared<engine::Sprite>();
         stripes->width = 64;
         stripes->height = 64;
+        engine::Sprite::PixelData pixels;
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
-                stripes->pixels.push_back(x < 32 ? 0xFF2E9E3AU : 0xFF268A31U);
+                pixels.push_back(x < 32 ? 0xFF2E9E3AU : 0xFF268A31U);
             }
         }
+        stripes->SetPixels(std::move(pixels));
         auto& grass = Mesh("cesped", engine::MeshRenderer::Mesh::Quad, {0, 0, 1}, 1.0F,
                            engine::Color::White());
         grass.transform().localScale = {60.0F, 34.0F, 1.0F};

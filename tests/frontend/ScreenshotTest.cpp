@@ -100,7 +100,7 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->width = 2;
     sprite->height = 2;
-    sprite->pixels.assign(4, 0xFFFFFFFFU);
+    sprite->SetPixels(engine::Sprite::PixelData(4, 0xFFFFFFFFU));
     Box("tinted sprite", {400, 100, 100, 100}, engine::Color::FromRgba8(0, 0, 255)).sprite = sprite;
     auto& pie = Box("half pie", {600, 100, 100, 100}, engine::Color::FromRgba8(0, 255, 0));
     pie.fillMethod = engine::Image::FillMethod::Radial360;

@@ -118,7 +118,7 @@ std::string Header(const std::string& field, const std::string& value) {
                                                  {"ints", "{}"},
                                                  {"texts", "{}"}};
     fields[field] = value;
-    std::string header = "tovenyx-recording 1\n{";
+    std::string header = "tovenyx-recording 2\n{";
     for (const auto& [key, text] : fields) {
         header += (header.back() == '{' ? "\"" : ",\"") + key + "\":" + text;
     }
@@ -135,7 +135,8 @@ TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
     };
     const Case cases[] = {
         {"something else\n", "not a Tovenyx recording"},
-        {"tovenyx-recording 1\n{\"seed\": 1}\n", "line 2: bad header"},
+        {"tovenyx-recording x\n", "not a Tovenyx recording"},
+        {"tovenyx-recording 2\n{\"seed\": 1}\n", "line 2: bad header"},
         {Header("seed", "\"1\"") + "X what\n", "line 3: unknown line kind 'X'"},
         // Numbers that would hang the replay, overflow or convert out of range.
         {Header("numPlayers", "1000000") + kFrame + kTick, "\"numPlayers\" must be a whole number"},
@@ -188,6 +189,29 @@ TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {
         MatchReplayer::Replay(MatchRecording::Read(early), registerScenes);
     EXPECT_FALSE(result.identical);
     EXPECT_EQ(result.ticksCompared, 0U);
+}
+
+// Checksums of another format can never match a replay: the recording is refused in one line
+// that says why, whatever follows the first line.
+TEST(MatchRecordingReadTest, ARecordingOfAnotherFormatIsRefusedInOneLine) {
+    const struct {
+        const char* first;
+        const char* says;
+    } cases[] = {
+        {"tovenyx-recording 1", "record the match again"},
+        {"tovenyx-recording 3", "newer version of the game"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(std::string(c.first) + "\n{}\nT 0 1 0 0 0 12\n");
+        try {
+            MatchRecording::Read(in);
+            ADD_FAILURE() << c.first << " was read";
+        } catch (const MatchRecording::Error& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+    }
 }
 
 }  // namespace

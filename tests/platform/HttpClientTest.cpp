@@ -1,9 +1,12 @@
 #include "platform/HttpClient.hpp"
 
 #include <gtest/gtest.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 #include <atomic>
 #include <chrono>
@@ -123,7 +126,7 @@ TEST(HttpClient, DownloadsAndDecodesAPicture) {
     ASSERT_NE(answer.picture, nullptr);
     EXPECT_EQ(answer.picture->width, 3);
     EXPECT_EQ(answer.picture->height, 2);
-    EXPECT_EQ(answer.picture->pixels, pixels);
+    EXPECT_EQ(answer.picture->Pixels(), pixels);
 }
 
 // Every way a service can let the game down ends in an answer that is not ok, with a reason,
@@ -174,11 +177,14 @@ TEST(HttpClient, HostileServicesEndInAFailedAnswer) {
         std::string address;
         bool picture;
         const char* reason;
+        // Only the cases about time wait out the short limit; the others get a limit that a
+        // loaded machine running the sanitizers cannot reach before the fault shows.
+        std::chrono::milliseconds timeout = 10s;
     };
     const Case cases[] = {
         {"service down", DownAddress(), false, "connect"},
-        {"silent service", silent.Address(), false, "Timeout"},
-        {"slow service", service.Address("/slow"), false, "Timeout"},
+        {"silent service", silent.Address(), false, "Timeout", 400ms},
+        {"slow service", service.Address("/slow"), false, "Timeout", 400ms},
         {"huge answer with its length", service.Address("/huge"), false, "larger than"},
         {"huge answer in chunks", service.Address("/huge-chunked"), false, "larger than"},
         {"redirect to http", service.Address("/to-http"), false, "protocol"},
@@ -191,6 +197,7 @@ TEST(HttpClient, HostileServicesEndInAFailedAnswer) {
         SCOPED_TRACE(c.what);
         HttpClient::Request request = RequestFor(c.address);
         request.limits.maxBytes = 1024 * 1024;
+        request.limits.timeout = c.timeout;
         const HttpClient::Transfer transfer =
             c.picture ? client.GetPicture(request) : client.Get(request);
         const HttpClient::Answer answer = Await(client, transfer);
@@ -331,6 +338,34 @@ TEST(WebPicture, RefusesPicturesAboveThePixelLimitOrBroken) {
         << "a header without its pixels is no picture";
     EXPECT_EQ(platform::WebPicture::Decode(TestPictures::PngHeaderOnly(0, 4), 16, "p", error),
               nullptr);
+}
+
+TEST(WebPicture, FilesThatWouldTakeTheDecoderTooFarAreRefusedFirst) {
+    // Found by fuzzing: a GIF whose frame claims 24,889 x 63,777 pixels behind a small screen
+    // size, a PNG cut short inside a chunk, on which the decoder loops for ever, and a GIF whose
+    // broken first frame makes the decoder read a frame size of gigabytes out of its data.
+    const std::filesystem::path found =
+        std::filesystem::path(TOVENYX_SOURCE_DATA_DIR).parent_path() / "fuzz/corpus/web_picture";
+    struct Case {
+        const char* file;
+        const char* error;
+    };
+    for (const Case c : {Case{"gif-frame-larger-than-its-screen.gif", "above the limit"},
+                         Case{"png-cut-short-in-a-chunk.png", "cut short"},
+                         Case{"gif-decoder-loses-its-place.gif", "cannot be decoded"}}) {
+        std::ifstream in(found / c.file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(bytes.empty()) << c.file;
+        std::string error;
+        EXPECT_EQ(platform::WebPicture::Decode(bytes, 1U << 20U, "p", error), nullptr) << c.file;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.file << ": " << error;
+    }
+    std::string error;
+    const std::string gif =
+        std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13) +
+        std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;", 16);
+    EXPECT_EQ(platform::WebPicture::Decode(gif.substr(0, 20), 16, "p", error), nullptr);
+    EXPECT_EQ(error, "the picture is cut short");
 }
 
 }  // namespace

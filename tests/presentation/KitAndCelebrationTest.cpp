@@ -168,7 +168,7 @@ TEST_F(KitFixture, EveryKitHasItsOwnMaterialNamedByItsKey) {
     for (std::size_t i = 0; i < kits.size(); ++i) {
         EXPECT_EQ(kits[i]->name, catalog[i].key);
         ASSERT_NE(kits[i]->texture, nullptr);
-        pictures.insert(kits[i]->texture->pixels);
+        pictures.insert(kits[i]->texture->Pixels());
     }
     EXPECT_EQ(pictures.size(), kits.size());
 }

@@ -35,7 +35,7 @@ TEST_F(ImagesHelperTest, TheUserAvatarIsTheEquippedKitsShirt) {
     EXPECT_EQ(avatar->name, "Avatars/Login_Avatar_KDV_5");
     EXPECT_EQ(avatar->width, 128);
     EXPECT_EQ(avatar->height, 128);
-    EXPECT_EQ(avatar->pixels.size(), 128U * 128U);
+    EXPECT_EQ(avatar->Pixels().size(), 128U * 128U);
     // The middle of the chest is cloth in the kit's main colour, the corners are see-through.
     const auto* brasil = profile::KitCatalog::Shared().FindById(5);
     EXPECT_LT(Distance(ColourAt(*avatar, 56, 80), brasil->primary), 0.3F);
@@ -49,15 +49,31 @@ TEST_F(ImagesHelperTest, EveryKitAndFaceHasItsOwnPicture) {
         const auto shirt =
             engine::Resources::LoadSprite("Avatars/Login_Avatar_KDV_" + std::to_string(kit.id));
         ASSERT_NE(shirt, nullptr) << kit.key;
-        distinct.insert(shirt->pixels);
+        distinct.insert(shirt->Pixels());
     }
     for (int number = 1; number <= 13; ++number) {
         const auto face = ImagesHelper::GetGameAvatar(number);
         ASSERT_NE(face, nullptr) << number;
         EXPECT_EQ(face->name, "PlayersGame/" + std::to_string(number));
-        distinct.insert(face->pixels);
+        distinct.insert(face->Pixels());
     }
     EXPECT_EQ(distinct.size(), 21U + 13U);
+}
+
+// A scene hands out the pictures of every player; only those drawn are worth their painting.
+TEST_F(ImagesHelperTest, PicturesArePaintedWhenTheirPixelsAreFirstNeeded) {
+    engine::Resources::Reset();  // pictures other tests painted are shared process-wide
+    Prefs::SetInt("user_avatar", 5);
+    const auto shirt = ImagesHelper::GetUserAvatar();
+    const auto face = ImagesHelper::GetGameAvatar(4);
+    ASSERT_NE(shirt, nullptr);
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(shirt->IsPainted());
+    EXPECT_FALSE(face->IsPainted());
+    EXPECT_EQ(face->Pixels().size(), 128U * 128U);
+    EXPECT_TRUE(face->IsPainted());
+    EXPECT_FALSE(shirt->IsPainted());
+    EXPECT_EQ(ImagesHelper::GetGameAvatar(4), face);
 }
 
 TEST_F(ImagesHelperTest, PathsWithNothingBehindThemGiveNoPicture) {

@@ -80,6 +80,23 @@ TEST_F(I18NDictionaryTest, FirstRunTakesTheDeviceLanguageAndFallsBackToEnglishPe
     EXPECT_EQ(I18NDictionary::Get("victory"), "¡Victoria!");
 }
 
+TEST_F(I18NDictionaryTest, AnEntryNestedAsDeepAsAFileLikesKeepsItsTextInOrder) {
+    std::string deep = "<deep>a";
+    for (int i = 0; i < 50000; ++i) {
+        deep += "<i>";
+    }
+    deep += "b";
+    for (int i = 0; i < 50000; ++i) {
+        deep += "</i>";
+    }
+    WriteTable("English", "<translations><first>x<b>y<i>z</i></b>w</first>" + deep +
+                              "c</deep><last>z</last></translations>");
+    I18NDictionary::InitXML();
+    EXPECT_EQ(I18NDictionary::Get("first"), "xyzw");
+    EXPECT_EQ(I18NDictionary::Get("deep"), "abc");
+    EXPECT_EQ(I18NDictionary::Get("last"), "z");
+}
+
 TEST_F(I18NDictionaryTest, ALanguageWithoutATableIsServedInEnglish) {
     WriteTable("English", kEnglish);
     SetDeviceLocale("ja_JP.UTF-8");

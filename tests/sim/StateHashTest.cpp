@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <rapidcheck/gtest.h>
 
 #include <cstdint>
 #include <utility>
@@ -21,18 +20,10 @@ std::uint64_t OneAtATime(const std::vector<std::uint64_t>& words) {
 
 }  // namespace
 
-// Runs of bytes go through the lanes four words at a time; wherever a run starts, the result is
-// that of adding its words one by one.
-RC_GTEST_PROP(StateHashProperties, RunsOfWordsHashLikeSingleWords, ()) {
-    const auto words =
-        *rc::gen::container<std::vector<std::uint64_t>>(rc::gen::arbitrary<std::uint64_t>());
-    const std::size_t split = *rc::gen::inRange<std::size_t>(0, words.size() + 1);
-    StateHash hash;
-    for (std::size_t i = 0; i < split; ++i) {
-        hash.Add(words[i]);
-    }
-    hash.AddBytes(words.data() + split, (words.size() - split) * sizeof(std::uint64_t));
-    RC_ASSERT(hash.Value() == OneAtATime(words));
+// XXH3's published value for no input: the hash is the standard one, not a look-alike, so a
+// build with another compiler or vector unit gives the same checksums.
+TEST(StateHashTest, NoStateGivesXxh3sValueForNoInput) {
+    EXPECT_EQ(StateHash{}.Value(), 0x2D06800538D394C2ULL);
 }
 
 TEST(StateHashTest, EveryWordAndItsPlaceCount) {
@@ -40,18 +31,28 @@ TEST(StateHashTest, EveryWordAndItsPlaceCount) {
     const std::uint64_t reference = OneAtATime(base);
     for (std::size_t i = 0; i < base.size(); ++i) {
         std::vector<std::uint64_t> changed = base;
-        changed[i] ^= 1;
+        changed[i] ^= std::uint64_t{1} << (i * 7);
         EXPECT_NE(OneAtATime(changed), reference) << "word " << i;
-        // Words four apart share a lane; swapping them must still show.
-        if (i + 4 < base.size()) {
+        if (i + 1 < base.size()) {
             std::vector<std::uint64_t> swapped = base;
-            std::swap(swapped[i], swapped[i + 4]);
-            EXPECT_NE(OneAtATime(swapped), reference) << "words " << i << " and " << i + 4;
+            std::swap(swapped[i], swapped[i + 1]);
+            EXPECT_NE(OneAtATime(swapped), reference) << "words " << i << " and " << i + 1;
         }
     }
     std::vector<std::uint64_t> longer = base;
     longer.push_back(0);
     EXPECT_NE(OneAtATime(longer), reference);
+}
+
+// The hash of every tick reuses one buffer: what came before a Clear leaves no trace.
+TEST(StateHashTest, ClearStartsAfresh) {
+    const std::vector<std::uint64_t> words = {11, 12, 13};
+    StateHash reused;
+    reused.Add(std::uint64_t{99});
+    reused.Value();
+    reused.Clear();
+    reused.AddBytes(words.data(), words.size() * sizeof(std::uint64_t));
+    EXPECT_EQ(reused.Value(), OneAtATime(words));
 }
 
 TEST(StateHashTest, PartialWordsCarryTheirSize) {

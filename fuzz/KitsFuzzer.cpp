@@ -1,0 +1,13 @@
+// The kits of data/kits.json: a catalogue, or a DataFileError naming the file.
+#include "FuzzInput.hpp"
+#include "profile/DataFileError.hpp"
+#include "profile/KitCatalog.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const FuzzInput input(data, size);
+    try {
+        const profile::KitCatalog catalog(input.WriteFile("kits.json"));
+    } catch (const profile::DataFileError&) {
+    }
+    return 0;
+}
