@@ -112,6 +112,11 @@ void AvatarItem::Configurar() {
             Show(publi, true);
             Show(botonCompra, false);
         }
+        // A free skill's uses come one a video, never ten for nothing.
+        if (tipoObjeto == TipoObjeto::skill && precio == 0) {
+            Show(publi, true);
+            Show(botonCompra, false);
+        }
         if (tipoObjeto == TipoObjeto::camiseta) {
             ConfigCamiseta();
         } else if (tipoObjeto == TipoObjeto::baile) {

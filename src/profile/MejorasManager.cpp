@@ -187,6 +187,8 @@ void MejorasManager::Comprar() {
     }
     SubirElegido(price);
     shell::AnalyticsZun::Teammate_improvement();
+    // The next step is chosen again, so that it meets the division check and its own price.
+    Show(quieresComprar, false);
     Init();
 }
 
@@ -199,6 +201,7 @@ void MejorasManager::CompraPorVideo() {
 void MejorasManager::AsignaMejoraPorVideo() {
     SubirElegido(0);
     shell::AnalyticsZun::Teammate_improvement_video();
+    Show(quieresComprar, false);
     Init();
 }
 

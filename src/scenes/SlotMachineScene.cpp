@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.hpp"
-#include "engine/render/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
@@ -13,9 +12,9 @@
 #include "profile/Premios.hpp"
 #include "profile/SlotMachineManager.hpp"
 #include "profile/SlotReel.hpp"
+#include "scenes/HomeSounds.hpp"
 #include "scenes/PrizeSymbols.hpp"
 #include "scenes/UiFactory.hpp"
-#include "shell/SoundManagerHome.hpp"
 
 namespace scenes {
 
@@ -63,16 +62,6 @@ profile::SlotReel& Reel(engine::Scene& scene, GameObject& machine, const std::st
     return reel;
 }
 
-void Sounds(engine::Scene& scene) {
-    GameObject& object = scene.CreateObject("SoundManagerHome");
-    auto& sounds = object.AddComponent<shell::SoundManagerHome>();
-    sounds.LoadHomeClips();
-    sounds.src = &scene.CreateObject("src", &object).AddComponent<engine::AudioSource>();
-    sounds.src_bg = &scene.CreateObject("src_bg", &object).AddComponent<engine::AudioSource>();
-    sounds.ruletasAudioSource =
-        &scene.CreateObject("ruletasAudioSource", &object).AddComponent<engine::AudioSource>();
-}
-
 void PrizePopUp(engine::Scene& scene, GameObject& popUps, SlotMachineManager& machine) {
     GameObject& window = Theme::PopUp(scene, popUps, "enhorabuena", {640.0F, 420.0F}, "");
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Enhorabuena");
@@ -91,7 +80,7 @@ void PrizePopUp(engine::Scene& scene, GameObject& popUps, SlotMachineManager& ma
 void SlotMachineScene::Build(engine::Scene& scene) {
     GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
-    Sounds(scene);
+    HomeSounds::Build(scene);
     auto& machine = scene.CreateObject("SlotMachineManager").AddComponent<SlotMachineManager>();
     machine.premios = PrizeSymbols::All();
 

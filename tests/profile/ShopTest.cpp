@@ -309,6 +309,8 @@ TEST_F(ShopTest, AFreeSkillComesOneUseAVideoAndIsThenEquipped) {
     videos->Close(Result::Finished);
     EXPECT_EQ(Prefs::GetInt("Empujar"), 1);
     EXPECT_EQ(Prefs::GetInt("player_selected"), 0) << "the video equips nothing";
+    EXPECT_TRUE(push.publi->activeSelf()) << "more uses come by more videos";
+    EXPECT_FALSE(push.botonCompra->activeSelf());
     push.Equipar();
     EXPECT_EQ(Prefs::GetInt("player_selected"), 301);
     EXPECT_TRUE(push.marcoSeleccionado->activeSelf());
@@ -403,7 +405,7 @@ TEST_F(UpgradesTest, AVideoStepUpToTheDivisionAndNoFurther) {
     EXPECT_EQ(Prefs::GetInt("subNivelVelocidad"), 0);
     EXPECT_EQ(mejoras->nivelVelocidad->text, "3");
     EXPECT_FLOAT_EQ(mejoras->barraVelocidad->fillAmount, 0.0F);
-    mejoras->quieresComprar->SetActive(false);
+    EXPECT_FALSE(mejoras->quieresComprar->activeSelf()) << "each step is chosen again";
     mejoras->SubirVelocidad();
     EXPECT_TRUE(mejoras->PopNoPuedesSubir->activeSelf());
     EXPECT_FALSE(mejoras->quieresComprar->activeSelf());
@@ -425,6 +427,7 @@ TEST_F(UpgradesTest, ACashStepIsRefusedWhenShortAndPaidOtherwise) {
     mejoras->Comprar();
     EXPECT_EQ(Prefs::GetInt("subNivelDisparo"), 1);
     EXPECT_EQ(Prefs::GetInt("cash"), 25);
+    EXPECT_FALSE(mejoras->quieresComprar->activeSelf());
 }
 
 TEST_F(UpgradesTest, DivisionOneRefusesEveryAttribute) {
