@@ -79,4 +79,28 @@ int ObjectFinder::Count(engine::Engine& engine, std::string_view path) {
     return count;
 }
 
+std::vector<engine::GameObject*> ObjectFinder::All(engine::Engine& engine, std::string_view path) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<engine::GameObject*> all;
+    for (engine::Scene* scene : SearchedScenes(engine)) {
+        for (engine::GameObject* object : scene->AllObjects()) {
+            const engine::GameObject* at = object;
+            auto name = names.rbegin();
+            while (at != nullptr && name != names.rend() && at->name == *name) {
+                at = at->parent();
+                ++name;
+            }
+            if (name == names.rend()) {
+                all.push_back(object);
+            }
+        }
+    }
+    return all;
+}
+
 }  // namespace app

@@ -319,10 +319,13 @@ GameObject& ShopPanel::Build(engine::Scene& scene, GameObject& canvas) {
         buttons[i]->AddListener([show, i] { show(i); });
     }
     show(0);
-    // Back in the equipped kit and dance each time the shop opens.
-    window.FindChild("Cerrar")->GetComponent<engine::Button>()->AddListener([&dressing, &animator] {
-        dressing.SetEnabled(false);
-        dressing.SetEnabled(true);
+    // Leaving the shop, every character of the screen (this one, the home screen's) is dressed
+    // again in the kit now equipped, and this one dances the equipped dance.
+    window.FindChild("Cerrar")->GetComponent<engine::Button>()->AddListener([&scene, &animator] {
+        for (auto* character : scene.FindObjectsOfType<profile::EquipacionPersonaje>(true)) {
+            character->SetEnabled(false);
+            character->SetEnabled(true);
+        }
         animator.Play(profile::ElementosDelUsuario::BaileEquipadoName());
     });
 
