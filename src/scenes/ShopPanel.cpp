@@ -14,7 +14,6 @@
 #include "engine/ui/UiRect.hpp"
 #include "profile/AvatarItem.hpp"
 #include "profile/Bailes.hpp"
-#include "profile/DineroUI.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/ElementosTienda.hpp"
 #include "profile/EquipacionPersonaje.hpp"
@@ -250,18 +249,7 @@ GameObject& ShopPanel::Build(engine::Scene& scene, GameObject& canvas) {
     GameObject& panel = *window.parent();
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Tienda");
 
-    GameObject& wallet =
-        Theme::Element(scene, window, "DineroUI", {150.0F, 50.0F}, {220.0F, 60.0F});
-    GameObject& coin = Theme::Element(scene, wallet, "Moneda", {22.0F, 30.0F}, {40.0F, 40.0F});
-    auto& coinFace = coin.AddComponent<engine::Image>();
-    coinFace.color = Theme::kGold;
-    coinFace.cornerRadius = 20.0F;
-    coinFace.raycastTarget = false;
-    auto& balance = wallet.AddComponent<profile::DineroUI>();
-    balance.dineroText =
-        &Theme::Text(scene, wallet, "dineroText", "", {130.0F, 30.0F}, {170.0F, 50.0F},
-                     Theme::kHeadingSize, true, engine::TextAlignment::Left);
-    balance.dineroText->color = Theme::kGold;
+    UiFactory::Wallet(scene, window, {150.0F, 50.0F});
 
     // The character tries on what is chosen; closing the shop leaves it in what is equipped.
     GameObject& stage = Theme::Panel(scene, window, "Vestidor", {170.0F, 400.0F}, {280.0F, 470.0F});

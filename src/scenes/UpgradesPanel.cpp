@@ -6,7 +6,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Theme.hpp"
-#include "profile/DineroUI.hpp"
 #include "profile/MejorasManager.hpp"
 #include "scenes/UiFactory.hpp"
 
@@ -91,18 +90,7 @@ GameObject& UpgradesPanel::Build(engine::Scene& scene, GameObject& canvas) {
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Mejoras");
     auto& mejoras = panel.AddComponent<MejorasManager>();
 
-    GameObject& wallet =
-        Theme::Element(scene, window, "DineroUI", {150.0F, 50.0F}, {220.0F, 60.0F});
-    GameObject& coin = Theme::Element(scene, wallet, "Moneda", {22.0F, 30.0F}, {40.0F, 40.0F});
-    auto& coinFace = coin.AddComponent<engine::Image>();
-    coinFace.color = Theme::kGold;
-    coinFace.cornerRadius = 20.0F;
-    coinFace.raycastTarget = false;
-    auto& balance = wallet.AddComponent<profile::DineroUI>();
-    balance.dineroText =
-        &Theme::Text(scene, wallet, "dineroText", "", {130.0F, 30.0F}, {170.0F, 50.0F},
-                     Theme::kHeadingSize, true, engine::TextAlignment::Left);
-    balance.dineroText->color = Theme::kGold;
+    UiFactory::Wallet(scene, window, {150.0F, 50.0F});
 
     const struct {
         const char* name;
