@@ -1,5 +1,7 @@
 #include "app/Script.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -302,6 +304,25 @@ const std::map<std::string, Form>& Forms() {
               c.count =
                   a.size() == 3 ? a.Whole(2, 0, std::numeric_limits<std::int32_t>::max()) : -1;
           }}},
+        {"expect color",
+         {"PATH RRGGBBAA",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(2);
+              c.kind = Kind::ExpectColor;
+              c.path = a.Text(0);
+              c.text = a.Text(1);
+              // Without a leading #, which would start a comment.
+              const bool hex =
+                  c.text.size() == 8 && std::all_of(c.text.begin(), c.text.end(), [](char ch) {
+                      return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
+                  });
+              if (!hex) {
+                  a.Fail("'" + c.text + "' is not a colour like FFFFFF40");
+              }
+              std::transform(c.text.begin(), c.text.end(), c.text.begin(), [](char ch) {
+                  return static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+              });
+          }}},
         {"dump",
          {"[PATH]",
           [](const Arguments& a, Command& c) {
@@ -336,7 +357,8 @@ const std::map<std::string, Form>& Forms() {
 Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
-        {"expect", "scene, text, active, interactable, count, pref, near, scale or material"},
+        {"expect",
+         "scene, text, active, interactable, count, pref, near, scale, color or material"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

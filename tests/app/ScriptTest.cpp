@@ -122,8 +122,8 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
     const Case cases[] = {
         {"tapp Next", "line 2: unknown command 'tapp'"},
         {"expect",
-         "line 2: expect: expects scene, text, active, interactable, count, pref, near, scale or "
-         "material"},
+         "line 2: expect: expects scene, text, active, interactable, count, pref, near, scale, "
+         "color or material"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"wait", "line 2: wait: expects S (seconds)"},
         {"wait -1", "line 2: wait: '-1' is outside 0 to 86400"},
@@ -158,6 +158,11 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"expect near Ball 1 2", "line 2: expect near: expects PATH X Y R (world units)"},
         {"expect near Ball 1 2 -1", "line 2: expect near: '-1' is outside 0 to 100000"},
         {"expect scale Ball big", "line 2: expect scale: 'big' is not a number"},
+        {"expect color Joystick white",
+         "line 2: expect color: 'white' is not a colour like FFFFFF40"},
+        {"expect color Joystick FFFFFF",
+         "line 2: expect color: 'FFFFFF' is not a colour like FFFFFF40"},
+        {"expect color Joystick", "line 2: expect color: expects PATH RRGGBBAA"},
         {"tap Next Back", "line 2: tap: expects PATH"},
         {"dump A B", "line 2: dump: expects [PATH]"},
         {"screenshot shot.jpg", "line 2: screenshot: 'shot.jpg' does not end in .png"},
