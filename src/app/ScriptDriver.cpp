@@ -15,10 +15,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "frontend/InputRouter.hpp"
 #include "match/MatchReplayer.hpp"
 #include "shell/HomeManager.hpp"
 #include "sim/SimBehaviour.hpp"
@@ -124,6 +126,11 @@ void ScriptDriver::Check(const Script& script) const {
         const bool namesScene = command.kind == Kind::Scene || command.kind == Kind::ExpectScene;
         if (namesScene && !engine_.scenes().HasScene(command.name)) {
             throw ScriptError(command.line, "no scene named '" + command.name + "'");
+        }
+        if (command.kind == Kind::Key && !frontend::InputRouter::IsKeyName(command.name)) {
+            throw ScriptError(command.line, "no key named '" + command.name +
+                                                "' (keys are named as the window names them: "
+                                                "W, Left, Space, Escape, …)");
         }
     }
 }
@@ -236,6 +243,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectPrefText:
         case Kind::ExpectNear:
         case Kind::ExpectScale:
+        case Kind::ExpectColor:
             Expect(command, outcome);
             break;
         case Kind::Dump: {
@@ -421,6 +429,15 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 found = away <= command.tolerance
                             ? expected
                             : "(" + Number(p.x) + ", " + Number(p.y) + ")" + at;
+            }
+            break;
+        }
+        case Kind::ExpectColor: {
+            expected = "color " + command.text + at;
+            if (object.object != nullptr) {
+                const auto* graphic = object.object->GetComponent<engine::Graphic>();
+                found = graphic != nullptr ? "color " + graphic->color.ToHex().substr(1) + at
+                                           : "no image or label" + at;
             }
             break;
         }

@@ -9,6 +9,7 @@
 #include "profile/Bailes.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/ShownName.hpp"
 
 namespace profile {
 
@@ -24,7 +25,9 @@ void CelebracionesGol::OnEnable() {
         joystickHidden_ = true;
     }
     if (baseJoystick != nullptr) {
+        colorBaseJoystick = baseJoystick->color;
         baseJoystick->color = transparente;
+        joystickHidden_ = true;
     }
     if (esRival) {
         const std::int32_t k = engine::Prefs::GetInt(PrefsKeys::kRivalAvatar);
@@ -42,7 +45,7 @@ void CelebracionesGol::OnEnable() {
         return;
     }
     Celebrate(static_cast<std::size_t>(k - 1), ElementosDelUsuario::fotoUsuario,
-              engine::Prefs::GetString(PrefsKeys::kUserName),
+              ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)),
               std::to_string(engine::Prefs::GetInt(PrefsKeys::kUserDivision)),
               engine::Prefs::GetString(PrefsKeys::kUserBaileName));
 }
@@ -57,7 +60,7 @@ void CelebracionesGol::OnDisable() {
         Joystick->color = colorJoystick;
     }
     if (baseJoystick != nullptr) {
-        baseJoystick->color = colorJoystick;
+        baseJoystick->color = colorBaseJoystick;
     }
 }
 
