@@ -239,8 +239,10 @@ TEST(HttpClient, SendsNothingToAnHttpsServiceItCannotTrust) {
         response.set_content("{}", "application/json");
     });
     HttpClient client;
-    const HttpClient::Answer answer =
-        Await(client, client.Get(RequestFor(service.Address("/api/"))));
+    HttpClient::Request request = RequestFor(service.Address("/api/"));
+    // The handshake is slow under the sanitizers; the limit only has to let it finish.
+    request.limits.timeout = 10s;
+    const HttpClient::Answer answer = Await(client, client.Get(request));
     EXPECT_FALSE(answer.ok);
     EXPECT_NE(answer.error.find("SSL"), std::string::npos) << answer.error;
     EXPECT_EQ(hits, 0);
