@@ -26,12 +26,16 @@ class ExactDistance {
 
     // floor(sqrt(s)), exactly. The double square root lands within a unit or two of it for any
     // distance on the pitch and far beyond, and integer steps finish the job; only past 2^104
-    // (distances of a million units) is the slower integer root taken.
+    // (distances of a million units) is the slower integer root taken. The square goes to double
+    // by its two halves: a direct conversion of a 128-bit integer is a library call, and the
+    // halves' rounding is no worse than the root's.
     static std::uint64_t Root(sim::wide::UInt128 s) {
         if ((s >> 104) != 0) {
             return sim::wide::Isqrt128(s);
         }
-        auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(s)));
+        const double square = static_cast<double>(static_cast<std::uint64_t>(s >> 64)) * 0x1p64 +
+                              static_cast<double>(static_cast<std::uint64_t>(s));
+        auto r = static_cast<std::uint64_t>(std::sqrt(square));
         while (static_cast<sim::wide::UInt128>(r) * r > s) {
             --r;
         }

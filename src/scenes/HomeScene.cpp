@@ -36,13 +36,15 @@ void Header(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
     home.userName = &Theme::Text(scene, bar, "userName", "", {260.0F, 50.0F}, {300.0F, 50.0F},
                                  Theme::kHeadingSize, true, engine::TextAlignment::Left);
     home.userName->color = Theme::kUser;
-    home.division = &Theme::Text(scene, bar, "division", "", {520.0F, 30.0F}, {160.0F, 36.0F},
-                                 Theme::kBodySize, true);
+    // The division, the bar of the stars towards the next one, and the stars themselves.
+    home.division = &Theme::Text(scene, bar, "division", "", {470.0F, 50.0F}, {130.0F, 44.0F},
+                                 Theme::kHeadingSize, true, engine::TextAlignment::Right);
     home.divisionSlider =
-        &Theme::Bar(scene, bar, "divisionSlider", {520.0F, 68.0F}, {200.0F, 26.0F});
+        &Theme::Bar(scene, bar, "divisionSlider", {650.0F, 50.0F}, {200.0F, 24.0F});
     home.progressBarText =
-        &Theme::Text(scene, home.divisionSlider->gameObject(), "progressBarText", "",
-                     {100.0F, 13.0F}, {200.0F, 26.0F}, Theme::kSmallSize, true);
+        &Theme::Text(scene, bar, "progressBarText", "", {815.0F, 50.0F}, {110.0F, 40.0F},
+                     Theme::kBodySize, true, engine::TextAlignment::Left);
+    home.progressBarText->color = Theme::kGold;
     GameObject& coin = Theme::Element(scene, bar, "Moneda", {1060.0F, 50.0F}, {44.0F, 44.0F});
     auto& coinFace = coin.AddComponent<engine::Image>();
     coinFace.color = Theme::kGold;
@@ -56,7 +58,7 @@ void Header(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
 // The user's character in the middle, in the equipped kit and with the chosen player's face.
 void Character(engine::Scene& scene, GameObject& canvas) {
     engine::MeshRenderer& body =
-        Theme::Character(scene, canvas, "Personaje", {640.0F, 330.0F}, {220.0F, 300.0F},
+        Theme::Character(scene, canvas, "Personaje", {640.0F, 298.0F}, {200.0F, 272.0F},
                          profile::ImagesHelper::GetPlayerSelectedByUser());
     body.gameObject().AddComponent<engine::Animator>().SetController(profile::Bailes::Controller());
     auto& dressing = body.gameObject().AddComponent<profile::EquipacionPersonaje>();
@@ -65,7 +67,8 @@ void Character(engine::Scene& scene, GameObject& canvas) {
 }
 
 void Sizes(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
-    GameObject& panel = Theme::Panel(scene, canvas, "Modos", {640.0F, 610.0F}, {1000.0F, 190.0F});
+    // Above the banner's strip along the bottom edge.
+    GameObject& panel = Theme::Panel(scene, canvas, "Modos", {640.0F, 552.0F}, {1000.0F, 176.0F});
     UiFactory::Translate(Theme::Text(scene, panel, "EligeModo", "", {500.0F, 36.0F},
                                      {900.0F, 44.0F}, Theme::kBodySize, true),
                          "EligeModo");
@@ -79,7 +82,7 @@ void Sizes(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
                  {"PlayQuad", "4 v 4", &HomeManager::PlayQuad}};
     float x = 140.0F;
     for (const auto& size : sizes) {
-        Theme::PrimaryButton(scene, panel, size.name, size.caption, {x, 120.0F}, {220.0F, 100.0F},
+        Theme::PrimaryButton(scene, panel, size.name, size.caption, {x, 114.0F}, {220.0F, 92.0F},
                              [&home, play = size.play] { (home.*play)(); });
         x += 240.0F;
     }
@@ -115,11 +118,30 @@ void SecondSkillPopUp(engine::Scene& scene, GameObject& canvas, HomeManager& hom
                                      {640.0F, 110.0F}, Theme::kBodySize),
                          "SegundaHabilidadTexto");
     home.jugar2 =
-        &UiFactory::Translate(Theme::PrimaryButton(scene, window, "Jugar", "", {360.0F, 310.0F},
-                                                   {400.0F, 96.0F}, [&home] { home.Jugar(); }),
+        &UiFactory::Translate(Theme::SecondaryButton(scene, window, "Jugar", "", {190.0F, 310.0F},
+                                                     {300.0F, 96.0F}, [&home] { home.Jugar(); }),
                               "Jugar");
+    home.jugar3 = &UiFactory::Translate(
+        Theme::PrimaryButton(scene, window, "VerVideoPorsegundaHabilidad", "", {530.0F, 310.0F},
+                             {300.0F, 96.0F}, [&home] { home.VerVideoPorsegundaHabilidad(); }),
+        "VerVideo");
+    // Closing the pop-up brings the banner back, which choosing a size put away.
+    window.FindChild("Cerrar")->GetComponent<engine::Button>()->AddListener(
+        [&home] { home.MostrarBanner(); });
     home.popUpVideoSkill = window.parent();
     home.popUpVideoSkill->SetActive(false);
+}
+
+// The home videos: cash, and double stars in the next match.
+void Videos(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
+    home.video = &UiFactory::Translate(
+        Theme::SecondaryButton(scene, canvas, "VerVideoRecompensa", "", {170.0F, 400.0F},
+                               {300.0F, 84.0F}, [&home] { home.VerVideoRecompensa(); }),
+        "VideoCash");
+    home.video2 = &UiFactory::Translate(
+        Theme::SecondaryButton(scene, canvas, "VerVideoRecompensaExp", "", {1110.0F, 400.0F},
+                               {300.0F, 84.0F}, [&home] { home.VerVideoRecompensaExp(); }),
+        "VideoDoblePuntos");
 }
 
 void Envelope(engine::Scene& scene, GameObject& canvas, GameObject& popUps, HomeManager& home) {
@@ -142,7 +164,7 @@ void Envelope(engine::Scene& scene, GameObject& canvas, GameObject& popUps, Home
     };
     for (const bool badge : {false, true}) {
         engine::Button& button = Theme::SecondaryButton(
-            scene, canvas, badge ? "sobreNotificacion" : "sobre", "", {80.0F, 200.0F},
+            scene, canvas, badge ? "sobreNotificacion" : "sobre", "", {60.0F, 200.0F},
             {Theme::kTouch + 24.0F, Theme::kTouch + 8.0F}, open);
         Theme::Text(scene, button.gameObject(), "Icono", "\u2709", {48.0F, 40.0F}, {80.0F, 70.0F},
                     50.0F);
@@ -175,10 +197,11 @@ void HomeScene::Build(engine::Scene& scene) {
     Character(scene, canvas);
     Sizes(scene, canvas, home);
     Challenge(scene, canvas, home);
+    Videos(scene, canvas, home);
     Envelope(scene, canvas, popUps, home);
     GameObject& players = PlayerSelectionPanel::Build(scene, popUps);
     UiFactory::Translate(
-        Theme::SecondaryButton(scene, canvas, "Jugadores", "", {170.0F, 300.0F}, {260.0F, 84.0F},
+        Theme::SecondaryButton(scene, canvas, "Jugadores", "", {170.0F, 300.0F}, {300.0F, 84.0F},
                                [&players] { players.SetActive(true); }),
         "Jugadores");
     SecondSkillPopUp(scene, popUps, home);

@@ -70,7 +70,7 @@ profile::PlayerSelectionItem& Card(engine::Scene& scene, GameObject& content,
 }  // namespace
 
 GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas) {
-    GameObject& window = Theme::PopUp(scene, canvas, "PlayerSelection", {1200.0F, 660.0F}, "");
+    GameObject& window = Theme::PopUp(scene, canvas, "PlayerSelection", {1200.0F, 580.0F}, "");
     GameObject& panel = *window.parent();
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(),
                          "ElegirJugador");
@@ -80,7 +80,7 @@ GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas
     manager.unlockedText->color = Theme::kMuted;
 
     engine::Carousel& carousel =
-        Theme::Carousel(scene, window, "Carrusel", {600.0F, 300.0F}, {1000.0F, kCard.y}, kPage);
+        Theme::Carousel(scene, window, "Carrusel", {600.0F, 270.0F}, {1000.0F, kCard.y}, kPage);
     GameObject& content = carousel.content->gameObject();
     const auto& players = profile::PlayerRoster::Shared().players();
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -90,18 +90,18 @@ GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas
     manager.scroll = &carousel;
 
     GameObject& balloon =
-        Theme::Element(scene, window, "infoBalloon", {600.0F, 560.0F}, {900.0F, 150.0F});
+        Theme::Element(scene, window, "infoBalloon", {600.0F, 500.0F}, {900.0F, 124.0F});
     auto& face = balloon.AddComponent<engine::Image>();
     face.color = Theme::kRaised;
     face.cornerRadius = Theme::kCorner;
     face.raycastTarget = false;
     auto& info = balloon.AddComponent<profile::PlayerInfoBalloon>();
-    info.playerName = &Theme::Text(scene, balloon, "playerName", "", {450.0F, 30.0F},
+    info.playerName = &Theme::Text(scene, balloon, "playerName", "", {450.0F, 26.0F},
                                    {860.0F, 40.0F}, Theme::kHeadingSize, true);
     info.playerName->color = Theme::kGold;
-    info.skillName = &Theme::Text(scene, balloon, "skillName", "", {450.0F, 76.0F}, {860.0F, 34.0F},
+    info.skillName = &Theme::Text(scene, balloon, "skillName", "", {450.0F, 66.0F}, {860.0F, 32.0F},
                                   Theme::kBodySize, true);
-    info.skillDesc = &Theme::Text(scene, balloon, "skillDesc", "", {450.0F, 118.0F},
+    info.skillDesc = &Theme::Text(scene, balloon, "skillDesc", "", {450.0F, 102.0F},
                                   {860.0F, 40.0F}, Theme::kSmallSize);
     manager.infoBalloon = &info;
     balloon.SetActive(false);

@@ -30,15 +30,15 @@ constexpr float kPage = 150.0F;
 constexpr Vector2 kShirt{124.0F, 112.0F};
 
 engine::InputField& NameField(engine::Scene& scene, GameObject& parent) {
-    GameObject& field = Theme::Element(scene, parent, "input", {640.0F, 140.0F}, {560.0F, 80.0F});
+    GameObject& field = Theme::Element(scene, parent, "input", {640.0F, 128.0F}, {560.0F, 72.0F});
     auto& face = field.AddComponent<engine::Image>();
     face.color = Theme::kRaised;
     face.cornerRadius = Theme::kCorner;
     auto& input = field.AddComponent<engine::InputField>();
     input.characterLimit = profile::AvatarSelectionManager::kMaxNameLength;
-    input.textComponent = &Theme::Text(scene, field, "Text", "", {280.0F, 40.0F}, {520.0F, 60.0F},
+    input.textComponent = &Theme::Text(scene, field, "Text", "", {280.0F, 36.0F}, {520.0F, 60.0F},
                                        Theme::kHeadingSize, true);
-    engine::Label& hint = Theme::Text(scene, field, "Placeholder", "", {280.0F, 40.0F},
+    engine::Label& hint = Theme::Text(scene, field, "Placeholder", "", {280.0F, 36.0F},
                                       {520.0F, 60.0F}, Theme::kBodySize);
     hint.color = Theme::kMuted;
     UiFactory::Translate(hint, "EscribeTuNombre");
@@ -53,7 +53,7 @@ void RegisterScene::Build(engine::Scene& scene) {
         scene.CreateObject("Bailes").AddComponent<profile::Bailes>();
     }
     GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
-    UiFactory::Translate(Theme::Text(scene, canvas, "Bienvenido", "", {640.0F, 56.0F},
+    UiFactory::Translate(Theme::Text(scene, canvas, "Bienvenido", "", {640.0F, 48.0F},
                                      {900.0F, 70.0F}, Theme::kTitleSize, true),
                          "Bienvenido")
         .color = Theme::kGold;
@@ -64,7 +64,7 @@ void RegisterScene::Build(engine::Scene& scene) {
 
     // The character stands in the middle of the screen, where a drag turns it.
     engine::MeshRenderer& body =
-        Theme::Character(scene, canvas, "Personaje", {640.0F, 340.0F}, {220.0F, 300.0F},
+        Theme::Character(scene, canvas, "Personaje", {640.0F, 300.0F}, {200.0F, 268.0F},
                          profile::ImagesHelper::GetGameAvatar(1));
     body.gameObject().AddComponent<engine::Animator>().SetController(profile::Bailes::Controller());
     auto& grip = body.gameObject().AddComponent<engine::Image>();
@@ -74,11 +74,11 @@ void RegisterScene::Build(engine::Scene& scene) {
     character.equipaciones = profile::KitWardrobe::Equipaciones();
     body.SetMaterial(character.equipaciones.front());
 
-    UiFactory::Translate(Theme::Text(scene, canvas, "EligeEquipacion", "", {640.0F, 512.0F},
+    UiFactory::Translate(Theme::Text(scene, canvas, "EligeEquipacion", "", {640.0F, 462.0F},
                                      {700.0F, 40.0F}, Theme::kBodySize, true),
                          "EligeEquipacion");
     engine::Carousel& carousel =
-        Theme::Carousel(scene, canvas, "Equipaciones", {640.0F, 582.0F}, {1060.0F, 124.0F}, kPage);
+        Theme::Carousel(scene, canvas, "Equipaciones", {640.0F, 540.0F}, {1060.0F, 124.0F}, kPage);
     GameObject& content = carousel.content->gameObject();
     const auto shirts = profile::KitWardrobe::Camisetas();
     for (std::size_t i = 0; i < shirts.size(); ++i) {
@@ -111,7 +111,7 @@ void RegisterScene::Build(engine::Scene& scene) {
     character.scroll = &carousel;
 
     engine::Button& confirm = UiFactory::Translate(
-        Theme::PrimaryButton(scene, canvas, "GoHome", "", {640.0F, 676.0F}, {380.0F, 76.0F},
+        Theme::PrimaryButton(scene, canvas, "GoHome", "", {640.0F, 664.0F}, {380.0F, 72.0F},
                              [&manager] { manager.GoHome(); }),
         "Continuar");
     confirm.interactable = false;

@@ -16,6 +16,7 @@
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProfileEvents.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 
 namespace shell {
@@ -73,7 +74,19 @@ void HomeManager::ResetProcessState() {
     NoInterstitial = false;
 }
 
+void HomeManager::OnEnable() {
+    AdsZun::RegisterReceiver(*this, {AdsType::SECONDSKILL});
+}
+
+void HomeManager::OnDisable() {
+    AdsZun::UnregisterReceiver(*this);
+}
+
 void HomeManager::Start() {
+    MostrarBanner();
+    if (!NoInterstitial && AdsZun::instance != nullptr) {
+        AdsZun::instance->Mostrarinterstitial();
+    }
     if (!FirstMatchPlayed()) {
         ocultaTimeReto = true;
     }
@@ -90,6 +103,8 @@ void HomeManager::Start() {
     ShowCash(ElementosDelUsuario::GetCash());
     cashChanged_ = profile::ProfileEvents::CashChanged().Subscribe(
         [this](std::int32_t cash) { ShowCash(cash); });
+    doubleStars_ =
+        profile::ProfileEvents::DobleExperienciaGranted().Subscribe([this] { BotonesDobleExp(); });
     AnalyticsZun::LogScreen("Home");
     for (engine::Button* button : {jugar2, jugar3, video, video2}) {
         SetInteractable(button, false);
@@ -139,6 +154,7 @@ bool HomeManager::IsChallengeActive() {
 
 void HomeManager::ChooseSize(int players) {
     NumPlayers = players;
+    OcultarBanner();
     SetActive(popUpVideoSkill, true);
 }
 
@@ -159,17 +175,53 @@ void HomeManager::PlayQuad() {
 }
 
 void HomeManager::PlayDailyChallenge() {
+    OcultarBanner();
     NumPlayers = 1;
     dailyChallenge = true;
     LoadScene(kGameScene);
 }
 
 void HomeManager::Jugar() {
-    // The very first match is the tutorial, which needs no rival. A build without the rival
-    // search goes straight to the match.
-    const bool search = FirstMatchPlayed() && !dailyChallenge &&
-                        engine::Engine::Current().scenes().HasScene(kRivalSearchScene);
+    // The very first match is the tutorial, which needs no rival.
+    const bool search = FirstMatchPlayed() && !dailyChallenge;
     LoadScene(search ? kRivalSearchScene : kGameScene);
+}
+
+void HomeManager::VerVideoPorsegundaHabilidad() {
+    segundaHabilidad = true;
+    if (AdsZun::instance != nullptr) {
+        AdsZun::instance->ShowAd("rv_habilidadadicional_antespartido", AdsType::SECONDSKILL);
+    }
+}
+
+void HomeManager::VerVideoRecompensa() {
+    if (AdsZun::instance != nullptr) {
+        AdsZun::instance->ShowAd("rv_cash_home", AdsType::REWARD);
+    }
+}
+
+void HomeManager::VerVideoRecompensaExp() {
+    if (AdsZun::instance != nullptr) {
+        AdsZun::instance->ShowAd("rv_doblepuntosdivision_home", AdsType::EXP);
+    }
+}
+
+void HomeManager::RecibirRecompensa(AdsType type) {
+    if (type == AdsType::SECONDSKILL) {
+        Jugar();
+    }
+}
+
+void HomeManager::MostrarBanner() {
+    if (AdsZun::instance != nullptr) {
+        AdsZun::instance->MostrarBanner();
+    }
+}
+
+void HomeManager::OcultarBanner() {
+    if (AdsZun::instance != nullptr) {
+        AdsZun::instance->OcultarBanner();
+    }
 }
 
 void HomeManager::SetUserName() {

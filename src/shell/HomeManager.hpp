@@ -7,6 +7,7 @@
 #include "engine/LocalDateTime.hpp"
 #include "engine/Routine.hpp"
 #include "profile/Subscription.hpp"
+#include "shell/AdRewardReceiver.hpp"
 
 namespace engine {
 class Button;
@@ -21,8 +22,9 @@ namespace shell {
 // The home screen between matches: the user's name, avatar, division and cash, the match sizes
 // with the second-skill pop-up, the daily challenge with its countdown and the home videos.
 // Its static values are the mode of the next match, which the match and its result screen read;
-// they live for the process and are never saved.
-class HomeManager : public engine::Component {
+// they live for the process and are never saved. While it is in the scene it takes the reward of
+// the second-skill video, which starts the match.
+class HomeManager : public engine::Component, public AdRewardReceiver {
   public:
     static constexpr const char* kRivalSearchScene = "BuscarRival";
     static constexpr const char* kGameScene = "Game";
@@ -66,6 +68,13 @@ class HomeManager : public engine::Component {
     void PlayQuad();
     void PlayDailyChallenge();
     void Jugar();
+    // Asks for a video that brings a second skill into the match, then plays.
+    void VerVideoPorsegundaHabilidad();
+    // A video for 1 cash, and one for double stars in the next match.
+    void VerVideoRecompensa();
+    void VerVideoRecompensaExp();
+    void MostrarBanner();
+    void OcultarBanner();
 
     // Whether the daily challenge can be played now: after the first match, and 12 hours after
     // the last challenge started (at once when none ever did).
@@ -79,7 +88,11 @@ class HomeManager : public engine::Component {
     void BotonesDobleExp();
     engine::Routine EsperaParaActivarBotones();
 
+    void RecibirRecompensa(AdsType type) override;
+
   protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -89,6 +102,7 @@ class HomeManager : public engine::Component {
     void ShowCash(std::int32_t cash);
 
     profile::Subscription cashChanged_;
+    profile::Subscription doubleStars_;
     std::optional<int> previousFrameRate_;
 };
 

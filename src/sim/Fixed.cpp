@@ -34,14 +34,6 @@ Fixed Fixed::FromDouble(double d) {
     return FromScaled(scaled);
 }
 
-float Fixed::ToFloat() const {
-    return static_cast<float>(raw_) * (1.0F / 4294967296.0F);
-}
-
-double Fixed::ToDouble() const {
-    return static_cast<double>(raw_) * (1.0 / 4294967296.0);
-}
-
 Fixed Fixed::Sqrt(Fixed value) {
     if (value.raw_ <= 0) {
         return Fixed{};

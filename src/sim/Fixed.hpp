@@ -43,8 +43,8 @@ class Fixed {
     static constexpr Fixed Min() { return FromRaw(std::numeric_limits<std::int64_t>::min()); }
 
     constexpr std::int64_t Raw() const { return raw_; }
-    float ToFloat() const;
-    double ToDouble() const;
+    float ToFloat() const { return static_cast<float>(raw_) * (1.0F / 4294967296.0F); }
+    double ToDouble() const { return static_cast<double>(raw_) * (1.0 / 4294967296.0); }
     // Rounded toward minus infinity.
     constexpr std::int64_t FloorToInt() const { return raw_ >> kFractionBits; }
 

@@ -1,6 +1,7 @@
 #include "sim/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -173,6 +174,8 @@ ShapeId PhysicsWorld::CreateStaticShape(const StaticShapeDef& def, FixedVec2 ori
         }
     }
     (def.isTrigger ? triggerShapes_ : solidShapes_).push_back(s);
+    solidGrid_.stale = true;
+    triggerGrid_.stale = true;
     return ShapeId{s.handle};
 }
 
@@ -192,6 +195,8 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 }
 
 void PhysicsWorld::DestroyShape(ShapeId id) {
+    solidGrid_.stale = true;
+    triggerGrid_.stale = true;
     for (auto* shapes : {&solidShapes_, &triggerShapes_}) {
         std::erase_if(*shapes, [id](const StaticShape& s) { return s.handle == id.value; });
     }
@@ -465,12 +470,89 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i, Tou
     return false;
 }
 
+void PhysicsWorld::BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes) {
+    grid.stale = false;
+    grid.masked = false;
+    grid.all = shapes.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shapes.size()) - 1;
+    if (shapes.empty() || shapes.size() > 64) {
+        return;
+    }
+    // The shapes' bounds grown by the margin, and all of them together.
+    const Int128 margin = ShapeGrid::kMargin.Raw();
+    struct Bounds {
+        Int128 minX, minY, maxX, maxY;
+    };
+    std::vector<Bounds> grown;
+    for (const StaticShape& shape : shapes) {
+        grown.push_back({shape.minX.Raw() - margin, shape.minY.Raw() - margin,
+                         shape.maxX.Raw() + margin, shape.maxY.Raw() + margin});
+    }
+    Bounds all = grown.front();
+    for (const Bounds& g : grown) {
+        all = {std::min(all.minX, g.minX), std::min(all.minY, g.minY), std::max(all.maxX, g.maxX),
+               std::max(all.maxY, g.maxY)};
+    }
+    // Cells as small as keep the grid within kMostCells a side; a grid too wide for 64-bit
+    // offsets is not worth one.
+    constexpr int kMostCells = 16;
+    if (all.maxX - all.minX >= (Int128{1} << 60) || all.maxY - all.minY >= (Int128{1} << 60)) {
+        return;
+    }
+    grid.shift = 0;
+    while (((all.maxX - all.minX) >> grid.shift) >= kMostCells ||
+           ((all.maxY - all.minY) >> grid.shift) >= kMostCells) {
+        ++grid.shift;
+    }
+    grid.masked = true;
+    grid.baseX = static_cast<std::int64_t>(all.minX);
+    grid.baseY = static_cast<std::int64_t>(all.minY);
+    grid.columns = static_cast<int>((all.maxX - all.minX) >> grid.shift) + 1;
+    grid.rows = static_cast<int>((all.maxY - all.minY) >> grid.shift) + 1;
+    grid.width = static_cast<std::uint64_t>(grid.columns) << grid.shift;
+    grid.height = static_cast<std::uint64_t>(grid.rows) << grid.shift;
+    grid.cells.assign(static_cast<std::size_t>(grid.columns * grid.rows), 0);
+    for (std::size_t s = 0; s < grown.size(); ++s) {
+        const Bounds& g = grown[s];
+        const auto cell = [&grid](Int128 value, std::int64_t base) {
+            return static_cast<int>((value - base) >> grid.shift);
+        };
+        for (int row = cell(g.minY, grid.baseY); row <= cell(g.maxY, grid.baseY); ++row) {
+            for (int column = cell(g.minX, grid.baseX); column <= cell(g.maxX, grid.baseX);
+                 ++column) {
+                grid.cells[static_cast<std::size_t>(row * grid.columns + column)] |=
+                    std::uint64_t{1} << s;
+            }
+        }
+    }
+}
+
+std::uint64_t PhysicsWorld::ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r) {
+    if (!grid.masked || r > ShapeGrid::kMargin) {
+        return grid.all;
+    }
+    // A body no wider than the margin that overlaps a shape's bounds has its centre in those
+    // bounds grown by the margin, so in a cell that lists the shape; a centre off the grid is
+    // beyond every shape. Off the grid to the left or below wraps round to a large offset.
+    const std::uint64_t dx =
+        static_cast<std::uint64_t>(x.Raw()) - static_cast<std::uint64_t>(grid.baseX);
+    const std::uint64_t dy =
+        static_cast<std::uint64_t>(y.Raw()) - static_cast<std::uint64_t>(grid.baseY);
+    if (dx >= grid.width || dy >= grid.height) {
+        return 0;
+    }
+    return grid
+        .cells[(dy >> grid.shift) * static_cast<std::uint64_t>(grid.columns) + (dx >> grid.shift)];
+}
+
 void PhysicsWorld::FindContacts() {
     auto& b = bodies_;
     std::copy(b.px.begin(), b.px.end(), b.startX.begin());
     std::copy(b.py.begin(), b.py.end(), b.startY.begin());
     contacts_.clear();
     staticContacts_.clear();
+    if (solidGrid_.stale) {
+        BuildShapeGrid(solidGrid_, solidShapes_);
+    }
     // Contacts are built in place from values at hand: filling one on the stack and copying it
     // would read its fields back wider than they were written, which stalls the copy.
     Touch t;
@@ -494,15 +576,26 @@ void PhysicsWorld::FindContacts() {
                                    b.sqrtFriction[i] * b.sqrtFriction[j],
                                    std::max(b.bounciness[i], b.bounciness[j]));
         }
-        for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
+        const auto against = [&](std::size_t s) {
             const StaticShape& shape = solidShapes_[s];
             if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, t)) {
-                continue;
+                return;
             }
             staticContacts_.emplace_back(high | shape.handle, i, static_cast<std::uint32_t>(s),
                                          t.nx, t.ny, t.separation,
                                          b.sqrtFriction[i] * shape.sqrtFriction,
                                          std::max(b.bounciness[i], shape.bounciness));
+        };
+        // In index order either way, as the contacts' order decides the solver's result.
+        if (solidShapes_.size() <= 64) {
+            for (std::uint64_t near = ShapesNear(solidGrid_, xi, yi, ri); near != 0;
+                 near &= near - 1) {
+                against(static_cast<std::size_t>(std::countr_zero(near)));
+            }
+        } else {
+            for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
+                against(s);
+            }
         }
     }
 }
@@ -775,13 +868,32 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         return (static_cast<std::uint64_t>(trigger) << 32) | other;
     };
     Touch scratch;
-    for (const StaticShape& shape : triggerShapes_) {
+    const auto consider = [&](const StaticShape& shape, std::size_t i) {
+        if (b.owner[i] != shape.owner && !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
+            BodyTouchesShape(shape, i, scratch)) {
+            currentOverlaps_.push_back({key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
+        }
+    };
+    // The overlaps are sorted below, so the order they are found in does not matter.
+    if (triggerShapes_.size() <= 64) {
+        if (triggerGrid_.stale) {
+            BuildShapeGrid(triggerGrid_, triggerShapes_);
+        }
         for (std::size_t i = 0; i < n; ++i) {
-            if (b.trigger[i] == 0 && b.owner[i] != shape.owner &&
-                !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
-                BodyTouchesShape(shape, i, scratch)) {
-                currentOverlaps_.push_back(
-                    {key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
+            if (b.trigger[i] != 0) {
+                continue;
+            }
+            for (std::uint64_t near = ShapesNear(triggerGrid_, b.px[i], b.py[i], b.radius[i]);
+                 near != 0; near &= near - 1) {
+                consider(triggerShapes_[static_cast<std::size_t>(std::countr_zero(near))], i);
+            }
+        }
+    } else {
+        for (const StaticShape& shape : triggerShapes_) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (b.trigger[i] == 0) {
+                    consider(shape, i);
+                }
             }
         }
     }

@@ -196,12 +196,33 @@ class PhysicsWorld {
     void IntegratePositions(Fixed h);
     void SolvePositions();
     void UpdateTriggers(std::vector<TriggerEvent>& entries);
+    // The shapes of a grid's list whose bounds a body's box could overlap, as a mask of their
+    // indices; for lists of at most 64 shapes.
+    struct ShapeGrid;
+    static std::uint64_t ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r);
+    static void BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes);
     bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
 
     PhysicsSettings settings_;
     BodyColumns bodies_;
     std::vector<std::uint32_t> indexOfHandle_;  // body handle -> dense index, or kNoIndex
     std::vector<StaticShape> solidShapes_;
+    // A coarse grid over a list of shapes: per cell, the mask of the shapes whose bounds, grown
+    // by kMargin, reach into it. Cells are 2^shift raw units wide, so that finding one takes no
+    // division.
+    struct ShapeGrid {
+        static constexpr Fixed kMargin = Fixed(2);  // wider than any player, even a giant
+        bool stale = true;
+        bool masked = false;    // false: every body meets all shapes
+        std::uint64_t all = 0;  // the mask of every shape
+        std::int64_t baseX = 0, baseY = 0;
+        std::uint64_t width = 0, height = 0;  // in raw units
+        int shift = 0;
+        int columns = 0, rows = 0;
+        std::vector<std::uint64_t> cells;  // row by row
+    };
+    ShapeGrid solidGrid_;
+    ShapeGrid triggerGrid_;
     std::vector<StaticShape> triggerShapes_;
     std::vector<Contact> contacts_;
     std::vector<Contact> staticContacts_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 #include <cmath>
 #include <vector>
@@ -204,6 +205,82 @@ TEST_F(PhysicsWorldTest, DestroyedBodiesLeaveTheStep) {
     Run(1);
     EXPECT_EQ(world.Velocity(b), V(1, 2));  // nothing left to bump into
     EXPECT_EQ(world.BodyCount(), 1U);
+}
+
+// Bodies only test the shapes near them while there are few enough shapes to list per region;
+// with more, every body tests every shape. Shapes far away change nothing, so a crowd of bodies
+// among walls, posts, boxes and triggers anywhere, of any size up to giants and beyond, moves
+// and enters the same triggers whether more than enough far shapes are added or not.
+RC_GTEST_PROP(PhysicsWorldProperties, BodiesMeetTheSameShapesWhicheverWayTheyAreFound, ()) {
+    const auto coordinate = [] { return F(*rc::gen::inRange(-300, 300) / 10.0); };
+    const auto build = [&](PhysicsWorld& w, const std::vector<StaticShapeDef>& shapes,
+                           const std::vector<BodyDef>& bodies, int farShapes) {
+        std::uint32_t owner = 1;
+        for (const StaticShapeDef& shape : shapes) {
+            w.CreateStaticShape(shape, FixedVec2::Zero(), owner++);
+        }
+        for (int i = 0; i < farShapes; ++i) {
+            StaticShapeDef far = StaticShapeDef::Circle(V(1000 + 3 * i, -1000), F(1));
+            far.isTrigger = i % 2 == 0;
+            w.CreateStaticShape(far, FixedVec2::Zero(), 100 + static_cast<std::uint32_t>(i));
+        }
+        std::vector<BodyId> ids;
+        for (const BodyDef& body : bodies) {
+            ids.push_back(w.CreateBody(body, owner++));
+        }
+        return ids;
+    };
+    std::vector<StaticShapeDef> shapes;
+    const int shapeCount = *rc::gen::inRange(1, 12);
+    for (int i = 0; i < shapeCount; ++i) {
+        const FixedVec2 a{coordinate(), coordinate()};
+        if (*rc::gen::inRange(0, 4) == 0) {
+            StaticShapeDef trigger = StaticShapeDef::Box(a, V(*rc::gen::inRange(1, 40) / 10.0, 2));
+            trigger.isTrigger = true;
+            shapes.push_back(trigger);
+            continue;
+        }
+        switch (*rc::gen::inRange(0, 3)) {
+            case 0:
+                shapes.push_back(StaticShapeDef::Circle(a, F(*rc::gen::inRange(1, 30) / 10.0)));
+                break;
+            case 1:
+                shapes.push_back(StaticShapeDef::Segment(a, {coordinate(), coordinate()},
+                                                         F(*rc::gen::inRange(0, 5) / 10.0)));
+                break;
+            default:
+                shapes.push_back(StaticShapeDef::Box(
+                    a, V(*rc::gen::inRange(1, 40) / 10.0, *rc::gen::inRange(1, 40) / 10.0)));
+                break;
+        }
+    }
+    std::vector<BodyDef> bodies;
+    const int bodyCount = *rc::gen::inRange(1, 8);
+    for (int i = 0; i < bodyCount; ++i) {
+        BodyDef body = Circle({coordinate(), coordinate()}, *rc::gen::inRange(2, 40) / 10.0, 5);
+        body.velocity = V(*rc::gen::inRange(-40, 40), *rc::gen::inRange(-40, 40));
+        body.bounciness = F(0.5);
+        bodies.push_back(body);
+    }
+    PhysicsWorld nearOnly;
+    PhysicsWorld everyShape;
+    const std::vector<BodyId> a = build(nearOnly, shapes, bodies, 0);
+    const std::vector<BodyId> b = build(everyShape, shapes, bodies, 140);
+    std::vector<TriggerEvent> entriesNear;
+    std::vector<TriggerEvent> entriesEvery;
+    for (int tick = 0; tick < 30; ++tick) {
+        nearOnly.Step(kTick, entriesNear);
+        everyShape.Step(kTick, entriesEvery);
+    }
+    RC_ASSERT(entriesNear.size() == entriesEvery.size());
+    for (std::size_t i = 0; i < entriesNear.size(); ++i) {
+        RC_ASSERT(entriesNear[i].triggerOwner == entriesEvery[i].triggerOwner);
+        RC_ASSERT(entriesNear[i].otherOwner == entriesEvery[i].otherOwner);
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        RC_ASSERT(nearOnly.Position(a[i]) == everyShape.Position(b[i]));
+        RC_ASSERT(nearOnly.Velocity(a[i]) == everyShape.Velocity(b[i]));
+    }
 }
 
 }  // namespace
