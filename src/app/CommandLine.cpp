@@ -1,36 +1,88 @@
 #include "app/CommandLine.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdlib>
 #include <limits>
+#include <sstream>
 
 #include "app/ExitCode.hpp"
 #include "engine/Application.hpp"
 
 namespace app {
 
+namespace {
+
+// What was given, as the message quotes it: the start of it only, however long it is.
+std::string Quoted(const std::string& given) {
+    constexpr std::size_t kShown = 24;
+    return "'" + (given.size() > kShown ? given.substr(0, kShown) + "…" : given) + "'";
+}
+
+// Checks that read as a person would say them; they add nothing to the help's lines.
+CLI::Validator WholeNumber(std::uint64_t low, std::uint64_t high) {
+    return CLI::Validator(
+        [low, high](std::string& given) -> std::string {
+            std::uint64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(given.data(), given.data() + given.size(), value);
+            if (error == std::errc() && end == given.data() + given.size() && value >= low &&
+                value <= high) {
+                return {};
+            }
+            return "takes a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high) + ", not " + Quoted(given);
+        },
+        "");
+}
+
+CLI::Validator Seconds(double most) {
+    return CLI::Validator(
+        [most](std::string& given) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(given.c_str(), &end);
+            if (!given.empty() && end == given.c_str() + given.size() && value > 0.0 &&
+                value <= most) {
+                return {};
+            }
+            std::ostringstream text;
+            text << "takes a number of seconds above 0, at most " << most << ", not "
+                 << Quoted(given);
+            return text.str();
+        },
+        "");
+}
+
+// Longer than any run or match needs, short enough that frame counts stay far from overflow.
+constexpr double kMostSeconds = 7 * 24 * 3600;
+constexpr double kMostScreenshotSeconds = 3600;
+
+}  // namespace
+
 std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                                               std::ostream& err) {
     Options options;
     CLI::App cli{"Tovenyx: arcade football for the Linux desktop.", "tovenyx"};
     cli.set_version_flag("--version", "tovenyx " + engine::Application::version());
-    auto* headless = cli.add_flag("--headless", options.headless,
-                                  "Run without a window on a virtual clock of 1/60 s frames, as "
-                                  "fast as the machine allows");
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window on a virtual clock of 1/60 s frames, as "
+                 "fast as the machine allows");
     cli.add_option("--profile-dir", options.profileDir,
                    "Keep the saved game in DIR instead of the user's data folder")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed the game's random source with N, to repeat a run")
-        ->type_name("N");
+        ->type_name("N")
+        ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
     cli.add_option("--scene", options.scene, "Start in the scene NAME")->type_name("NAME");
     cli.add_option("--script", options.script,
                    "Play the automation script FILE ('-' for standard input); in the window "
                    "too, on the same 1/60 s frames")
         ->type_name("FILE");
     cli.add_option("--max-seconds", options.maxSeconds,
-                   "Stop after S virtual seconds; a script still running then fails")
+                   "With --headless: stop after S virtual seconds; a script still running then "
+                   "fails")
         ->type_name("S")
-        ->check(CLI::PositiveNumber)
-        ->needs(headless);
+        ->check(Seconds(kMostSeconds));
     cli.add_option("--record", options.record,
                    "Write what makes this run repeat exactly (seed, frames, input, every tick's "
                    "checksum) to FILE")
@@ -46,22 +98,23 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         "and print each result as a JSON line");
     simulateCommand->add_option("--players", simulate.players, "Players a side, 1 to 4")
         ->type_name("N")
-        ->check(CLI::Range(1, 4))
+        ->check(WholeNumber(1, 4))
         ->capture_default_str();
     simulateCommand
         ->add_option("--division", simulate.division,
                      "The user's division, from 1: the rivals' speed and steadiness")
         ->type_name("D")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
     simulateCommand->add_option("--matches", simulate.matches, "How many matches to play")
         ->type_name("M")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
     simulateCommand
         ->add_option("--seed", simulate.seed,
                      "Seed of the run: the same seed plays the same matches")
         ->type_name("S")
+        ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
         ->capture_default_str();
     simulateCommand
         ->add_option("--screenshot", simulate.screenshot,
@@ -71,7 +124,7 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         ->add_option("--screenshot-at", simulate.screenshotAt,
                      "Virtual seconds into the first match for the picture")
         ->type_name("S")
-        ->check(CLI::PositiveNumber)
+        ->check(Seconds(kMostScreenshotSeconds))
         ->capture_default_str();
     simulateCommand->add_flag("--tick-checksums", simulate.tickChecksums,
                               "Print every tick's checksum too, one JSON line each");
@@ -86,6 +139,10 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         }
         const int code = cli.exit(e, out, err);
         return code == 0 ? kExitOk : kExitUsage;
+    }
+    if (options.maxSeconds && !options.headless) {
+        err << "tovenyx: --max-seconds needs --headless\n";
+        return kExitUsage;
     }
     if (simulateCommand->parsed()) {
         options.simulate = simulate;

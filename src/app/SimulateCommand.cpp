@@ -50,9 +50,13 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
         const double setUp = CpuSeconds();
         HeadlessMatch matches;
         HeadlessMatch::Snapshot snapshot;
+        bool pictureTaken = false;
         if (!options.screenshot.empty()) {
             snapshot.frame = static_cast<int>(options.screenshotAt * kFramesPerSecond);
-            snapshot.take = [&](engine::Engine& engine) { screenshot(engine, options.screenshot); };
+            snapshot.take = [&](engine::Engine& engine) {
+                screenshot(engine, options.screenshot);
+                pictureTaken = true;
+            };
         }
         // The set-up counts toward the first match.
         double start = setUp;
@@ -87,6 +91,13 @@ int SimulateCommand::Run(const SimulateOptions& options, std::ostream& out, std:
             line["checksum"] = Hex16(result.checksum);
             line["cpuSeconds"] = cpu;
             out << line.dump() << '\n' << std::flush;
+            if (i == 1 && snapshot.take && !pictureTaken) {
+                err << "tovenyx simulate: the first match was over after "
+                    << static_cast<double>(result.ticks) / kFramesPerSecond
+                    << " s, before --screenshot-at " << options.screenshotAt
+                    << ": no picture was taken\n";
+                return kExitFailedExpectation;
+            }
             start = CpuSeconds();
         }
         nlohmann::ordered_json summary;

@@ -6,6 +6,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 #include <system_error>
 
@@ -24,6 +26,9 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> ring;
     std::filesystem::path file;
+    bool writeStderr = true;
+    // The file stopped taking lines (a full or failing disk); said once.
+    std::atomic<bool> fileFailed = false;
 };
 
 LogState& State() {
@@ -38,6 +43,21 @@ void Install(std::vector<spdlog::sink_ptr> sinks) {
     state.logger->set_level(spdlog::level::trace);
     // Every line reaches the file at once, so that the last ones before a crash are there.
     state.logger->flush_on(spdlog::level::trace);
+    // A line the file does not take is not the player's business on every line, nor something
+    // for standard error, where a script's report goes: it is said once, in the kept lines (and
+    // on standard error only where the log goes there anyway), and the game goes on.
+    state.logger->set_error_handler([](const std::string& problem) {
+        LogState& failing = State();
+        if (failing.fileFailed.exchange(true)) {
+            return;
+        }
+        const std::string line = "The log file " + failing.file.string() + " cannot be written (" +
+                                 problem + "); the game goes on without it";
+        failing.ring->log(spdlog::details::log_msg("tovenyx", spdlog::level::warn, line));
+        if (failing.writeStderr) {
+            std::fprintf(stderr, "tovenyx: %s\n", line.c_str());
+        }
+    });
     spdlog::set_default_logger(state.logger);
 }
 
@@ -67,6 +87,8 @@ void Log::Init(const Options& options) {
         sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
     }
     state.file.clear();
+    state.writeStderr = options.writeStderr;
+    state.fileFailed = false;
     std::string fileProblem;
     if (options.writeFile) {
         const std::filesystem::path file =

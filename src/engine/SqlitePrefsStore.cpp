@@ -63,6 +63,12 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
     if (error) {
         Refuse(error.message());
     }
+    // A link to nothing is most likely a saved game on a drive that is not there now: making a
+    // fresh store in its place would lose it.
+    if (!exists && std::filesystem::is_symlink(file_, error)) {
+        Refuse("it is a link to " + std::filesystem::read_symlink(file_, error).string() +
+               ", which is not there");
+    }
     if (!exists) {
         Create();
     }
@@ -185,7 +191,8 @@ void SqlitePrefsStore::CheckAndLoad() {
     }
     try {
         const Database db = Open(SQLITE_OPEN_READONLY);
-        const Statement check = Prepare(db.get(), "PRAGMA quick_check");
+        // The whole check: the store is small, and the quick one misses keys out of order.
+        const Statement check = Prepare(db.get(), "PRAGMA integrity_check");
         while (true) {
             const int rc = sqlite3_step(check.get());
             if (rc == SQLITE_DONE) {
@@ -198,6 +205,7 @@ void SqlitePrefsStore::CheckAndLoad() {
                 Refuse("the file is damaged (" + verdict + ")");
             }
         }
+        RequireTables(db.get());
         const Statement ints = Prepare(db.get(), "SELECT key, value FROM ints");
         int rc = SQLITE_OK;
         while ((rc = sqlite3_step(ints.get())) == SQLITE_ROW) {
@@ -223,6 +231,17 @@ void SqlitePrefsStore::CheckAndLoad() {
             std::filesystem::remove(side, ignored);
         }
         throw;
+    }
+}
+
+// A store whose tables are gone has been overwritten from its log: one beside it that belongs to
+// another database, or damage the checks cannot see.
+void SqlitePrefsStore::RequireTables(sqlite3* db) const {
+    const Statement tables =
+        Prepare(db, "SELECT count(*) FROM sqlite_schema WHERE name IN ('ints', 'texts')");
+    if (sqlite3_step(tables.get()) != SQLITE_ROW || sqlite3_column_int(tables.get(), 0) != 2) {
+        Refuse("its tables are missing: the file is damaged, or " +
+               WithSuffix(file_, "-wal").string() + " beside it is the log of another database");
     }
 }
 

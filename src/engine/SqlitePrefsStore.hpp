@@ -56,6 +56,7 @@ class SqlitePrefsStore final : public PrefsStore {
     void Create() const;
     void CheckHeader() const;
     void CheckAndLoad();
+    void RequireTables(sqlite3* db) const;
     void OpenForWriting();
     Database Open(int flags) const;
     Statement Prepare(sqlite3* db, const char* sql) const;

@@ -56,7 +56,7 @@ void Header(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
 }
 
 // The user's character in the middle, in the equipped kit and with the chosen player's face.
-void Character(engine::Scene& scene, GameObject& canvas) {
+engine::MeshRenderer& Character(engine::Scene& scene, GameObject& canvas) {
     engine::MeshRenderer& body =
         Theme::Character(scene, canvas, "Personaje", {640.0F, 298.0F}, {200.0F, 272.0F},
                          profile::ImagesHelper::GetPlayerSelectedByUser());
@@ -64,6 +64,7 @@ void Character(engine::Scene& scene, GameObject& canvas) {
     auto& dressing = body.gameObject().AddComponent<profile::EquipacionPersonaje>();
     dressing.personaje = &body;
     dressing.equipaciones = profile::KitWardrobe::Equipaciones();
+    return body;
 }
 
 void Sizes(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
@@ -194,12 +195,15 @@ void HomeScene::Build(engine::Scene& scene) {
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
     auto& home = scene.CreateObject("HomeManager").AddComponent<HomeManager>();
     Header(scene, canvas, home);
-    Character(scene, canvas);
+    engine::MeshRenderer& character = Character(scene, canvas);
     Sizes(scene, canvas, home);
     Challenge(scene, canvas, home);
     Videos(scene, canvas, home);
     Envelope(scene, canvas, popUps, home);
-    GameObject& players = PlayerSelectionPanel::Build(scene, popUps);
+    // The character wears the face of the player chosen, as soon as it is chosen.
+    GameObject& players = PlayerSelectionPanel::Build(scene, popUps, [&character] {
+        character.materials[1]->texture = profile::ImagesHelper::GetPlayerSelectedByUser();
+    });
     UiFactory::Translate(
         Theme::SecondaryButton(scene, canvas, "Jugadores", "", {170.0F, 300.0F}, {300.0F, 84.0F},
                                [&players] { players.SetActive(true); }),

@@ -69,7 +69,8 @@ profile::PlayerSelectionItem& Card(engine::Scene& scene, GameObject& content,
 
 }  // namespace
 
-GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas) {
+GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas,
+                                        std::function<void()> chosen) {
     GameObject& window = Theme::PopUp(scene, canvas, "PlayerSelection", {1200.0F, 580.0F}, "");
     GameObject& panel = *window.parent();
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(),
@@ -86,7 +87,10 @@ GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas
     for (std::size_t i = 0; i < players.size(); ++i) {
         manager.items.push_back(&Card(scene, content, players[i], static_cast<int>(i) + 1));
     }
-    carousel.onPageChanged.AddListener([&manager](int page) { manager.SelectionChanged(page); });
+    carousel.onPageChanged.AddListener([&manager, chosen = std::move(chosen)](int page) {
+        manager.SelectionChanged(page);
+        chosen();
+    });
     manager.scroll = &carousel;
 
     GameObject& balloon =

@@ -1,6 +1,7 @@
 # Runs the game with the arguments in ARGS (a ;-list) and checks its exit code against EXIT and,
 # when given, its standard error against the regular expression STDERR. INPUT, when given, is the
-# file its standard input reads. PROFILE, when given, is a profile folder made fresh for the run.
+# file its standard input reads. OUT, when given, is a regular expression standard output must
+# match. PROFILE, when given, is a profile folder made fresh for the run.
 if(DEFINED PROFILE)
     file(REMOVE_RECURSE ${PROFILE})
     list(APPEND ARGS --profile-dir ${PROFILE})
@@ -17,4 +18,7 @@ if(NOT code STREQUAL "${EXIT}")
 endif()
 if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
     message(FATAL_ERROR "standard error does not match: ${STDERR}")
+endif()
+if(DEFINED OUT AND NOT out MATCHES "${OUT}")
+    message(FATAL_ERROR "standard output does not match: ${OUT}")
 endif()

@@ -63,4 +63,18 @@ TEST(LogTest, AFileThatCannotBeWrittenIsReportedAndLeftOut) {
                                                EndsWith("still logging")));
 }
 
+TEST(LogTest, AFileThatStopsTakingLinesIsSaidOnceAndNotOnStandardError) {
+    Log::Init({.file = "/dev/full", .writeStderr = false});
+    ::testing::internal::CaptureStderr();
+    Log::Info("first");
+    Log::Info("second");
+    Log::Info("third");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(Log::LastLines(4),
+                ElementsAre(EndsWith("first"),
+                            HasSubstr("The log file /dev/full cannot be written (Failed flush to "
+                                      "file /dev/full: No space left on device)"),
+                            EndsWith("second"), EndsWith("third")));
+}
+
 }  // namespace

@@ -106,6 +106,9 @@ TEST(ProfileTest, ASecondGameOnTheSameProfileIsRefused) {
     EXPECT_EQ(Profile::Current(), &profile);
     // Within one process too, a second opening is refused.
     EXPECT_THROW(Profile{dir.path()}, ProfileError);
+    // Even once the lock file was deleted under the running game.
+    std::filesystem::remove(dir.path() / "tovenyx.lock");
+    EXPECT_THROW(Profile{dir.path()}, ProfileError);
 }
 
 TEST(ProfileTest, OnlyAFolderItMakesIsClosedToOthers) {

@@ -130,6 +130,65 @@ TEST(SqlitePrefsStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyWere) {
     }
 }
 
+TEST(SqlitePrefsStoreTest, RefusesWhatOnlyAWholeCheckOrALookAroundFinds) {
+    const RefusedFile cases[] = {
+        // One bit turns "casi" into "cash": the keys are out of order, two values share a key.
+        {"a key flipped into its neighbour",
+         [](const auto& f) {
+             {
+                 SqlitePrefsStore store{f};
+                 store.WriteInt("cash", 5);
+                 store.WriteInt("casi", 7);
+             }
+             std::string bytes = ReadBytes(f);
+             const std::size_t at = bytes.rfind("casi");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 3] = static_cast<char>(bytes[at + 3] ^ 0x01);
+             WriteBytes(f, bytes);
+         },
+         "the file is damaged"},
+        // The saved game's drive is not mounted: the link points nowhere.
+        {"a link to a missing file",
+         [](const auto& f) {
+             std::filesystem::create_symlink("/nonexistent/drive/prefs.sqlite", f);
+         },
+         "it is a link to /nonexistent/drive/prefs.sqlite, which is not there"},
+        // Another database's write-ahead log left beside ours.
+        {"a foreign log beside the store",
+         [](const auto& f) {
+             MakeFullStore(f);
+             const auto other = f.parent_path() / "other.sqlite";
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db,
+                          "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                          "CREATE TABLE t(x); INSERT INTO t VALUES(1);",
+                          nullptr, nullptr, nullptr);
+             std::filesystem::copy_file(other.string() + "-wal", f.string() + "-wal");
+             sqlite3_close(db);
+         },
+         "prefs.sqlite-wal beside it is the log of another database"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        TempDir dir;
+        const auto file = dir.path() / "prefs.sqlite";
+        refused.make(file);
+        const bool isLink = std::filesystem::is_symlink(file);
+        const std::string before = isLink ? "" : ReadBytes(file);
+        try {
+            SqlitePrefsStore store{file};
+            ADD_FAILURE() << "opened " << refused.what;
+        } catch (const ProfileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(refused.reason));
+        }
+        EXPECT_EQ(std::filesystem::is_symlink(file), isLink);
+        if (!isLink) {
+            EXPECT_EQ(ReadBytes(file), before);
+        }
+    }
+}
+
 // The child writes numbered values in a loop and reports each write on the pipe once the store
 // has returned from it; the parent kills it at a random moment. Write i puts i under "k" + i%7
 // when i is even and a text naming i under "t" + i%5 when it is odd.
