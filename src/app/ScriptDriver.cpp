@@ -180,14 +180,19 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             break;
         case Kind::Stick:
             stick_ = {static_cast<float>(command.x), static_cast<float>(command.y)};
+            engine_.input().SetPlaysByTouch(true);
             HoldControls();
             break;
         case Kind::Fingers:
             fingers_ = static_cast<int>(command.count);
+            engine_.input().SetPlaysByTouch(true);
             HoldControls();
             break;
         case Kind::Key:
             engine_.input().SetKey(command.name, command.flag);
+            if (command.flag && engine::KeyboardSteering::Plays(command.name)) {
+                engine_.input().SetPlaysByTouch(false);
+            }
             HoldControls();
             break;
         case Kind::Video: {

@@ -23,6 +23,11 @@ class InputState {
     bool GetKeyDown(const std::string& key) const { return pressed_.contains(key); }
     bool GetKeyUp(const std::string& key) const { return released_.contains(key); }
 
+    // Whether the player plays by touch or with the mouse, so that the on-screen stick and the
+    // touch hints are worth showing, rather than with the keys or a pad.
+    void SetPlaysByTouch(bool touch) { playsByTouch_ = touch; }
+    bool playsByTouch() const { return playsByTouch_; }
+
     void AddText(const std::string& utf8) { text_ += utf8; }
     const std::string& text() const { return text_; }
 
@@ -32,6 +37,7 @@ class InputState {
   private:
     std::map<std::string, float> axes_;
     int touchCount_ = 0;
+    bool playsByTouch_ = true;
     std::set<std::string> held_;
     std::set<std::string> pressed_;
     std::set<std::string> released_;

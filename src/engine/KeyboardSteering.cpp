@@ -1,6 +1,7 @@
 #include "engine/KeyboardSteering.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -21,6 +22,12 @@ Vector2 KeyboardSteering::Axes(const InputState& input) {
 
 bool KeyboardSteering::SecondFinger(const InputState& input) {
     return input.GetKey("Space");
+}
+
+bool KeyboardSteering::Plays(const std::string& key) {
+    static const std::array<const char*, 11> kKeys{"W",    "A",     "S",     "D", "Up", "Down",
+                                                   "Left", "Right", "Space", "Q", "E"};
+    return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
 }
 
 int KeyboardSteering::WithSecondFinger(int fingers) {

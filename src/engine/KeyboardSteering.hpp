@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/InputState.hpp"
 #include "engine/Vector2.hpp"
 
@@ -14,6 +16,8 @@ class KeyboardSteering {
     static Vector2 Axes(const InputState& input);
     // Whether the held keys stand for a second finger.
     static bool SecondFinger(const InputState& input);
+    // Whether the key is one the match is played with: the steering keys, Space, Q and E.
+    static bool Plays(const std::string& key);
     // The fingers on the screen once a second finger comes on top of them.
     static int WithSecondFinger(int fingers);
 };

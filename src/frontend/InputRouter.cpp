@@ -120,11 +120,17 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& key) {
     const std::string name = SDL_GetKeyName(sym);
     if (!name.empty()) {
         engine_.input().SetKey(name, down);
+        if (down && engine::KeyboardSteering::Plays(name)) {
+            engine_.input().SetPlaysByTouch(false);
+        }
     }
 }
 
 void InputRouter::HandlePointer(const SDL_Event& event) {
     engine::EventSystem& events = engine_.eventSystem();
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+        engine_.input().SetPlaysByTouch(true);
+    }
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -207,6 +213,9 @@ void InputRouter::HandlePad(const SDL_Event& event) {
                 } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                     it->second.y = StickValue(event.caxis.value);
                 }
+                if (std::hypot(it->second.x, it->second.y) > kDeadZone) {
+                    engine_.input().SetPlaysByTouch(false);
+                }
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -216,6 +225,9 @@ void InputRouter::HandlePad(const SDL_Event& event) {
                 break;
             }
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down) {
+                engine_.input().SetPlaysByTouch(false);
+            }
             // X and Y fire the skills, as Q and E do on the keyboard.
             switch (event.cbutton.button) {
                 case SDL_CONTROLLER_BUTTON_A:

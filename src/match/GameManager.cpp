@@ -466,6 +466,8 @@ void GameManager::SetFechaReto() {
 }
 
 void GameManager::ActivaAdvance2() {
+    // The second help text takes the first one's place.
+    Show(advanceTutorialPart1, false);
     Show(advanceTutorialPart2, true);
 }
 

@@ -15,6 +15,7 @@
 #include "match/GameManager.hpp"
 #include "match/MatchPresentation.hpp"
 #include "match/MatchSprites.hpp"
+#include "match/TouchControlsView.hpp"
 #include "profile/CelebracionesGol.hpp"
 #include "shell/I18N.hpp"
 
@@ -88,39 +89,43 @@ GameObject& Canvas(Scene& scene, const std::string& name, int sortingOrder) {
 void Scoreboard(Scene& scene, GameManager& manager) {
     GameObject& canvas = Canvas(scene, "CanvasMarcador", 1);
     manager.canvasMarcador = &canvas;
-    GameObject& board = Element(scene, canvas, "Marcador", {640.0F, 58.0F}, {760.0F, 100.0F});
-    Fill(board, kPanel, 18.0F);
+    // One strip along the top edge, above the pitch: names and divisions outside, the score and
+    // the clock in the middle.
+    GameObject& board = Element(scene, canvas, "Marcador", {640.0F, MatchHud::kTopStrip / 2.0F},
+                                {680.0F, MatchHud::kTopStrip - 6.0F});
+    Fill(board, kPanel, 14.0F);
 
-    Element(scene, board, "ColorLeft", {14.0F, 50.0F}, {8.0F, 70.0F})
+    Element(scene, board, "ColorLeft", {12.0F, 29.0F}, {6.0F, 40.0F})
         .AddComponent<engine::Image>()
         .color = kUserColor;
-    Element(scene, board, "ColorRight", {746.0F, 50.0F}, {8.0F, 70.0F})
+    Element(scene, board, "ColorRight", {668.0F, 29.0F}, {6.0F, 40.0F})
         .AddComponent<engine::Image>()
         .color = kRivalColor;
 
-    manager.nameLeft = &Text(scene, board, "NameLeft", {160.0F, 36.0F}, {270.0F, 36.0F}, 28.0F,
+    manager.nameLeft = &Text(scene, board, "NameLeft", {150.0F, 19.0F}, {250.0F, 26.0F}, 22.0F,
                              true, TextAlignment::Right);
-    manager.divisionLeft = &Text(scene, board, "DivisionLeft", {160.0F, 72.0F}, {270.0F, 26.0F},
-                                 20.0F, false, TextAlignment::Right);
+    manager.divisionLeft = &Text(scene, board, "DivisionLeft", {150.0F, 43.0F}, {250.0F, 20.0F},
+                                 16.0F, false, TextAlignment::Right);
     manager.scoreLeft =
-        &Text(scene, board, "ScoreLeft", {335.0F, 40.0F}, {60.0F, 60.0F}, 48.0F, true);
-    Text(scene, board, "Dash", {380.0F, 40.0F}, {30.0F, 60.0F}, 40.0F, true).text =
+        &Text(scene, board, "ScoreLeft", {300.0F, 22.0F}, {50.0F, 40.0F}, 34.0F, true);
+    Text(scene, board, "Dash", {340.0F, 22.0F}, {24.0F, 40.0F}, 28.0F, true).text =
         std::string(1, '-');
     manager.scoreRight =
-        &Text(scene, board, "ScoreRight", {425.0F, 40.0F}, {60.0F, 60.0F}, 48.0F, true);
-    manager.timer = &Text(scene, board, "Timer", {380.0F, 82.0F}, {120.0F, 30.0F}, 24.0F, true);
+        &Text(scene, board, "ScoreRight", {380.0F, 22.0F}, {50.0F, 40.0F}, 34.0F, true);
+    manager.timer = &Text(scene, board, "Timer", {340.0F, 47.0F}, {100.0F, 18.0F}, 16.0F, true);
     manager.timer->color = kGold;
-    manager.nameRight = &Text(scene, board, "NameRight", {600.0F, 36.0F}, {270.0F, 36.0F}, 28.0F,
+    manager.nameRight = &Text(scene, board, "NameRight", {530.0F, 19.0F}, {250.0F, 26.0F}, 22.0F,
                               true, TextAlignment::Left);
-    manager.divisionRight = &Text(scene, board, "DivisionRight", {600.0F, 72.0F}, {270.0F, 26.0F},
-                                  20.0F, false, TextAlignment::Left);
+    manager.divisionRight = &Text(scene, board, "DivisionRight", {530.0F, 43.0F}, {250.0F, 20.0F},
+                                  16.0F, false, TextAlignment::Left);
 
     // The rival lead's skill: ready, then spent.
     for (const char* name : {"SkillRivalDisponible", "SkillRivallUsada"}) {
-        GameObject& icon = Element(scene, canvas, name, {1068.0F, 58.0F}, {64.0F, 64.0F});
+        GameObject& icon =
+            Element(scene, canvas, name, {1010.0F, MatchHud::kTopStrip / 2.0F}, {48.0F, 48.0F});
         auto& image = Fill(icon, kRivalColor);
         image.sprite = MatchSprites::Disc();
-        Text(scene, icon, std::string(name) + "Mark", {32.0F, 32.0F}, {64.0F, 64.0F}, 44.0F, true)
+        Text(scene, icon, std::string(name) + "Mark", {24.0F, 24.0F}, {48.0F, 48.0F}, 34.0F, true)
             .text = "!";
         if (std::string(name) == "SkillRivallUsada") {
             image.color = Color::FromRgba8(0x60, 0x60, 0x60);
@@ -166,25 +171,31 @@ void Banners(Scene& scene, GameManager& manager, GameObject& canvas) {
     wait.SetActive(false);
 }
 
-void Tutorial(Scene& scene, GameManager& manager, GameObject& canvas) {
+void Tutorial(Scene& scene, GameManager& manager, GameObject& canvas,
+              TouchControlsView& touchView) {
     GameObject& tutorial = Stretched(scene, canvas, "TutorialCanvas");
     manager.tutorialCanvas = &tutorial;
 
+    // The tips, in one strip along the bottom edge below the pitch, all at one size. They speak
+    // of fingers, so they show only to a player who plays by touch or with the mouse.
     GameObject& basic =
-        Element(scene, tutorial, "BasicTutorial", {640.0F, 690.0F}, {980.0F, 44.0F});
-    Fill(basic, kPanel, 12.0F);
-    Translated(scene, basic, "TutorialMover", {170.0F, 22.0F}, {320.0F, 36.0F}, 18.0F);
-    Translated(scene, basic, "TutorialChutar", {490.0F, 22.0F}, {320.0F, 36.0F}, 18.0F);
-    Translated(scene, basic, "TutorialPase", {810.0F, 22.0F}, {320.0F, 36.0F}, 18.0F);
+        Element(scene, tutorial, "BasicTutorial", {640.0F, 720.0F - MatchHud::kBottomStrip / 2.0F},
+                {980.0F, MatchHud::kBottomStrip - 6.0F});
+    GameObject& tips = Stretched(scene, basic, "TouchHints");
+    Fill(tips, kPanel, 12.0F);
+    Translated(scene, tips, "TutorialMover", {150.0F, 22.0F}, {290.0F, 42.0F}, 16.0F);
+    Translated(scene, tips, "TutorialChutar", {490.0F, 22.0F}, {390.0F, 42.0F}, 16.0F);
+    Translated(scene, tips, "TutorialPase", {830.0F, 22.0F}, {290.0F, 42.0F}, 16.0F);
     manager.basicTutorial = &basic;
+    touchView.controls.push_back(&tips);
 
     GameObject& advance = Stretched(scene, tutorial, "AdvanceTutorial");
     GameObject& part1 =
-        Element(scene, advance, "AdvanceTutorialPart1", {640.0F, 200.0F}, {760.0F, 70.0F});
+        Element(scene, advance, "AdvanceTutorialPart1", {640.0F, 116.0F}, {760.0F, 70.0F});
     Fill(part1, kPanel, 16.0F);
     Translated(scene, part1, "TutorialZona", {380.0F, 35.0F}, {720.0F, 56.0F}, 32.0F, true);
     GameObject& part2 =
-        Element(scene, advance, "AdvanceTutorialPart2", {640.0F, 200.0F}, {760.0F, 70.0F});
+        Element(scene, advance, "AdvanceTutorialPart2", {640.0F, 116.0F}, {760.0F, 70.0F});
     Fill(part2, kPanel, 16.0F);
     Translated(scene, part2, "TutorialChutar", {380.0F, 35.0F}, {720.0F, 56.0F}, 32.0F, true);
     part2.SetActive(false);
@@ -237,12 +248,13 @@ engine::Image& SkillButton(Scene& scene, GameObject& parent, const std::string& 
                                {diameter / 2.0F, diameter / 2.0F}, diameter / 3.0F, true);
     hint.text = key;
     hint.color = Color::FromRgba8(0x10, 0x18, 0x28);
-    caption = &Text(scene, object, name + "Name", {diameter / 2.0F, diameter + 18.0F},
-                    {diameter + 60.0F, 30.0F}, 20.0F, true);
+    caption = &Text(scene, object, name + "Name", {diameter / 2.0F, diameter + 12.0F},
+                    {diameter + 12.0F, 22.0F}, 16.0F, true);
     return image;
 }
 
-void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas) {
+void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas,
+                   TouchControlsView& touchView) {
     GameObject& touch = Stretched(scene, canvas, "MobileTouch");
     manager.mobileTouch = &touch;
 
@@ -253,11 +265,13 @@ void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas) {
     auto& joystick = stick.AddComponent<engine::VirtualJoystick>();
     joystick.handle = knob.GetComponent<engine::UiRect>();
     joystick.deadZone = 0.1F;
+    touchView.controls.push_back(&stick);
 
-    manager.skillImage = &SkillButton(scene, touch, "SkillImage", {1150.0F, 560.0F}, 140.0F, "Q",
+    // The skill buttons stand in the margin right of the pitch, clear of the play.
+    manager.skillImage = &SkillButton(scene, touch, "SkillImage", {1232.0F, 600.0F}, 84.0F, "Q",
                                       manager.skillName, [&manager] { manager.SkillPressed(); });
     manager.randomSkillImage =
-        &SkillButton(scene, touch, "RandomSkillImage", {990.0F, 600.0F}, 110.0F, "E",
+        &SkillButton(scene, touch, "RandomSkillImage", {1234.0F, 486.0F}, 64.0F, "E",
                      manager.randomSkillName, [&manager] { manager.RandomSkill(); });
 }
 
@@ -270,8 +284,9 @@ void MatchHud::Build(Scene& scene, GameManager& manager) {
     manager.canvasUI = indicators.GetComponent<engine::Canvas>();
 
     GameObject& hud = Canvas(scene, "CanvasHUD", 3);
-    TouchControls(scene, manager, hud);
-    Tutorial(scene, manager, hud);
+    auto& touchView = hud.AddComponent<TouchControlsView>();
+    TouchControls(scene, manager, hud, touchView);
+    Tutorial(scene, manager, hud, touchView);
     Banners(scene, manager, hud);
     ChallengePopUp(scene, manager, hud);
     MatchPresentation::DressCelebrations(scene, manager);

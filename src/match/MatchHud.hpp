@@ -15,6 +15,11 @@ class MatchHud {
   public:
     MatchHud() = delete;
 
+    // The strips along the top (scoreboard) and the bottom (tips) of the canvas that the pitch
+    // is framed between in play, so that nothing that plays passes under them.
+    static constexpr float kTopStrip = 64.0F;
+    static constexpr float kBottomStrip = 50.0F;
+
     static void Build(engine::Scene& scene, GameManager& manager);
 };
 

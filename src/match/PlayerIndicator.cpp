@@ -1,5 +1,7 @@
 #include "match/PlayerIndicator.hpp"
 
+#include <algorithm>
+
 #include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -9,6 +11,7 @@
 #include "engine/ui/UiRect.hpp"
 #include "match/CameraMath.hpp"
 #include "match/GameManager.hpp"
+#include "match/MatchHud.hpp"
 #include "match/PlayerMovement.hpp"
 
 namespace match {
@@ -36,8 +39,11 @@ void PlayerIndicator::LateUpdate() {
         return;
     }
     const engine::Vector3 at = bot->transform().position();
-    const engine::Vector3 edge =
+    engine::Vector3 edge =
         CameraMath::EdgePoint(mainCamera->WorldToViewportPoint(at), m_edgeBuffer);
+    // Clear of the scoreboard and the tips along the top and bottom edges.
+    edge.y = std::clamp(edge.y, MatchHud::kTopStrip + m_edgeBuffer,
+                        engine::Camera::pixelHeight() - MatchHud::kBottomStrip - m_edgeBuffer);
     m_icon->anchoredPosition = {edge.x, edge.y};
     m_icon->transform().localPosition.z = edge.z;
 

@@ -37,8 +37,8 @@ TEST(HeadlessMatchTest, AMatchNobodyWatchesPlaysAsOneThatIsPhotographed) {
     const app::HeadlessMatch::Result unwatched = matches.Play(2, 6, 3);
     EXPECT_TRUE(watched);
     EXPECT_EQ(faces, 3U) << "every computer player shows its face";
-    // The camera starts over the centre spot and, watched, has gone with the user 10 s in.
-    EXPECT_NE(cameraAtSnapshot.x, 0.0F) << "the camera follows the play when watched";
+    // The camera starts over the centre spot and, watched, frames the pitch for play 10 s in.
+    EXPECT_NE(cameraAtSnapshot.y, 0.0F) << "the camera follows the play when watched";
     EXPECT_FALSE(engine::Engine::Current().watched);
     EXPECT_EQ(FacesShown(engine::Engine::Current()), 0U) << "no face is painted for nobody";
     EXPECT_EQ(unwatched.goalsLeft, photographed.goalsLeft);

@@ -153,13 +153,18 @@ TEST_F(EventSystemTest, APressFocusesAFieldThatTakesTheTypingUntilAPressElsewher
 TEST_F(EventSystemTest, TheStickSteersWhileHeldAndRecentresOnRelease) {
     GameObject& stick = Element("stick", canvas, {200.0F, 500.0F}, {200.0F, 200.0F});
     auto& joystick = stick.AddComponent<engine::VirtualJoystick>();
-    GameObject& knob = scene->CreateObject("knob", &stick);
-    joystick.handle = &knob.AddComponent<engine::UiRect>();
+    // The knob is placed as the match places it: by its centre from the stick's top-left.
+    GameObject& knob = Element("knob", &stick, {100.0F, 100.0F}, {60.0F, 60.0F});
+    joystick.handle = knob.GetComponent<engine::UiRect>();
+    const auto knobCentre = [&joystick] {
+        const engine::Rect r = joystick.handle->screenRect();
+        return Vector2{r.x + r.width / 2.0F, r.y + r.height / 2.0F};
+    };
 
     events().PointerDown(3, {250.0F, 450.0F});
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0.5F);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.5F);
-    EXPECT_EQ(joystick.handle->anchoredPosition, (Vector2{50.0F, -50.0F}));
+    EXPECT_EQ(knobCentre(), (Vector2{250.0F, 450.0F}));
 
     events().PointerDown(4, {900.0F, 300.0F});
     EXPECT_EQ(engine::Input::touchCount(), 2);
@@ -167,9 +172,11 @@ TEST_F(EventSystemTest, TheStickSteersWhileHeldAndRecentresOnRelease) {
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 1.0F);
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.0F);
 
+    EXPECT_EQ(knobCentre(), (Vector2{300.0F, 500.0F}));
+
     events().PointerUp(3, {500.0F, 500.0F});
     EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0.0F);
-    EXPECT_EQ(joystick.handle->anchoredPosition, (Vector2{}));
+    EXPECT_EQ(knobCentre(), (Vector2{200.0F, 500.0F}));
     EXPECT_EQ(engine::Input::touchCount(), 1);
 }
 

@@ -20,6 +20,9 @@ void VirtualJoystick::Steer(Vector2 wanted) {
 }
 
 void VirtualJoystick::OnBeginDrag(const PointerEvent& event) {
+    if (handle != nullptr && !held_) {
+        handleRest_ = handle->anchoredPosition;
+    }
     held_ = true;
     OnDrag(event);
 }
@@ -42,7 +45,8 @@ void VirtualJoystick::OnDrag(const PointerEvent& event) {
         const Vector3 scale = transform().lossyScale();
         const float unitX = scale.x != 0.0F ? radius / scale.x : 0.0F;
         const float unitY = scale.y != 0.0F ? radius / scale.y : 0.0F;
-        handle->anchoredPosition = {direction_.x * unitX, -direction_.y * unitY};
+        handle->anchoredPosition =
+            handleRest_ + Vector2{direction_.x * unitX, -direction_.y * unitY};
     }
 }
 
@@ -53,7 +57,7 @@ void VirtualJoystick::OnEndDrag(const PointerEvent&) {
     held_ = false;
     Steer({});
     if (handle != nullptr) {
-        handle->anchoredPosition = {};
+        handle->anchoredPosition = handleRest_;
     }
 }
 

@@ -14,7 +14,7 @@ class UiRect;
 // finger recentres both.
 class VirtualJoystick : public Component, public DragHandler {
   public:
-    // The knob, a child of the stick, moved to the finger.
+    // The knob, a child of the stick at rest in its middle, moved to the finger.
     UiRect* handle = nullptr;
     // How far the knob travels, as a fraction of the stick's radius.
     float handleRange = 1.0F;
@@ -37,6 +37,8 @@ class VirtualJoystick : public Component, public DragHandler {
 
     Vector2 direction_;
     bool held_ = false;
+    // Where the knob rests, however its anchors place it: it moves from there and back.
+    Vector2 handleRest_;
 };
 
 }  // namespace engine
