@@ -107,6 +107,7 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
             return kExitFatal;
         }
         recorder.emplace(engine, recordFile->stream());
+        recorder_ = &*recorder;
         recorder->Begin(first, seed);
         frame = [&recorder](double delta, const std::function<void()>& draw) {
             recorder->Frame(delta, draw);
@@ -114,6 +115,7 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
     }
     engine.scenes().LoadScene(first);
     const int code = PlayLoaded(engine, options, script, frame);
+    recorder_ = nullptr;
     if (recordFile) {
         const std::string failure = recordFile->Commit();
         if (!failure.empty()) {
@@ -147,6 +149,10 @@ int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
     HeadlessRunner runner(engine, options.maxSeconds);
     runner.SetFrameFunction(std::move(frame));
     ScriptDriver driver(engine, runner, out_, err_, frontend::SaveScreenshot);
+    if (recorder_ != nullptr) {
+        driver.ListenToSetUps(
+            [this](const match::MatchRecording::SetUp& setUp) { recorder_->SetUp(setUp); });
+    }
     if (script) {
         try {
             driver.Check(*script);

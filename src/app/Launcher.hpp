@@ -11,6 +11,10 @@
 #include "engine/FrameFunction.hpp"
 #include "frontend/Frontend.hpp"
 
+namespace match {
+class MatchRecorder;
+}
+
 namespace app {
 
 // The process: reads the command line, opens the profile, makes the engine with the game's
@@ -43,6 +47,8 @@ class Launcher {
 
     std::ostream& out_;
     std::ostream& err_;
+    // The recorder of this run, while it plays.
+    match::MatchRecorder* recorder_ = nullptr;
 };
 
 }  // namespace app

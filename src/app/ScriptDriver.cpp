@@ -1,7 +1,5 @@
 #include "app/ScriptDriver.hpp"
 
-#include "bots/BotMovementZone.hpp"
-
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -21,6 +19,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "match/MatchReplayer.hpp"
 #include "shell/HomeManager.hpp"
 #include "sim/SimBehaviour.hpp"
 
@@ -30,8 +29,22 @@ namespace {
 
 using Kind = Command::Kind;
 
+// Texts come from the game and its saved values, where bytes that are not UTF-8 can be: they
+// show as U+FFFD rather than stopping the script.
+constexpr auto kReplaceBadBytes = nlohmann::ordered_json::error_handler_t::replace;
+
+match::MatchRecording::SetUp Recorded(match::MatchRecording::SetUp::Kind kind, std::string name,
+                                      std::string text, std::int32_t number) {
+    match::MatchRecording::SetUp setUp;
+    setUp.kind = kind;
+    setUp.name = std::move(name);
+    setUp.text = std::move(text);
+    setUp.number = number;
+    return setUp;
+}
+
 std::string Quoted(const std::string& text) {
-    return nlohmann::ordered_json(text).dump();
+    return nlohmann::ordered_json(text).dump(-1, ' ', false, kReplaceBadBytes);
 }
 
 // A number as a person writes it: 2, 0.5, -27.25.
@@ -100,12 +113,8 @@ ScriptDriver::ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::
     // Held before every frame: a kick-off releases the players within a tick, and a frame of
     // 1/60 s runs at most one tick of 1/50 s, so a held player never takes a step.
     runner_.SetBeforeFrame([this] {
-        const engine::Scene* scene = engine_.scenes().activeScene();
-        if (!holdBots_ || scene == nullptr) {
-            return;
-        }
-        for (match::BotMovementZone* bot : match::BotMovementZone::AllBots(*scene)) {
-            bot->canMove = false;
+        if (holdBots_) {
+            match::MatchReplayer::HoldBots(engine_);
         }
     });
 }
@@ -139,6 +148,9 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             ranAll = runner_.RunFrames(command.count);
             break;
         case Kind::Scene:
+            if (setUps_) {
+                setUps_(Recorded(match::MatchRecording::SetUp::Kind::Scene, command.name, "", 0));
+            }
             ranAll = Act([this, name = command.name] { engine_.scenes().LoadScene(name); });
             break;
         case Kind::Tap: {
@@ -231,7 +243,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                 nlohmann::ordered_json dump = ObjectDump::Scene(*engine_.scenes().activeScene());
                 dump["persistent"] =
                     ObjectDump::Scene(engine_.scenes().persistentScene())["objects"];
-                out_ << dump.dump(2) << '\n';
+                out_ << dump.dump(2, ' ', false, kReplaceBadBytes) << '\n';
                 break;
             }
             const auto found = ObjectFinder::Find(engine_, command.path);
@@ -239,7 +251,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                 Fail(command, "dump " + command.path + ": " + found.problem, outcome);
                 break;
             }
-            out_ << ObjectDump::Object(*found.object).dump(2) << '\n';
+            out_ << ObjectDump::Object(*found.object).dump(2, ' ', false, kReplaceBadBytes) << '\n';
             break;
         }
         case Kind::Screenshot:
@@ -294,24 +306,37 @@ void ScriptDriver::HoldControls() {
 }
 
 void ScriptDriver::SetUp(const Command& command) {
+    using SetUpKind = match::MatchRecording::SetUp::Kind;
+    const auto record = [this](const match::MatchRecording::SetUp& setUp) {
+        if (setUps_) {
+            setUps_(setUp);
+        }
+    };
     switch (command.kind) {
         case Kind::PrefInt:
             engine::Prefs::SetInt(command.name, static_cast<std::int32_t>(command.count));
+            record(Recorded(SetUpKind::Int, command.name, "",
+                            static_cast<std::int32_t>(command.count)));
             break;
         case Kind::PrefText:
             engine::Prefs::SetString(command.name, command.text);
+            record(Recorded(SetUpKind::Text, command.name, command.text, 0));
             break;
         case Kind::ModePlayers:
             shell::HomeManager::NumPlayers = static_cast<int>(command.count);
+            record(Recorded(SetUpKind::Players, "", "", static_cast<std::int32_t>(command.count)));
             break;
         case Kind::ModeDaily:
             shell::HomeManager::dailyChallenge = command.flag;
+            record(Recorded(SetUpKind::Daily, "", "", command.flag ? 1 : 0));
             break;
         case Kind::ModeHoldBots:
             holdBots_ = command.flag;
+            record(Recorded(SetUpKind::HoldBots, "", "", command.flag ? 1 : 0));
             break;
         default:
             shell::HomeManager::segundaHabilidad = command.flag;
+            record(Recorded(SetUpKind::SecondSkill, "", "", command.flag ? 1 : 0));
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include "app/Script.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Vector2.hpp"
+#include "match/MatchRecording.hpp"
 
 namespace app {
 
@@ -36,6 +37,11 @@ class ScriptDriver {
     void Check(const Script& script) const;
     Outcome Run(const Script& script);
 
+    // Told every scene, saved value and mode the script sets up, before the frame that follows,
+    // so that a recording of the run replays it.
+    using SetUpListener = std::function<void(const match::MatchRecording::SetUp&)>;
+    void ListenToSetUps(SetUpListener listener) { setUps_ = std::move(listener); }
+
   private:
     // Each returns false when the run must stop there.
     bool Execute(const Command& command, Outcome& outcome);
@@ -62,6 +68,7 @@ class ScriptDriver {
     std::ostream& out_;
     std::ostream& err_;
     Screenshooter screenshot_;
+    SetUpListener setUps_;
 };
 
 }  // namespace app

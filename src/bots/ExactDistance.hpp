@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -15,7 +14,8 @@ namespace match {
 
 // Exact distances between points of the pitch for the computer players, who take dozens of
 // them a tick: by the square alone where a distance is only compared with a limit, and otherwise
-// by a quick root that gives FixedVec2::Distance to the raw unit. Inline for the same reason.
+// by the root of the square, which gives FixedVec2::Distance to the raw unit. Inline for the same
+// reason.
 class ExactDistance {
   public:
     static sim::wide::UInt128 Between(sim::FixedVec2 a, sim::FixedVec2 b) {
@@ -24,31 +24,10 @@ class ExactDistance {
         return dx * dx + dy * dy;
     }
 
-    // floor(sqrt(s)), exactly. The double square root lands within a unit or two of it for any
-    // distance on the pitch and far beyond, and integer steps finish the job; only past 2^104
-    // (distances of a million units) is the slower integer root taken. The square goes to double
-    // by its two halves: a direct conversion of a 128-bit integer is a library call, and the
-    // halves' rounding is no worse than the root's.
-    static std::uint64_t Root(sim::wide::UInt128 s) {
-        if ((s >> 104) != 0) {
-            return sim::wide::Isqrt128(s);
-        }
-        const double square = static_cast<double>(static_cast<std::uint64_t>(s >> 64)) * 0x1p64 +
-                              static_cast<double>(static_cast<std::uint64_t>(s));
-        auto r = static_cast<std::uint64_t>(std::sqrt(square));
-        while (static_cast<sim::wide::UInt128>(r) * r > s) {
-            --r;
-        }
-        while (static_cast<sim::wide::UInt128>(r + 1) * (r + 1) <= s) {
-            ++r;
-        }
-        return r;
-    }
-
     // FixedVec2::Distance(a, b), the same to the raw unit, for a fraction of its price: the
     // computer players take dozens of distances a tick.
     static sim::Fixed Distance(sim::FixedVec2 a, sim::FixedVec2 b) {
-        const std::uint64_t root = Root(Between(a, b));
+        const std::uint64_t root = sim::wide::Isqrt128(Between(a, b));
         constexpr auto kLargest =
             static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
         return root > kLargest ? sim::Fixed::Max()

@@ -67,6 +67,10 @@ void MatchRecorder::Begin(const std::string& firstScene, std::uint64_t seed) {
     header.WriteHeader(**out_);
 }
 
+void MatchRecorder::SetUp(const MatchRecording::SetUp& setUp) {
+    MatchRecording::WriteSetUp(**out_, setUp);
+}
+
 void MatchRecorder::Frame(double realDeltaSeconds, const std::function<void()>& draw) {
     if (log_.Watch(engine_)) {
         HookButtons();

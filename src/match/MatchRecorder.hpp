@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchRecording.hpp"
 #include "match/MatchTickLog.hpp"
 
 namespace engine {
@@ -27,6 +28,9 @@ class MatchRecorder {
 
     // Snapshots the profile and the mode and seeds the engine's random source with seed.
     void Begin(const std::string& firstScene, std::uint64_t seed);
+    // Records what a script set up before the next frame (a scene to load, a saved value, the
+    // next match's mode), which a replay must do at the same moment.
+    void SetUp(const MatchRecording::SetUp& setUp);
     // Runs one engine frame and records it.
     void Frame(double realDeltaSeconds, const std::function<void()>& draw = {});
 

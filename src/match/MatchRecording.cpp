@@ -1,5 +1,6 @@
 #include "match/MatchRecording.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -61,7 +62,9 @@ void MatchRecording::WriteHeader(std::ostream& out) const {
     header["noInterstitial"] = noInterstitial;
     header["ints"] = ints;
     header["texts"] = texts;
-    out << kMagic << '\n' << header.dump() << '\n';
+    // A saved text that is not UTF-8 is recorded with U+FFFD for its bad bytes: no text takes
+    // part in the simulation, so the replay still compares every tick.
+    out << kMagic << '\n' << header.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 void MatchRecording::WriteFrame(std::ostream& out, const Frame& frame) {
@@ -72,6 +75,105 @@ void MatchRecording::WriteFrame(std::ostream& out, const Frame& frame) {
 
 void MatchRecording::WritePress(std::ostream& out, const std::string& path) {
     out << "P " << path << '\n';
+}
+
+namespace {
+
+constexpr std::pair<MatchRecording::SetUp::Kind, const char*> kSetUpNames[] = {
+    {MatchRecording::SetUp::Kind::Scene, "scene"},
+    {MatchRecording::SetUp::Kind::Int, "int"},
+    {MatchRecording::SetUp::Kind::Text, "text"},
+    {MatchRecording::SetUp::Kind::Players, "players"},
+    {MatchRecording::SetUp::Kind::Daily, "daily"},
+    {MatchRecording::SetUp::Kind::SecondSkill, "second-skill"},
+    {MatchRecording::SetUp::Kind::HoldBots, "hold-bots"},
+};
+
+// A set-up line: "C" and a JSON array, [kind, name, value] or [kind, value].
+MatchRecording::SetUp ReadSetUp(std::string_view text) {
+    using Kind = MatchRecording::SetUp::Kind;
+    const Json words = engine::JsonText::Parse(text);
+    if (!words.is_array() || words.empty() || !words[0].is_string()) {
+        throw MatchRecording::Error("a set-up is C [KIND, ...]");
+    }
+    MatchRecording::SetUp setUp;
+    const auto name = std::find_if(std::begin(kSetUpNames), std::end(kSetUpNames),
+                                   [&](const auto& k) { return words[0] == k.second; });
+    if (name == std::end(kSetUpNames)) {
+        throw MatchRecording::Error("unknown set-up '" + words[0].get<std::string>() + "'");
+    }
+    setUp.kind = name->first;
+    const bool named = setUp.kind == Kind::Int || setUp.kind == Kind::Text;
+    if (words.size() != (named ? 3U : 2U) || (named && !words[1].is_string())) {
+        throw MatchRecording::Error(std::string("a set-up ") + name->second +
+                                    " has the wrong words");
+    }
+    const Json& value = words[named ? 2 : 1];
+    switch (setUp.kind) {
+        case Kind::Scene:
+        case Kind::Text:
+            if (!value.is_string()) {
+                throw MatchRecording::Error(std::string("a set-up ") + name->second +
+                                            " takes a text");
+            }
+            setUp.text = value.get<std::string>();
+            break;
+        case Kind::Int:
+            setUp.number = static_cast<std::int32_t>(
+                HeaderInteger(value, "int", std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max()));
+            break;
+        case Kind::Players:
+            setUp.number = static_cast<std::int32_t>(
+                HeaderInteger(value, "players", 0, MatchRecording::kMaxPlayers));
+            break;
+        case Kind::Daily:
+        case Kind::SecondSkill:
+        case Kind::HoldBots:
+            if (!value.is_boolean()) {
+                throw MatchRecording::Error(std::string("a set-up ") + name->second +
+                                            " takes true or false");
+            }
+            setUp.number = value.get<bool>() ? 1 : 0;
+            break;
+    }
+    if (setUp.kind == Kind::Scene) {
+        setUp.name = setUp.text;
+        setUp.text.clear();
+    } else if (named) {
+        setUp.name = words[1].get<std::string>();
+    }
+    return setUp;
+}
+
+}  // namespace
+
+void MatchRecording::WriteSetUp(std::ostream& out, const SetUp& setUp) {
+    const auto name = std::find_if(std::begin(kSetUpNames), std::end(kSetUpNames),
+                                   [&](const auto& k) { return k.first == setUp.kind; });
+    Json words = Json::array({name->second});
+    switch (setUp.kind) {
+        case SetUp::Kind::Scene:
+            words.push_back(setUp.name);
+            break;
+        case SetUp::Kind::Int:
+            words.push_back(setUp.name);
+            words.push_back(setUp.number);
+            break;
+        case SetUp::Kind::Text:
+            words.push_back(setUp.name);
+            words.push_back(setUp.text);
+            break;
+        case SetUp::Kind::Players:
+            words.push_back(setUp.number);
+            break;
+        case SetUp::Kind::Daily:
+        case SetUp::Kind::SecondSkill:
+        case SetUp::Kind::HoldBots:
+            words.push_back(setUp.number != 0);
+            break;
+    }
+    out << "C " << words.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 void MatchRecording::WriteTick(std::ostream& out, const Tick& tick) {
@@ -135,8 +237,17 @@ MatchRecording MatchRecording::Read(std::istream& in) {
     } catch (const std::exception& error) {
         fail(std::string("bad header: ") + error.what());
     }
+    std::vector<SetUp> setUps;
     while (std::getline(in, line)) {
         ++number;
+        if (line.rfind("C ", 0) == 0) {
+            try {
+                setUps.push_back(ReadSetUp(std::string_view(line).substr(2)));
+            } catch (const std::exception& error) {
+                fail(error.what());
+            }
+            continue;
+        }
         if (line.rfind("P ", 0) == 0) {
             if (recording.frames.empty()) {
                 fail("a press before any frame");
@@ -163,6 +274,8 @@ MatchRecording MatchRecording::Read(std::istream& in) {
             frame.horizontal = static_cast<float>(h);
             frame.vertical = static_cast<float>(v);
             frame.space = space != 0;
+            frame.setUps = std::move(setUps);
+            setUps.clear();
             recording.frames.push_back(frame);
         } else if (kind == "T") {
             Tick tick;

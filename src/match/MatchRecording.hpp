@@ -16,6 +16,15 @@ namespace match {
 // last line.
 class MatchRecording {
   public:
+    struct SetUp {
+        enum class Kind { Scene, Int, Text, Players, Daily, SecondSkill, HoldBots };
+        Kind kind = Kind::Scene;
+        // The scene or the saved value's key.
+        std::string name;
+        std::string text;
+        std::int32_t number = 0;
+        friend bool operator==(const SetUp&, const SetUp&) = default;
+    };
     struct Frame {
         double deltaTime = 0.0;
         // Real time since start-up when the frame began.
@@ -26,6 +35,9 @@ class MatchRecording {
         bool space = false;
         // Paths of the buttons pressed in this frame.
         std::vector<std::string> presses;
+        // What a script set up before this frame, in order: a scene loaded, a saved value
+        // written, the next match's mode.
+        std::vector<SetUp> setUps;
     };
     struct Tick {
         // Which match scene of the run, from 0; ticks count from 1 in each.
@@ -64,6 +76,8 @@ class MatchRecording {
     void WriteHeader(std::ostream& out) const;
     static void WriteFrame(std::ostream& out, const Frame& frame);
     static void WritePress(std::ostream& out, const std::string& path);
+    // Written before the frame it comes before.
+    static void WriteSetUp(std::ostream& out, const SetUp& setUp);
     static void WriteTick(std::ostream& out, const Tick& tick);
     // Throws Error, naming the line, for anything that is not such a recording.
     static MatchRecording Read(std::istream& in);

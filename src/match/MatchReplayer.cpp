@@ -3,8 +3,10 @@
 #include <memory>
 #include <sstream>
 
+#include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
 #include "engine/MemoryPrefsStore.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchTickLog.hpp"
@@ -19,9 +21,64 @@ std::string MatchReplayer::Result::Describe() const {
         return "identical";
     }
     std::ostringstream text;
-    text << "match " << match << " tick " << tick << " differs: recorded checksum " << std::hex
-         << recordedChecksum << ", replayed " << replayedChecksum;
+    text << "match " << match << " tick " << tick;
+    switch (difference) {
+        case Difference::Checksum:
+            text << " differs: recorded checksum " << std::hex << recordedChecksum << ", replayed "
+                 << replayedChecksum;
+            break;
+        case Difference::Input:
+            text << " differs in its input (both checksums " << std::hex << recordedChecksum << ")";
+            break;
+        case Difference::NotRecorded:
+            text << " was replayed but is not in the recording";
+            break;
+        case Difference::NotReplayed:
+            text << " is in the recording but the replay's frames ended before it";
+            break;
+    }
     return text.str();
+}
+
+void MatchReplayer::HoldBots(engine::Engine& engine) {
+    if (const engine::Scene* scene = engine.scenes().activeScene()) {
+        for (BotMovementZone* bot : BotMovementZone::AllBots(*scene)) {
+            bot->canMove = false;
+        }
+    }
+}
+
+bool MatchReplayer::Apply(engine::Engine& engine, const MatchRecording::SetUp& setUp,
+                          bool holdBots) {
+    using Kind = MatchRecording::SetUp::Kind;
+    switch (setUp.kind) {
+        case Kind::Scene:
+            if (!engine.scenes().HasScene(setUp.name)) {
+                throw MatchRecording::Error("the scene '" + setUp.name +
+                                            "' is not a scene of this game");
+            }
+            // As the script did it: loaded by an event of the next frame.
+            engine.PostUiEvent([&engine, name = setUp.name] { engine.scenes().LoadScene(name); });
+            break;
+        case Kind::Int:
+            engine::Prefs::SetInt(setUp.name, setUp.number);
+            break;
+        case Kind::Text:
+            engine::Prefs::SetString(setUp.name, setUp.text);
+            break;
+        case Kind::Players:
+            shell::HomeManager::NumPlayers = setUp.number;
+            break;
+        case Kind::Daily:
+            shell::HomeManager::dailyChallenge = setUp.number != 0;
+            break;
+        case Kind::SecondSkill:
+            shell::HomeManager::segundaHabilidad = setUp.number != 0;
+            break;
+        case Kind::HoldBots:
+            return setUp.number != 0;
+    }
+    return holdBots;
 }
 
 MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
@@ -44,6 +101,10 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
         result.tick = tick.tick;
         result.recordedChecksum = known ? recording.ticks[next].checksum : 0;
         result.replayedChecksum = tick.checksum;
+        using Difference = Result::Difference;
+        result.difference = !known                                     ? Difference::NotRecorded
+                            : result.recordedChecksum == tick.checksum ? Difference::Input
+                                                                       : Difference::Checksum;
     });
 
     auto prefs = std::make_unique<engine::MemoryPrefsStore>();
@@ -69,7 +130,14 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
     }
     engine.scenes().LoadScene(recording.firstScene);
 
+    bool holdBots = false;
     for (const MatchRecording::Frame& frame : recording.frames) {
+        for (const MatchRecording::SetUp& setUp : frame.setUps) {
+            holdBots = Apply(engine, setUp, holdBots);
+        }
+        if (holdBots) {
+            HoldBots(engine);
+        }
         log.Watch(engine);
         engine::InputState& input = engine.input();
         input.SetAxis("Horizontal", frame.horizontal);
@@ -96,6 +164,7 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
         result.match = recording.ticks[next].match;
         result.tick = recording.ticks[next].tick;
         result.recordedChecksum = recording.ticks[next].checksum;
+        result.difference = Result::Difference::NotReplayed;
     }
     return result;
 }

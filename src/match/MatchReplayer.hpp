@@ -8,8 +8,9 @@
 #include "match/MatchRecording.hpp"
 
 namespace engine {
+class Engine;
 class SceneManager;
-}
+}  // namespace engine
 
 namespace match {
 
@@ -26,6 +27,9 @@ class MatchReplayer {
         std::uint64_t tick = 0;
         std::uint64_t recordedChecksum = 0;
         std::uint64_t replayedChecksum = 0;
+        // How it differs: its checksum, only its input, or it is missing on one side.
+        enum class Difference { Checksum, Input, NotRecorded, NotReplayed };
+        Difference difference = Difference::Checksum;
         // "identical", or the first differing tick with both checksums.
         std::string Describe() const;
     };
@@ -35,6 +39,14 @@ class MatchReplayer {
     // Throws MatchRecording::Error when the recording does not fit this game (a scene it does
     // not have), and whatever the game throws when its data cannot be read.
     static Result Replay(const MatchRecording& recording, const SceneRegistration& registerScenes);
+
+    // Keeps the computer players of the active scene where they stand for the coming frame, as
+    // a script that stages a goal of its own asks.
+    static void HoldBots(engine::Engine& engine);
+
+  private:
+    // Returns whether the bots are held from now on.
+    static bool Apply(engine::Engine& engine, const MatchRecording::SetUp& setUp, bool holdBots);
 };
 
 }  // namespace match

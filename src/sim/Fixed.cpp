@@ -47,6 +47,12 @@ Fixed operator/(Fixed a, Fixed b) {
     if (b.raw_ == 0) {
         return Fixed{};
     }
+    // By a whole number n the quotient is a's raw value over n, truncated the same way: one
+    // 64-bit division, where the general rule takes a 128-bit one from the library. Only the
+    // least value over -1 leaves the range, and the general rule saturates it.
+    if ((b.raw_ & (Fixed::kOneRaw - 1)) == 0 && b.raw_ != -Fixed::kOneRaw) {
+        return Fixed::FromRaw(a.raw_ / (b.raw_ >> Fixed::kFractionBits));
+    }
     const wide::Int128 quotient =
         static_cast<wide::Int128>(a.raw_) * Fixed::kOneRaw / static_cast<wide::Int128>(b.raw_);
     if (quotient > std::numeric_limits<std::int64_t>::max()) {

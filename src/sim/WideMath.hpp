@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -69,6 +70,23 @@ constexpr std::uint64_t Isqrt64(std::uint64_t n) {
 // floor(sqrt(n)) for a 128-bit n.
 constexpr std::uint64_t Isqrt128(UInt128 n) {
     const auto high = static_cast<std::uint64_t>(n >> 64);
+    if (!std::is_constant_evaluated() && (n >> 104) == 0) {
+        // The double square root lands within a unit or two of the answer below 2^104 (distances
+        // of a million units), and integer steps finish the job: a handful of products where
+        // Newton's method takes a chain of 128-bit divisions, whose speed differs from one
+        // processor to the next far more than that of products. The square goes to double by
+        // its halves: a direct conversion of a 128-bit integer is a library call.
+        const double square =
+            static_cast<double>(high) * 0x1p64 + static_cast<double>(static_cast<std::uint64_t>(n));
+        auto r = static_cast<std::uint64_t>(std::sqrt(square));
+        while (static_cast<UInt128>(r) * r > n) {
+            --r;
+        }
+        while (static_cast<UInt128>(r + 1) * (r + 1) <= n) {
+            ++r;
+        }
+        return r;
+    }
     if (high == 0) {
         return Isqrt64(static_cast<std::uint64_t>(n));
     }

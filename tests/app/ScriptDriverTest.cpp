@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
@@ -141,6 +142,19 @@ expect scene Second
               "user_name\n"
               "line 8: tap Canvas/Title: the object has no button\n"
               "line 9: tap Missing: no object 'Missing' in scene Sample\n");
+}
+
+TEST_F(ScriptDriverTest, TextsThatAreNotUtf8FailTheirCheckAndDumpWithoutStoppingTheScript) {
+    engine_.scenes().activeScene()->Find("Title")->GetComponent<engine::Label>()->text =
+        "Bad \xff byte";
+    const auto outcome =
+        Run("pref text user_name \"Ana\"\nexpect text Title \"Good\"\n"
+            "dump Title\nexpect scene Sample\n");
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(
+        err.str(),
+        "line 2: expected text \"Good\" at Title, found text \"Bad \xEF\xBF\xBD byte\" at Title\n");
+    EXPECT_NE(out.str().find("Bad \xEF\xBF\xBD byte"), std::string::npos) << out.str();
 }
 
 TEST_F(ScriptDriverTest, BareNamesMustBeUnique) {

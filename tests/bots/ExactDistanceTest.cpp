@@ -24,16 +24,6 @@ rc::Gen<FixedVec2> PitchPoint() {
     });
 }
 
-RC_GTEST_PROP(ExactDistanceProperties, TheRootIsTheFloorOfTheExactOneAroundEverySquare, ()) {
-    // Roots of every size, so that both the quick way and the one for huge values are taken.
-    const int bits = *rc::gen::inRange(1, 64);
-    const auto root = *rc::gen::inRange<std::uint64_t>(0, std::uint64_t{1} << bits);
-    const auto square = static_cast<sim::wide::UInt128>(root) * root;
-    const auto s =
-        *rc::gen::element(square, square + 1, square == 0 ? square : square - 1, square + 2 * root);
-    RC_ASSERT(ExactDistance::Root(s) == sim::wide::Isqrt128(s));
-}
-
 RC_GTEST_PROP(ExactDistanceProperties, DistanceIsTheSimulationsToTheRawUnit, ()) {
     // Pitch-sized and far larger, up to the saturating ones.
     const auto coordinate = rc::gen::map(

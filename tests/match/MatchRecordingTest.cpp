@@ -156,6 +156,14 @@ TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
          "line 3: a frame is"},
         {Header("seed", "\"1\"") + "F -0x1p-6 0x0p+0 0x0p+0 0x0p+0 0 0\n" + kTick,
          "line 3: a frame is"},
+        // What a script set up, before the frame it comes before.
+        {Header("seed", "\"1\"") + "C [\"nowhere\"]\n" + kFrame + kTick,
+         "line 3: unknown set-up 'nowhere'"},
+        {Header("seed", "\"1\"") + "C [\"int\", \"cash\", 1e300]\n" + kFrame + kTick,
+         "line 3: \"int\""},
+        {Header("seed", "\"1\"") + "C [\"players\", 5]\n" + kFrame + kTick, "line 3: \"players\""},
+        {Header("seed", "\"1\"") + "C [\"scene\"]\n" + kFrame + kTick, "line 3: a set-up scene"},
+        {Header("seed", "\"1\"") + "C scene Game\n" + kFrame + kTick, "line 3: not valid JSON"},
         // Nothing to compare is not a replay that came out the same.
         {Header("seed", "\"1\""), "no match tick"},
         {Header("seed", "\"1\"") + kFrame, "no match tick"},
@@ -172,6 +180,45 @@ TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
     }
     std::istringstream whole(Header("numPlayers", "4") + kFrame + kTick);
     EXPECT_EQ(MatchRecording::Read(whole).numPlayers, 4);
+
+    // Set-ups written come back, in order, with the frame that follows them.
+    using Kind = MatchRecording::SetUp::Kind;
+    std::vector<MatchRecording::SetUp> setUps(7);
+    const Kind kinds[] = {Kind::Scene, Kind::Int,         Kind::Text,    Kind::Players,
+                          Kind::Daily, Kind::SecondSkill, Kind::HoldBots};
+    for (std::size_t i = 0; i < setUps.size(); ++i) {
+        setUps[i].kind = kinds[i];
+    }
+    setUps[0].name = "Game";
+    setUps[1].name = "cash";
+    setUps[1].number = -7;
+    setUps[2].name = "user_name";
+    setUps[2].text = "Zoë \"el\" 9";
+    setUps[3].number = 4;
+    setUps[4].number = 1;
+    setUps[6].number = 1;
+    std::ostringstream out;
+    out << Header("seed", "\"1\"") << kFrame;
+    for (const auto& setUp : setUps) {
+        MatchRecording::WriteSetUp(out, setUp);
+    }
+    out << kFrame << kTick;
+    std::istringstream written(out.str());
+    const MatchRecording read = MatchRecording::Read(written);
+    ASSERT_EQ(read.frames.size(), 2U);
+    EXPECT_TRUE(read.frames[0].setUps.empty());
+    EXPECT_EQ(read.frames[1].setUps, setUps);
+}
+
+TEST(MatchRecordingReadTest, ASavedTextThatIsNotUtf8IsRecordedWithItsBadBytesReplaced) {
+    MatchRecording recording;
+    recording.firstScene = "Game";
+    recording.texts["user_name"] = "Bad \xff byte";
+    std::ostringstream out;
+    recording.WriteHeader(out);
+    MatchRecording::WriteTick(out, {});
+    std::istringstream in(out.str());
+    EXPECT_EQ(MatchRecording::Read(in).texts.at("user_name"), "Bad \xEF\xBF\xBD byte");
 }
 
 TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "sim/Fixed.hpp"
+#include "sim/WideMath.hpp"
 
 namespace {
 
@@ -77,7 +78,13 @@ RC_GTEST_PROP(FixedProperties, ProductIsRoundedDown, (std::int64_t a, std::int64
               static_cast<std::int64_t>(static_cast<std::uint64_t>(exact)));
 }
 
-RC_GTEST_PROP(FixedProperties, QuotientIsTruncatedTowardZero, (std::int64_t a, std::int64_t b)) {
+RC_GTEST_PROP(FixedProperties, QuotientIsTruncatedTowardZero, (std::int64_t a)) {
+    // Any divisor, and whole numbers (-1 among them) as often, which take a shorter way.
+    constexpr auto kOneRaw = static_cast<std::int64_t>(kOne);
+    const auto whole = rc::gen::map(rc::gen::inRange<std::int64_t>(-4, 5),
+                                    [](std::int64_t n) { return n * kOneRaw; });
+    const std::int64_t b =
+        *rc::gen::oneOf(rc::gen::arbitrary<std::int64_t>(), whole, rc::gen::just(-kOneRaw));
     RC_PRE(b != 0);
     const Int128 numerator = Int128{a} * kOne;
     const Int128 q = (Fixed::FromRaw(a) / Fixed::FromRaw(b)).Raw();
@@ -105,6 +112,20 @@ RC_GTEST_PROP(FixedProperties, SquareRootIsTheFloorOfTheExactRoot, (std::int64_t
     const auto root = static_cast<UInt128>(Fixed::Sqrt(Fixed::FromRaw(raw)).Raw());
     RC_ASSERT(root * root <= scaled);
     RC_ASSERT((root + 1) * (root + 1) > scaled);
+}
+
+// Roots of every size, so that both the quick way below 2^104 and Newton's above it are taken,
+// and squares just around a whole root, where an estimate is most easily one off.
+RC_GTEST_PROP(WideMathProperties, TheRootIsTheFloorOfTheExactOneAtEverySize, ()) {
+    using UInt128 = unsigned __int128;
+    const int bits = *rc::gen::inRange(1, 64);
+    const auto root = *rc::gen::inRange<std::uint64_t>(0, std::uint64_t{1} << bits);
+    const auto square = static_cast<UInt128>(root) * root;
+    const UInt128 s =
+        *rc::gen::element(square, square + 1, square == 0 ? square : square - 1, square + 2 * root);
+    const auto found = static_cast<UInt128>(sim::wide::Isqrt128(s));
+    RC_ASSERT(found * found <= s);
+    RC_ASSERT((found + 1) * (found + 1) > s);
 }
 
 TEST(FixedTest, RoundingEdgeCases) {
