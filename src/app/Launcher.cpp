@@ -214,6 +214,11 @@ std::optional<Script> Launcher::LoadScript(const std::string& source) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (source != "-") {
+        std::error_code error;
+        if (std::filesystem::is_directory(source, error)) {
+            err_ << "tovenyx: cannot read the script " << source << ": it is a folder\n";
+            return std::nullopt;
+        }
         file.open(source);
         if (!file) {
             err_ << "tovenyx: cannot read the script " << source << ": " << std::strerror(errno)

@@ -19,6 +19,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "frontend/InputRouter.hpp"
 #include "match/MatchReplayer.hpp"
 #include "shell/HomeManager.hpp"
 #include "sim/SimBehaviour.hpp"
@@ -124,6 +125,11 @@ void ScriptDriver::Check(const Script& script) const {
         const bool namesScene = command.kind == Kind::Scene || command.kind == Kind::ExpectScene;
         if (namesScene && !engine_.scenes().HasScene(command.name)) {
             throw ScriptError(command.line, "no scene named '" + command.name + "'");
+        }
+        if (command.kind == Kind::Key && !frontend::InputRouter::IsKeyName(command.name)) {
+            throw ScriptError(command.line, "no key named '" + command.name +
+                                                "' (keys are named as the window names them: "
+                                                "W, Left, Space, Escape, …)");
         }
     }
 }

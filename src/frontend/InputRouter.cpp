@@ -15,6 +15,11 @@
 
 namespace frontend {
 
+bool InputRouter::IsKeyName(const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    return key != SDLK_UNKNOWN && name == SDL_GetKeyName(key);
+}
+
 namespace {
 
 float StickValue(Sint16 raw) {

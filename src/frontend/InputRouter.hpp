@@ -4,6 +4,7 @@
 #include <SDL_gamecontroller.h>
 
 #include <map>
+#include <string>
 
 #include "frontend/Letterbox.hpp"
 
@@ -38,6 +39,9 @@ class InputRouter {
 
     // Below this deflection a gamepad stick counts as centred; its range beyond is rescaled.
     static constexpr float kDeadZone = 0.2F;
+
+    // Whether name is a key as the window names the keys it passes on ("W", "Left", "Space").
+    static bool IsKeyName(const std::string& name);
 
   private:
     struct Pad {

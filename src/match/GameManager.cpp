@@ -23,6 +23,7 @@
 #include "match/SoundManager.hpp"
 #include "profile/CelebracionesGol.hpp"
 #include "profile/SaturatingAdd.hpp"
+#include "profile/ShownName.hpp"
 #include "shell/HomeManager.hpp"
 #include "sim/WaitSim.hpp"
 
@@ -141,12 +142,12 @@ void GameManager::InstantiateBots() {
 }
 
 void GameManager::SetUserNames() {
-    std::string userName = engine::Prefs::GetString("user_name");
+    std::string userName = profile::ShownName(engine::Prefs::GetString("user_name"));
     if (userName == "demo" || userName == "trial" || userName == "beta" || userName == "test") {
         userName = "Player";
     }
     Write(nameLeft, std::move(userName));
-    Write(nameRight, engine::Prefs::GetString("rival_name"));
+    Write(nameRight, profile::ShownName(engine::Prefs::GetString("rival_name")));
     Write(divisionLeft, "Div. " + std::to_string(MatchServices::GetUserDivision()));
     Write(divisionRight, "Div. " + std::to_string(engine::Prefs::GetInt("rival_division")));
 }

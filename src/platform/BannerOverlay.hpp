@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Component.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Label.hpp"
+#include "platform/OverlayRef.hpp"
 #include "platform/OverlayWidgets.hpp"
 #include "platform/TipRotation.hpp"
 
@@ -23,13 +22,7 @@ class BannerOverlay : public engine::Component {
     engine::Label* tipText = nullptr;
     Translate translate;
     TipRotation tips;
-
-    BannerOverlay() = default;
-    ~BannerOverlay() override { *link_ = nullptr; }
-
-    // Reaches this banner for as long as it exists, and then nothing: the banner's handle keeps
-    // it, since the banner ends with the persistent scene, which can be before the handle.
-    std::shared_ptr<BannerOverlay*> link() const { return link_; }
+    Lifeline lifeline;
 
     // Makes the banner, hidden, as "bannerView" along the bottom edge, or the top one.
     static BannerOverlay& Build(engine::Scene& scene, Translate translate, bool atTop);
@@ -46,7 +39,6 @@ class BannerOverlay : public engine::Component {
     void ShowTip(const std::string& key);
 
     float shownFor_ = 0.0F;
-    std::shared_ptr<BannerOverlay*> link_ = std::make_shared<BannerOverlay*>(this);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "engine/Scene.hpp"
 #include "engine/ui/Label.hpp"
 #include "platform/GameTimeHold.hpp"
+#include "platform/OverlayRef.hpp"
 #include "platform/OverlayWidgets.hpp"
 
 namespace platform {
@@ -22,6 +23,7 @@ class InterstitialOverlay : public engine::Component {
     engine::Label* message = nullptr;
     engine::Label* closeText = nullptr;
     Translate translate;
+    Lifeline lifeline;
 
     // Makes the card, hidden, as "interstitial" in the scene.
     static InterstitialOverlay& Build(engine::Scene& scene, Translate translate);

@@ -15,18 +15,18 @@ namespace platform {
 
 namespace {
 
-// The overlay of the running engine's persistent scene, made there when it is missing; nullptr
-// with no engine running.
+// The overlay of the running engine's persistent scene, made there when it is missing; none with
+// no engine running.
 template <class Overlay, class Build>
-Overlay* Persistent(Build build) {
+OverlayRef<Overlay> Persistent(Build build) {
     if (!engine::Engine::HasCurrent()) {
-        return nullptr;
+        return {};
     }
     engine::Scene& scene = engine::Engine::Current().scenes().persistentScene();
     if (Overlay* found = scene.FindObjectOfType<Overlay>(true)) {
-        return found;
+        return OverlayRef(*found);
     }
-    return &build(scene);
+    return OverlayRef(build(scene));
 }
 
 class OverlayBanner : public BannerView {
@@ -34,37 +34,34 @@ class OverlayBanner : public BannerView {
     OverlayBanner(bool enabled, Translate translate, bool atTop)
         : enabled_(enabled), translate_(std::move(translate)), atTop_(atTop) {}
 
+    // Loading makes the strip, hidden, so that it is ready the moment it is shown.
     void LoadAd() override {
         loaded_ = enabled_ && !destroyed_;
         if (!loaded_) {
             engine::Log::Info("The banner did not load: adverts are off");
+            return;
+        }
+        if (banner_.get() == nullptr) {
+            banner_ = Persistent<BannerOverlay>([this](engine::Scene & scene) -> auto& {
+                return BannerOverlay::Build(scene, translate_, atTop_);
+            });
         }
     }
     void Show() override {
-        if (!loaded_) {
-            return;
+        if (BannerOverlay* banner = banner_.get(); loaded_ && banner != nullptr) {
+            banner->Show();
         }
-        if (*banner_ == nullptr) {
-            BannerOverlay* made = Persistent<BannerOverlay>([this](engine::Scene & scene) -> auto& {
-                return BannerOverlay::Build(scene, translate_, atTop_);
-            });
-            if (made == nullptr) {
-                return;
-            }
-            banner_ = made->link();
-        }
-        (*banner_)->Show();
     }
     void Hide() override {
-        if (*banner_ != nullptr) {
-            (*banner_)->Hide();
+        if (BannerOverlay* banner = banner_.get()) {
+            banner->Hide();
         }
     }
     void Destroy() override {
         destroyed_ = true;
         loaded_ = false;
-        if (*banner_ != nullptr) {
-            engine::GameObject::Destroy((*banner_)->gameObject());
+        if (BannerOverlay* banner = banner_.get()) {
+            engine::GameObject::Destroy(banner->gameObject());
         }
     }
 
@@ -74,7 +71,7 @@ class OverlayBanner : public BannerView {
     bool atTop_;
     bool loaded_ = false;
     bool destroyed_ = false;
-    std::shared_ptr<BannerOverlay*> banner_ = std::make_shared<BannerOverlay*>(nullptr);
+    OverlayRef<BannerOverlay> banner_;
 };
 
 class OverlayInterstitial : public InterstitialAd {
@@ -82,21 +79,22 @@ class OverlayInterstitial : public InterstitialAd {
     OverlayInterstitial(bool enabled, Translate translate, std::shared_ptr<TipRotation> tips)
         : enabled_(enabled), translate_(std::move(translate)), tips_(std::move(tips)) {}
 
+    // Loading makes the card, hidden, so that it is ready the moment it is shown.
     void LoadAd() override {
-        loaded_ = enabled_;
-        if (!loaded_) {
+        loaded_ = false;
+        if (!enabled_) {
             engine::Log::Info("The interstitial did not load: adverts are off");
+            return;
         }
+        card_ = Persistent<InterstitialOverlay>([this](engine::Scene & scene) -> auto& {
+            return InterstitialOverlay::Build(scene, translate_);
+        });
+        loaded_ = card_.get() != nullptr;
     }
     bool IsLoaded() const override { return loaded_; }
     void Show() override {
-        if (!loaded_) {
-            return;
-        }
-        if (InterstitialOverlay* card =
-                Persistent<InterstitialOverlay>([this](engine::Scene & scene) -> auto& {
-                    return InterstitialOverlay::Build(scene, translate_);
-                })) {
+        // A load is spent by one show.
+        if (InterstitialOverlay* card = card_.get(); loaded_ && card != nullptr) {
             loaded_ = false;
             card->Present(tips_->Next());
         }
@@ -107,6 +105,7 @@ class OverlayInterstitial : public InterstitialAd {
     Translate translate_;
     std::shared_ptr<TipRotation> tips_;
     bool loaded_ = false;
+    OverlayRef<InterstitialOverlay> card_;
 };
 
 }  // namespace
@@ -127,10 +126,11 @@ void OverlayAds::Show(const std::string& placement, std::function<void(Result)> 
         return;
     }
     VideoOverlay* overlay = Persistent<VideoOverlay>([this](engine::Scene & scene) -> auto& {
-        return VideoOverlay::Build(scene, translate_);
-    });
+                                return VideoOverlay::Build(scene, translate_);
+                            }).get();
     if (overlay == nullptr || overlay->IsShowing()) {
-        engine::Log::Info("The video for \"" + placement + "\" failed: another video is showing");
+        engine::Log::Info("The video for \"" + placement + "\" failed: " +
+                          (overlay == nullptr ? "no game is running" : "another video is showing"));
         onClose(Result::Failed);
         return;
     }

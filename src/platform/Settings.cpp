@@ -81,7 +81,19 @@ const std::map<std::string, Field>& Schema() {
     return schema;
 }
 
+// Far larger than any settings file: a link to a device or an endless file is not read whole.
+constexpr std::uintmax_t kLargestFile = 1024 * 1024;
+
 std::string ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    // Not a pipe, which would wait for a writer, nor a device such as /dev/zero.
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        throw SettingsError("settings file " + file.string() + " is not a regular file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > kLargestFile) {
+        throw SettingsError("settings file " + file.string() + " is larger than 1 MiB");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw SettingsError("settings file " + file.string() + " cannot be read");
@@ -160,7 +172,17 @@ Settings Settings::Load(const std::filesystem::path& defaults,
                         const std::optional<std::filesystem::path>& override) {
     Settings settings;
     for (const auto& file : {std::optional(defaults), override}) {
-        if (!file || (file != defaults && !std::filesystem::exists(*file))) {
+        if (!file) {
+            continue;
+        }
+        std::error_code error;
+        if (file != defaults && !std::filesystem::exists(*file, error)) {
+            // No file of the user's is normal; a link to one that is not there is a mistake.
+            if (std::filesystem::is_symlink(*file, error)) {
+                throw SettingsError("settings file " + file->string() + " is a link to " +
+                                    std::filesystem::read_symlink(*file, error).string() +
+                                    ", which is not there");
+            }
             continue;
         }
         const Json document = Parse(*file);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "platform/GameTimeHold.hpp"
+#include "platform/OverlayRef.hpp"
 #include "platform/OverlayWidgets.hpp"
 
 namespace platform {
@@ -34,6 +35,7 @@ class VideoOverlay : public engine::Component, public engine::RewardedVideoPrese
     engine::Button* skipButton = nullptr;
     engine::Button* closeButton = nullptr;
     Translate translate;
+    Lifeline lifeline;
 
     // Makes the overlay, hidden, as "rewardedVideo" in the scene.
     static VideoOverlay& Build(engine::Scene& scene, Translate translate);

@@ -9,6 +9,7 @@
 #include "profile/Bailes.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/ShownName.hpp"
 
 namespace profile {
 
@@ -42,7 +43,7 @@ void CelebracionesGol::OnEnable() {
         return;
     }
     Celebrate(static_cast<std::size_t>(k - 1), ElementosDelUsuario::fotoUsuario,
-              engine::Prefs::GetString(PrefsKeys::kUserName),
+              ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)),
               std::to_string(engine::Prefs::GetInt(PrefsKeys::kUserDivision)),
               engine::Prefs::GetString(PrefsKeys::kUserBaileName));
 }

@@ -28,7 +28,9 @@ void PlayerSelectionManager::OnDestroy() {
     }
 }
 
-void PlayerSelectionManager::Start() {
+// The panel is opened and closed again and again, and its routines end each time it closes; each
+// opening starts them afresh.
+void PlayerSelectionManager::OnEnable() {
     StartCoroutine(Init());
     StartCoroutine(TimerRoutine());
 }

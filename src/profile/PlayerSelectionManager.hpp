@@ -42,7 +42,7 @@ class PlayerSelectionManager : public engine::Component {
 
   protected:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 };
 

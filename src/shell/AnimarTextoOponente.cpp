@@ -13,6 +13,7 @@
 #include "platform/Settings.hpp"
 #include "profile/EquipacionPersonaje.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/ShownName.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/I18NDictionary.hpp"
 #include "shell/RivalPool.hpp"
@@ -54,7 +55,7 @@ void AnimarTextoOponente::Start() {
     }
     GetRandomImage();
     _rival = GenerateName(engine::Random::Range(3, 7));
-    Show(nombreUsuario, engine::Prefs::GetString(PrefsKeys::kUserName));
+    Show(nombreUsuario, profile::ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
     Show(nombreRival, _rival);
     engine::Prefs::SetString(PrefsKeys::kRivalName, _rival);
     Show(DivisionUsuario,

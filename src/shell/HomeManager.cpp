@@ -16,6 +16,7 @@
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProfileEvents.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "profile/ShownName.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 
@@ -226,7 +227,7 @@ void HomeManager::OcultarBanner() {
 
 void HomeManager::SetUserName() {
     if (userName != nullptr) {
-        userName->text = engine::Prefs::GetString(PrefsKeys::kUserName);
+        userName->text = profile::ShownName(engine::Prefs::GetString(PrefsKeys::kUserName));
     }
 }
 

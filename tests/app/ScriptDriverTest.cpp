@@ -157,6 +157,22 @@ TEST_F(ScriptDriverTest, TextsThatAreNotUtf8FailTheirCheckAndDumpWithoutStopping
     EXPECT_NE(out.str().find("Bad \xEF\xBF\xBD byte"), std::string::npos) << out.str();
 }
 
+TEST_F(ScriptDriverTest, KeysAreNamedAsTheWindowNamesThem) {
+    ScriptDriver driver(engine_, runner_, out, err, screenshot);
+    for (const char* known : {"key W down", "key Left up", "key Space down", "key Escape down"}) {
+        EXPECT_NO_THROW(driver.Check(app::Script::Parse(known))) << known;
+    }
+    for (const char* unknown : {"key NoSuchKey down", "key w down", "key space down"}) {
+        try {
+            driver.Check(app::Script::Parse(std::string("frames 1\n") + unknown));
+            ADD_FAILURE() << unknown;
+        } catch (const app::ScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find("line 2: no key named"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST_F(ScriptDriverTest, BareNamesMustBeUnique) {
     engine_.scenes().activeScene()->CreateObject("Title");
     Run("expect active Title true\nexpect active Canvas/Title true\n");

@@ -98,8 +98,18 @@ TEST_F(MatchSetupTest, TheScoreboardShowsTheNamesAndDivisions) {
     engine::Prefs::SetString("rival_name", "Rayo");
     engine::Prefs::SetInt("rival_division", 7);
     engine::Prefs::SetInt("user_division", 4);
+    std::string accents;
+    for (int i = 0; i < 40; ++i) {
+        accents += "ë";
+    }
+    // A saved game edited by hand may hold a name of any length: it shows cut, whole characters.
     for (const auto& [stored, shown] : std::vector<std::pair<std::string, std::string>>{
-             {"test", "Player"}, {"Test", "Test"}, {"beta", "Player"}, {"Ana", "Ana"}}) {
+             {"test", "Player"},
+             {"Test", "Test"},
+             {"beta", "Player"},
+             {std::string(1000000, 'x'), std::string(32, 'x')},
+             {accents, accents.substr(0, 64)},
+             {"Ana", "Ana"}}) {
         engine::Prefs::SetString("user_name", stored);
         StartMatch();
         EXPECT_EQ(manager->nameLeft->text, shown);
@@ -107,8 +117,8 @@ TEST_F(MatchSetupTest, TheScoreboardShowsTheNamesAndDivisions) {
         EXPECT_EQ(manager->divisionLeft->text, "Div. 4");
         EXPECT_EQ(manager->divisionRight->text, "Div. 7");
     }
-    EXPECT_EQ(engine::Prefs::GetInt("partidoJugado"), 4);
-    EXPECT_EQ(profile::ElementosDelUsuario::partidoJugado, 4);
+    EXPECT_EQ(engine::Prefs::GetInt("partidoJugado"), 6);
+    EXPECT_EQ(profile::ElementosDelUsuario::partidoJugado, 6);
     EXPECT_EQ(engine::Prefs::GetInt("partidoTerminado"), 0);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/Settings.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fstream>
+#include <functional>
 
 #include "platform/SettingsError.hpp"
 #include "platform/TestFolders.hpp"
@@ -99,6 +102,35 @@ TEST(SettingsTest, AFileThatCannotBeUsedNamesItselfAndTheFaultButNoValue) {
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         EXPECT_EQ(message.find("SECRET"), std::string::npos) << message;
+    }
+}
+
+TEST(SettingsTest, AUsersFileThatIsNoPlainFileIsRefusedWithoutReadingIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a link to an endless device",
+         [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "is not a regular file"},
+        {"a link to nothing",
+         [](const auto& f) { std::filesystem::create_symlink("/nonexistent/settings.json", f); },
+         "is a link to /nonexistent/settings.json, which is not there"},
+        {"a huge file",
+         [](const auto& f) { std::ofstream(f) << "{" << std::string(2 << 20, ' ') << "}"; },
+         "is larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder config;
+        const auto file = config.path() / "settings.json";
+        c.make(file);
+        const std::string message = LoadFailure(file);
+        EXPECT_NE(message.find(file.string() + " " + c.fault), std::string::npos) << message;
     }
 }
 

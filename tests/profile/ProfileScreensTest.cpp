@@ -200,6 +200,27 @@ TEST_F(PlayerSelectionTest, ItOpensOnTheStoredPlayerAndCountsTheUnlockedOnes) {
     EXPECT_TRUE(manager->infoBalloon->gameObject().activeSelf());
 }
 
+// Closed and opened again, the screen goes on counting down every ten seconds.
+TEST_F(PlayerSelectionTest, ReopenedItKeepsCountingDown) {
+    const engine::LocalDateTime registered = *engine::LocalDateTime::FromCivil(2026, 5, 1, 9, 0);
+    engine::LocalDateTime now = registered;
+    engine::LocalDateTime::SetClock([&now] { return now; });
+    Prefs::SetString("register_date", registered.ToText());
+    auto& timer = NewLabel("timer");
+    manager->items[1]->timer = &timer;
+    engine.Frame(0.016);
+    engine.Frame(0.016);
+    EXPECT_EQ(timer.text, "23h 60m");
+    manager->gameObject().SetActive(false);
+    manager->gameObject().SetActive(true);
+    now = registered + TimeSpan::FromMinutes(90);
+    for (int i = 0; i < 60 * 11; ++i) {
+        engine.Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(timer.text, "22h 30m");
+    engine::LocalDateTime::SetClock({});
+}
+
 TEST_F(PlayerSelectionTest, ChoosingAPlayerKeepsTheEquippedSkillAndGivesTheFace) {
     manager->SetPlayersStatus();
     manager->SelectionChanged(2);
