@@ -1,5 +1,7 @@
 #include "app/Script.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -289,6 +291,25 @@ const std::map<std::string, Form>& Forms() {
               c.kind = Kind::ExpectScale;
               c.path = a.Text(0);
               c.x = a.Number(1, -kFarthestPlace, kFarthestPlace);
+          }}},
+        {"expect color",
+         {"PATH RRGGBBAA",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(2);
+              c.kind = Kind::ExpectColor;
+              c.path = a.Text(0);
+              c.text = a.Text(1);
+              // Without a leading #, which would start a comment.
+              const bool hex =
+                  c.text.size() == 8 && std::all_of(c.text.begin(), c.text.end(), [](char ch) {
+                      return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
+                  });
+              if (!hex) {
+                  a.Fail("'" + c.text + "' is not a colour like FFFFFF40");
+              }
+              std::transform(c.text.begin(), c.text.end(), c.text.begin(), [](char ch) {
+                  return static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+              });
           }}},
         {"dump",
          {"[PATH]",

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
@@ -242,6 +243,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectPrefText:
         case Kind::ExpectNear:
         case Kind::ExpectScale:
+        case Kind::ExpectColor:
             Expect(command, outcome);
             break;
         case Kind::Dump: {
@@ -427,6 +429,15 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 found = away <= command.tolerance
                             ? expected
                             : "(" + Number(p.x) + ", " + Number(p.y) + ")" + at;
+            }
+            break;
+        }
+        case Kind::ExpectColor: {
+            expected = "color " + command.text + at;
+            if (object.object != nullptr) {
+                const auto* graphic = object.object->GetComponent<engine::Graphic>();
+                found = graphic != nullptr ? "color " + graphic->color.ToHex().substr(1) + at
+                                           : "no image or label" + at;
             }
             break;
         }

@@ -25,7 +25,9 @@ void CelebracionesGol::OnEnable() {
         joystickHidden_ = true;
     }
     if (baseJoystick != nullptr) {
+        colorBaseJoystick = baseJoystick->color;
         baseJoystick->color = transparente;
+        joystickHidden_ = true;
     }
     if (esRival) {
         const std::int32_t k = engine::Prefs::GetInt(PrefsKeys::kRivalAvatar);
@@ -58,7 +60,7 @@ void CelebracionesGol::OnDisable() {
         Joystick->color = colorJoystick;
     }
     if (baseJoystick != nullptr) {
-        baseJoystick->color = colorJoystick;
+        baseJoystick->color = colorBaseJoystick;
     }
 }
 

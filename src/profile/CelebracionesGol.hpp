@@ -40,6 +40,8 @@ class CelebracionesGol : public engine::Component {
     engine::Image* Joystick = nullptr;
     engine::Image* baseJoystick = nullptr;
     engine::Color colorJoystick;
+    // The base's own colour, saved beside the handle's: each gets its own back.
+    engine::Color colorBaseJoystick;
     engine::Color transparente = engine::Color::Clear();
 
   protected:

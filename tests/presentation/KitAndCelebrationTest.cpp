@@ -215,6 +215,7 @@ class CelebrationTest : public KitFixture {
         stick->color = engine::Color{1.0F, 1.0F, 1.0F, 0.7F};
         panel->Joystick = stick;
         base = &scene->CreateObject("Base").AddComponent<engine::Image>();
+        base->color = engine::Color{1.0F, 1.0F, 1.0F, 0.25F};
         panel->baseJoystick = base;
         panelObject->SetActive(false);
     }
@@ -240,12 +241,16 @@ TEST_F(CelebrationTest, TheUsersSideDancesItsEquippedDanceInItsKit) {
     }
     EXPECT_EQ(panel->nombre->text, "Marta");
     EXPECT_EQ(panel->division->text, "Div. 4");
-    // The stick is hidden while the panel shows, and comes back with its colour.
-    EXPECT_EQ(stick->color, engine::Color::Clear());
-    EXPECT_EQ(base->color, engine::Color::Clear());
-    panelObject->SetActive(false);
-    EXPECT_EQ(stick->color, (engine::Color{1.0F, 1.0F, 1.0F, 0.7F}));
-    EXPECT_EQ(base->color, (engine::Color{1.0F, 1.0F, 1.0F, 0.7F}));
+    // The stick is hidden while the panel shows, and its handle and base come back each with
+    // its own colour, goal after goal.
+    for (int goal = 0; goal < 2; ++goal) {
+        EXPECT_EQ(stick->color, engine::Color::Clear());
+        EXPECT_EQ(base->color, engine::Color::Clear());
+        panelObject->SetActive(false);
+        EXPECT_EQ(stick->color, (engine::Color{1.0F, 1.0F, 1.0F, 0.7F}));
+        EXPECT_EQ(base->color, (engine::Color{1.0F, 1.0F, 1.0F, 0.25F}));
+        Show(false);
+    }
 }
 
 TEST_F(CelebrationTest, WithoutAValidKitTheUsersPanelIsLeftAsItWas) {
