@@ -9,6 +9,7 @@
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
+#include "platform/FileGamesServiceSdk.hpp"
 #include "platform/HttpClientPoll.hpp"
 #include "platform/OverlayAds.hpp"
 #include "platform/RewardedVideoSdk.hpp"
@@ -28,6 +29,7 @@ void GameServices::Start(engine::Engine& engine) {
     platform::CrashReportingSdk::Install(platform::FileCrashReportingSdk::ForUser());
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
+    platform::GamesServiceSdk::Install(platform::FileGamesServiceSdk::ForUser());
     const auto& advertising = platform::Settings::Current().advertising;
     const auto ads = std::make_shared<platform::OverlayAds>(
         platform::OverlayAds::Options{advertising.enabled, advertising.videoSeconds},

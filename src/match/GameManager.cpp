@@ -297,6 +297,10 @@ void GameManager::Respawn() {
     }
     m->pauseStartedAt = engine::Time::realtimeSinceStartup();
     m->gamePaused = true;
+    // An ended match stays frozen behind its result screen: a kick-off would free the players.
+    if (m->gameEnded) {
+        return;
+    }
     if (m->goalsLeft >= kGoalsToWin || m->goalsRight >= kGoalsToWin) {
         m->ShowFinalScreen();
         return;
@@ -342,7 +346,7 @@ sim::SimRoutine GameManager::Countdown() {
     }
     gameStarted = true;
     gamePaused = false;
-    // A match that ended meanwhile (the winning goal of a challenge) keeps everyone frozen.
+    // A match that ended meanwhile keeps everyone frozen.
     if (!gameEnded) {
         CanMoveAllPlayers();
     }
@@ -369,6 +373,8 @@ void GameManager::CountGoal(Team scorer) {
         return;
     }
     const bool rivals = scorer == Team::Right;
+    // One goal of the user wins a stage of the daily challenge.
+    const bool challengeWon = !rivals && shell::HomeManager::dailyChallenge && !isTutorial;
     isLastGoalLeft = rivals;
     ultimoGolIzquierda = !rivals;
     if (rivals) {
@@ -377,6 +383,9 @@ void GameManager::CountGoal(Team scorer) {
     } else {
         ++goalsLeft;
         Write(scoreLeft, std::to_string(goalsLeft));
+    }
+    if (challengeWon) {
+        ShowFinalScreen();
     }
     Respawn();
 
@@ -398,11 +407,7 @@ void GameManager::CountGoal(Team scorer) {
     StartCoroutine(HideConfetti());
     SoundManager::Goal();
     DestroyBotSkill();
-    if (!rivals) {
-        if (shell::HomeManager::dailyChallenge && !isTutorial) {
-            ShowFinalScreen();
-            return;
-        }
+    if (!rivals && !challengeWon) {
         ShowCelebration(shell::HomeManager::NumPlayers == 2 ? halfGoal : FullGoal);
     }
 }

@@ -184,4 +184,8 @@ void MatchPresentation::DressCelebrations(engine::Scene& scene, GameManager& man
     }
 }
 
+std::shared_ptr<const engine::Sprite> MatchPresentation::RivalFace() {
+    return MatchSprites::Face(kRivalFaces[0]);
+}
+
 }  // namespace match

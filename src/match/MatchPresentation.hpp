@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/Sprite.hpp"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -27,6 +31,8 @@ class MatchPresentation {
                              BotMovementZone& bot);
     // The celebration panels' dancers, kits and texts, the stick they hide, and the dances.
     static void DressCelebrations(engine::Scene& scene, GameManager& manager);
+    // The face of the rivals' lead, as their celebrations show it.
+    static std::shared_ptr<const engine::Sprite> RivalFace();
 };
 
 }  // namespace match

@@ -29,6 +29,7 @@
 #include "match/MatchSprites.hpp"
 #include "match/Mathf.hpp"
 #include "match/PlayerMovement.hpp"
+#include "scenes/FinalScreenBuilder.hpp"
 
 // The feel of the match, with the values of data/pitch.json and why they were chosen:
 //
@@ -551,6 +552,7 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     MatchPresentation::AddSounds(scene);
 
     MatchHud::Build(scene, manager);
+    FinalScreenBuilder::Build(scene, manager);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes) {

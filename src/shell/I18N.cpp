@@ -8,10 +8,7 @@
 
 namespace shell {
 
-namespace {
-
-// A key with no translation shows itself, so that the gap is seen and can be filled.
-std::string Translation(const std::string& key) {
+std::string I18N::Text(const std::string& key) {
     if (auto text = I18NDictionary::Get(key)) {
         return *std::move(text);
     }
@@ -19,15 +16,13 @@ std::string Translation(const std::string& key) {
     return "TranslationKey: " + key;
 }
 
-}  // namespace
-
 void I18N::Start() {
     const std::string lookup = key.empty() ? gameObject().name : key;
     if (auto* label = gameObject().GetComponent<engine::Label>()) {
-        label->text = Translation(lookup);
+        label->text = Text(lookup);
     }
     if (auto* rich = gameObject().GetComponent<engine::RichLabel>()) {
-        rich->text = Translation(lookup);
+        rich->text = Text(lookup);
     }
 }
 

@@ -13,6 +13,10 @@ class I18N : public engine::Component {
   public:
     std::string key;
 
+    // The translation of a key; a key with no translation shows itself, so that the gap is seen
+    // and can be filled.
+    static std::string Text(const std::string& key);
+
   protected:
     void Start() override;
 };

@@ -229,6 +229,31 @@ TEST_F(MatchFlowTest, ADailyChallengeIsWonAtOnceByTheUsersGoalAndLostAtTheClock)
     EXPECT_EQ(manager->secondsElapsed, 31) << "one second past 0:00";
 }
 
+TEST_F(MatchFlowTest, AWonChallengeStaysFrozenBehindItsResultScreen) {
+    shell::HomeManager::dailyChallenge = true;
+    shell::HomeManager::NumPlayers = 3;
+    StartMatch();
+    manager->IrRespawn();
+    RunToKickOff();
+    Score(Team::Left);
+    ASSERT_TRUE(manager->gameEnded);
+    const std::vector<match::BotMovementZone*> bots = manager->Bots();
+    ASSERT_EQ(bots.size(), 3U);
+    const sim::FixedVec2 userAt = player->Transform().Position();
+    // Well past the moment a kick-off would have counted down and released everyone.
+    for (int i = 0; i < kKickOffAfterGoalTicks + 100; ++i) {
+        Frames(1);
+        ASSERT_FALSE(manager->waitPanel->activeSelf()) << "tick " << i;
+        ASSERT_FALSE(player->canMove) << "tick " << i;
+        for (const match::BotMovementZone* bot : bots) {
+            ASSERT_FALSE(bot->canMove) << "tick " << i;
+        }
+    }
+    EXPECT_TRUE(manager->finalScreen->activeSelf());
+    EXPECT_TRUE(manager->gamePaused);
+    EXPECT_EQ(player->Transform().Position(), userAt) << "nobody is put back on a mark";
+}
+
 TEST_F(MatchFlowTest, TheTutorialStopsAtTheSpotShootsOnTheSecondFingerAndEndsWithAGoal) {
     engine::Prefs::SetInt("primeraPartida", 0);
     shell::HomeManager::NumPlayers = 3;

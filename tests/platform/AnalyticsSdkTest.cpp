@@ -5,6 +5,7 @@
 
 #include "platform/FileAnalyticsSdk.hpp"
 #include "platform/FileAttributionSdk.hpp"
+#include "platform/FileGamesServiceSdk.hpp"
 #include "platform/TestFolders.hpp"
 
 namespace {
@@ -93,6 +94,22 @@ TEST(FileAttributionSdkTest, RecordsItsStartWithoutTheKeyOrIdentifier) {
     EXPECT_EQ(lines[0]["devKeySet"], true);
     EXPECT_EQ(lines[0]["devKeyWellFormed"], true);
     EXPECT_EQ(lines[0]["appIdSet"], true);
+}
+
+TEST(FileGamesServiceSdkTest, EachScoreIsALineAndTheLeaderboardIdentifierIsNotWritten) {
+    TempFolder state;
+    const auto file = state.path() / "not-yet" / "games-service.jsonl";
+    platform::FileGamesServiceSdk sdk(file);
+    sdk.ReportScore(platform::Secret("CgkIboard-secret"), 12);
+    sdk.ReportScore(platform::Secret(), 15);
+
+    const auto lines = JsonLines(file);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0]["score"], 12);
+    EXPECT_EQ(lines[0]["leaderboardIdSet"], true);
+    EXPECT_EQ(lines[1]["score"], 15);
+    EXPECT_EQ(lines[1]["leaderboardIdSet"], false);
+    EXPECT_EQ(ReadText(file).find("board-secret"), std::string::npos);
 }
 
 }  // namespace

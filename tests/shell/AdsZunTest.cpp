@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "platform/AnalyticsSdk.hpp"
 #include "platform/BannerAdsSdk.hpp"
+#include "platform/FakeVideos.hpp"
 #include "platform/LogCapture.hpp"
 #include "platform/OverlayAds.hpp"
 #include "platform/Settings.hpp"
@@ -25,28 +26,7 @@ using shell::AdsType;
 using shell::AdsZun;
 using Result = AdsZun::VideoResult;
 
-// Holds the video on screen until the test closes it, as a player would.
-class FakeVideos : public platform::RewardedVideoSdk {
-  public:
-    void Initialize(const platform::Secret& id, bool test) override {
-        gameId = id.Reveal();
-        testMode = test;
-    }
-    void Show(const std::string& placement, std::function<void(Result)> onClose) override {
-        placements.push_back(placement);
-        pending = std::move(onClose);
-    }
-    void Close(Result result) {
-        auto onClose = std::exchange(pending, nullptr);
-        ASSERT_TRUE(onClose) << "no video is showing";
-        onClose(result);
-    }
-
-    std::optional<std::string> gameId;
-    bool testMode = true;
-    std::vector<std::string> placements;
-    std::function<void(Result)> pending;
-};
+using test_support::FakeVideos;
 
 // What the banner and interstitial were asked to do, in order.
 class FakeBanners : public platform::BannerAdsSdk {

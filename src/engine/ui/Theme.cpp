@@ -100,6 +100,32 @@ Button& Theme::SecondaryButton(Scene& scene, GameObject& parent, const std::stri
                        std::move(onClick));
 }
 
+Button& Theme::VideoButton(Scene& scene, GameObject& parent, const std::string& name,
+                           const std::string& caption, Vector2 centre, Vector2 size,
+                           std::function<void()> onClick, Color face) {
+    const Color ink = face == kGold ? kInk : kText;
+    Button& button =
+        FacedButton(scene, parent, name, caption, centre, size, face, ink, std::move(onClick));
+    GameObject& object = button.gameObject();
+    const float mark = std::min(size.y * 0.5F, kTouch * 0.7F);
+    const float markCentre = kStep + mark / 2.0F;
+    // The caption takes the room right of the sign.
+    if (GameObject* text = object.FindChild("Text")) {
+        const float left = markCentre + mark / 2.0F;
+        text->GetComponent<UiRect>()->Place({(left + size.x) / 2.0F, size.y / 2.0F},
+                                            {size.x - left - kStep / 2.0F, size.y - kStep / 2.0F});
+    }
+    GameObject& sign = Element(scene, object, "Video", {markCentre, size.y / 2.0F}, {mark, mark});
+    auto& disc = sign.AddComponent<Image>();
+    disc.color = kText;
+    disc.cornerRadius = mark / 2.0F;
+    disc.raycastTarget = false;
+    Text(scene, sign, "Play", "\u25B6", {mark / 2.0F + mark * 0.05F, mark / 2.0F},
+         {mark * 0.6F, mark * 0.6F}, mark * 0.5F, true)
+        .color = face;
+    return button;
+}
+
 GameObject& Theme::PopUp(Scene& scene, GameObject& parent, const std::string& name, Vector2 size,
                          const std::string& title) {
     GameObject& pop = Stretched(scene, parent, name);

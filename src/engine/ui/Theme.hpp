@@ -35,6 +35,8 @@ class Theme {
     static constexpr Color kRaised = Color::FromRgba8(0x24, 0x30, 0x48);
     // What matters: the primary button, the figures the player watches.
     static constexpr Color kGold = Color::FromRgba8(0xFF, 0xC1, 0x07);
+    // A reward on offer for watching a video.
+    static constexpr Color kOffer = Color::FromRgba8(0x2E, 0x9E, 0x4F);
     static constexpr Color kUser = Color::FromRgba8(0xFF, 0xEB, 0x3B);
     static constexpr Color kRival = Color::FromRgba8(0xEE, 0x0B, 0x0B);
     static constexpr Color kText = Color::White();
@@ -81,6 +83,11 @@ class Theme {
     static Button& SecondaryButton(Scene& scene, GameObject& parent, const std::string& name,
                                    const std::string& caption, Vector2 centre, Vector2 size,
                                    std::function<void()> onClick);
+    // A button that plays a video first: a round play sign "Video" before its caption "Text", on
+    // the offer's green, or on gold when the video is the one thing to do.
+    static Button& VideoButton(Scene& scene, GameObject& parent, const std::string& name,
+                               const std::string& caption, Vector2 centre, Vector2 size,
+                               std::function<void()> onClick, Color face = kOffer);
     // A pop-up "NAME" over the whole parent: a dimmed backdrop that swallows touches, and a
     // panel "NAME/Window" of the given size in the middle with its title ("Window/Title") and a
     // close button "Window/Cerrar" in its corner that hides the pop-up. Returns the window.
