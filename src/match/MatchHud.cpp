@@ -141,10 +141,15 @@ CelebracionesGol& CelebrationPiece(Scene& scene, GameObject& banner, const std::
     GameObject& piece = Element(scene, banner, name, {640.0F, 420.0F}, {720.0F, 200.0F});
     Fill(piece, kPanel, 24.0F);
     auto& celebration = piece.AddComponent<CelebracionesGol>();
+    // The scoring side's shirt, or its portrait, above its name.
+    GameObject& shirt = Element(scene, piece, "Camiseta", {360.0F, 56.0F}, {84.0F, 84.0F});
+    auto& picture = Fill(shirt, Color::White(), 12.0F);
+    picture.preserveAspect = true;
+    celebration.camiseta = &picture;
     celebration.nombre =
-        &Text(scene, piece, "Nombre", {360.0F, 60.0F}, {680.0F, 50.0F}, 36.0F, true);
+        &Text(scene, piece, "Nombre", {360.0F, 126.0F}, {680.0F, 44.0F}, 34.0F, true);
     celebration.division =
-        &Text(scene, piece, "Division", {360.0F, 120.0F}, {680.0F, 36.0F}, 26.0F);
+        &Text(scene, piece, "Division", {360.0F, 170.0F}, {680.0F, 30.0F}, 24.0F);
     piece.SetActive(false);
     return celebration;
 }

@@ -83,12 +83,17 @@ void Dancers(engine::Scene& scene, profile::CelebracionesGol& panel,
     auto& rect = *object.GetComponent<engine::UiRect>();
     const float width = count > 2 ? 1040.0F : 860.0F;
     rect.Place({640.0F, 450.0F}, {width, 250.0F});
+    // The side's shirt (or portrait) above its name, between the dancers.
+    if (panel.camiseta != nullptr) {
+        panel.camiseta->gameObject().GetComponent<engine::UiRect>()->Place({width / 2.0F, 62.0F},
+                                                                           {88.0F, 88.0F});
+    }
     if (panel.nombre != nullptr) {
-        panel.nombre->gameObject().GetComponent<engine::UiRect>()->Place({width / 2.0F, 95.0F},
-                                                                         {440.0F, 60.0F});
+        panel.nombre->gameObject().GetComponent<engine::UiRect>()->Place({width / 2.0F, 142.0F},
+                                                                         {440.0F, 56.0F});
     }
     if (panel.division != nullptr) {
-        panel.division->gameObject().GetComponent<engine::UiRect>()->Place({width / 2.0F, 160.0F},
+        panel.division->gameObject().GetComponent<engine::UiRect>()->Place({width / 2.0F, 196.0F},
                                                                            {440.0F, 40.0F});
     }
     const float step = 150.0F;
@@ -154,6 +159,7 @@ void MatchPresentation::DressCelebrations(engine::Scene& scene, GameManager& man
         scene.CreateObject("Bailes").AddComponent<profile::Bailes>();
     }
     const auto kits = profile::KitWardrobe::Equipaciones();
+    const auto shirts = profile::KitWardrobe::Camisetas();
     engine::Image* stick = nullptr;
     engine::Image* knob = nullptr;
     if (GameObject* base = scene.Find("CanvasHUD/MobileTouch/Joystick")) {
@@ -178,6 +184,7 @@ void MatchPresentation::DressCelebrations(engine::Scene& scene, GameManager& man
             continue;
         }
         panel->equipaciones = kits;
+        panel->camisetas = shirts;
         panel->Joystick = knob;
         panel->baseJoystick = stick;
         Dancers(scene, *panel, faces);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "GameScene.hpp"
 #include "engine/Time.hpp"
 
 #include <memory>
@@ -290,6 +292,47 @@ TEST_F(CelebrationTest, ADanceTheCharactersCannotPlayFallsBackToTheFirstDance) {
     engine::Prefs::SetString("user_baile_name", "");
     Show(false);
     EXPECT_EQ(panel->Animators[0]->currentState(), profile::Bailes::DanceClips().front().name);
+}
+
+class MatchCelebrationTest : public GameScene {
+  protected:
+    void SetUp() override { Load(); }
+
+    // Shows a celebration panel of the match as a goal does, and what its shirt picture is.
+    std::shared_ptr<const engine::Sprite> ShirtOn(profile::CelebracionesGol* panel, bool rivals) {
+        panel->esRival = rivals;
+        manager->goalPanel->SetActive(true);
+        panel->gameObject().SetActive(true);
+        Frames(1);
+        const std::shared_ptr<const engine::Sprite> shown =
+            panel->camiseta != nullptr ? panel->camiseta->sprite : nullptr;
+        panel->gameObject().SetActive(false);
+        manager->goalPanel->SetActive(false);
+        return shown;
+    }
+};
+
+TEST_F(MatchCelebrationTest, EveryPanelShowsTheScoringSidesShirtOrTheRivalsPortrait) {
+    const auto shirts = profile::KitWardrobe::Camisetas();
+    ASSERT_GE(shirts.size(), 3U);
+    engine::Prefs::SetInt("user_avatar", 3);
+    engine::Prefs::SetInt("rival_avatar", 1);
+    for (profile::CelebracionesGol* panel :
+         {manager->halfGoal, manager->FullGoal, manager->halfRival}) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->camiseta, nullptr);
+        ASSERT_EQ(panel->camisetas.size(), panel->equipaciones.size());
+        // The user's kit number counts from 1, the rival's from 0.
+        EXPECT_EQ(ShirtOn(panel, false), panel->camisetas[2]);
+        EXPECT_EQ(ShirtOn(panel, true), panel->camisetas[1]);
+        EXPECT_NE(panel->camisetas[1], nullptr);
+    }
+    // A portrait found by the rival search stands in for the rival's shirt.
+    auto portrait = std::make_shared<const engine::Sprite>(
+        "portrait", 2, 2, engine::Sprite::PixelData(4, 0xFF336699U));
+    profile::ElementosDelUsuario::fotoRival = portrait;
+    EXPECT_EQ(ShirtOn(manager->halfRival, true), portrait);
+    EXPECT_EQ(ShirtOn(manager->halfGoal, false), manager->halfGoal->camisetas[2]);
 }
 
 }  // namespace
