@@ -61,7 +61,7 @@ engine::Label& CardName(engine::Scene& scene, GameObject& card, const ShopItem& 
     if (entry.tipo == TipoObjeto::skill) {
         UiFactory::Translate(name, kSkillNames[static_cast<std::size_t>(entry.id - 301) % 8]);
     } else if (entry.tipo == TipoObjeto::dinero) {
-        UiFactory::Translate(name, "VideoCash");
+        UiFactory::Translate(name, "cash");
     }
     return name;
 }
@@ -144,7 +144,7 @@ AvatarItem& Card(engine::Scene& scene, GameObject& page, const ShopItem& entry, 
                                        item.VerVideoPorItem("");
                                    }
                                }),
-        "Gratis");
+        "VerVideo");
     item.publi = &video.gameObject();
     if (cashEntry) {
         item.botonCompra->SetActive(false);
@@ -170,12 +170,14 @@ AvatarItem& Card(engine::Scene& scene, GameObject& page, const ShopItem& entry, 
     return item;
 }
 
-// One tab: its items on pages of a carousel, hidden unless its tab is chosen.
+// One tab: its items on pages of a carousel "Carrusel" with its arrows, all hidden unless the
+// tab is chosen.
 GameObject& Tab(engine::Scene& scene, GameObject& window, const std::string& name,
                 const std::vector<ShopItem>& entries, std::vector<AvatarItem*>& into,
                 const ShopParts& parts) {
+    GameObject& tab = Theme::Stretched(scene, window, name);
     engine::Carousel& carousel =
-        Theme::Carousel(scene, window, name, {740.0F, 400.0F}, kList, kList.x);
+        Theme::Carousel(scene, tab, "Carrusel", {740.0F, 400.0F}, kList, kList.x);
     GameObject& content = carousel.content->gameObject();
     GameObject* page = nullptr;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -188,7 +190,7 @@ GameObject& Tab(engine::Scene& scene, GameObject& window, const std::string& nam
             into.push_back(&item);
         }
     }
-    return carousel.gameObject();
+    return tab;
 }
 
 void Celebration(engine::Scene& scene, GameObject& canvas, profile::FelicitacionCompra& pop,
