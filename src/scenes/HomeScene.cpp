@@ -19,6 +19,7 @@
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
 #include "scenes/ShopPanel.hpp"
+#include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
@@ -233,6 +234,7 @@ void HomeScene::Build(engine::Scene& scene) {
             "Tragaperras");
     }
     SecondSkillPopUp(scene, popUps, home);
+    TemporadaPanel::Build(scene, canvas, popUps, &home);
 }
 
 }  // namespace scenes
