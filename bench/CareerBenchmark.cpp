@@ -60,7 +60,7 @@ BENCHMARK(BM_FirstStartToHome)->Unit(benchmark::kMillisecond);
 
 // One change of scene: the frame that swaps the scene in and the new scene's first frame, in
 // which its screens start. Argument: the scene, by its index in kScenes.
-const char* const kScenes[] = {"Loading", "Register", "Home"};
+const char* const kScenes[] = {"Loading", "Register", "Home", "Game"};
 
 void BM_SceneChange(benchmark::State& state) {
     const char* target = kScenes[state.range(0)];
@@ -83,6 +83,6 @@ void BM_SceneChange(benchmark::State& state) {
     }
     state.SetLabel(target);
 }
-BENCHMARK(BM_SceneChange)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneChange)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,7 @@ struct Command {
         ExpectPrefText,      // expect pref text KEY VALUE: name, text
         ExpectNear,          // expect near PATH X Y R: path, x, y, tolerance
         ExpectScale,         // expect scale PATH S: path, x
+        ExpectMaterial,      // expect material PATH NAME [N]: path, text, count (-1 without N)
         ExpectColor,         // expect color PATH RRGGBBAA: path, text
         Dump,                // dump [PATH]: path, empty for the whole scene
         Screenshot,          // screenshot FILE.png: path

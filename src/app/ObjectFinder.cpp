@@ -20,29 +20,39 @@ std::vector<engine::Scene*> SearchedScenes(engine::Engine& engine) {
 }  // namespace
 
 ObjectFinder::Found ObjectFinder::Find(engine::Engine& engine, std::string_view path) {
-    const bool bareName = path.find('/') == std::string_view::npos;
+    const std::size_t slash = path.find('/');
+    // A path starts at a root, or at the one object that carries its first name (an item of a
+    // list and a button inside it: "China/Comprar").
+    const std::string_view first = path.substr(0, slash);
     Found found;
     int named = 0;
     for (engine::Scene* scene : SearchedScenes(engine)) {
-        if (!bareName) {
+        if (slash != std::string_view::npos) {
             if (engine::GameObject* object = scene->Find(path)) {
                 return {object, {}};
             }
-            continue;
         }
         for (engine::GameObject* object : scene->AllObjects()) {
-            if (object->name == path) {
+            if (object->name == first) {
                 found.object = object;
                 ++named;
             }
         }
     }
-    if (named == 1) {
+    const std::string where = " in scene " + engine.scenes().activeSceneName();
+    if (named == 1 && slash != std::string_view::npos) {
+        std::size_t start = slash + 1;
+        while (found.object != nullptr && start <= path.size()) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            found.object = found.object->FindChild(std::string(path.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+    if (named == 1 && found.object != nullptr) {
         return found;
     }
-    const std::string where = " in scene " + engine.scenes().activeSceneName();
     if (named > 1) {
-        return {nullptr, std::to_string(named) + " objects named '" + std::string(path) + "'" +
+        return {nullptr, std::to_string(named) + " objects named '" + std::string(first) + "'" +
                              where + "; name it by its path"};
     }
     return {nullptr, "no object '" + std::string(path) + "'" + where};
@@ -67,6 +77,30 @@ int ObjectFinder::Count(engine::Engine& engine, std::string_view path) {
         }
     }
     return count;
+}
+
+std::vector<engine::GameObject*> ObjectFinder::All(engine::Engine& engine, std::string_view path) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<engine::GameObject*> all;
+    for (engine::Scene* scene : SearchedScenes(engine)) {
+        for (engine::GameObject* object : scene->AllObjects()) {
+            const engine::GameObject* at = object;
+            auto name = names.rbegin();
+            while (at != nullptr && name != names.rend() && at->name == *name) {
+                at = at->parent();
+                ++name;
+            }
+            if (name == names.rend()) {
+                all.push_back(object);
+            }
+        }
+    }
+    return all;
 }
 
 }  // namespace app

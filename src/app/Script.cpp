@@ -292,6 +292,18 @@ const std::map<std::string, Form>& Forms() {
               c.path = a.Text(0);
               c.x = a.Number(1, -kFarthestPlace, kFarthestPlace);
           }}},
+        {"expect material",
+         {"PATH NAME [N]",
+          [](const Arguments& a, Command& c) {
+              if (a.size() != 2 && a.size() != 3) {
+                  a.Fail("expects PATH NAME [N]");
+              }
+              c.kind = Kind::ExpectMaterial;
+              c.path = a.Text(0);
+              c.text = a.Text(1);
+              c.count =
+                  a.size() == 3 ? a.Whole(2, 0, std::numeric_limits<std::int32_t>::max()) : -1;
+          }}},
         {"expect color",
          {"PATH RRGGBBAA",
           [](const Arguments& a, Command& c) {
@@ -345,7 +357,8 @@ const std::map<std::string, Form>& Forms() {
 Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
-        {"expect", "scene, text, active, interactable, count, pref, near or scale"},
+        {"expect",
+         "scene, text, active, interactable, count, pref, near, scale, color or material"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

@@ -12,6 +12,7 @@
 #include "engine/KeyboardSteering.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -243,6 +244,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectPrefText:
         case Kind::ExpectNear:
         case Kind::ExpectScale:
+        case Kind::ExpectMaterial:
         case Kind::ExpectColor:
             Expect(command, outcome);
             break;
@@ -449,6 +451,30 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 // difference a player would see.
                 found =
                     std::abs(scale - command.x) <= 1e-3 ? expected : "scale " + Number(scale) + at;
+            }
+            break;
+        }
+        case Kind::ExpectMaterial: {
+            const auto materialOf = [](const engine::GameObject& wearer) -> std::string {
+                const auto* body = wearer.GetComponent<engine::MeshRenderer>();
+                const auto material = body != nullptr ? body->material() : nullptr;
+                return body == nullptr       ? "no renderer"
+                       : material == nullptr ? "no material"
+                                             : "material \"" + material->name + "\"";
+            };
+            if (command.count >= 0) {
+                // How many of the objects the path stands for wear it.
+                int wearing = 0;
+                for (const engine::GameObject* wearer : ObjectFinder::All(engine_, command.path)) {
+                    wearing += materialOf(*wearer) == "material \"" + command.text + "\"" ? 1 : 0;
+                }
+                expected = std::to_string(command.count) + " wearing \"" + command.text + "\"" + at;
+                found = std::to_string(wearing) + " wearing \"" + command.text + "\"" + at;
+                return;
+            }
+            expected = "material \"" + command.text + "\"" + at;
+            if (object.object != nullptr) {
+                found = materialOf(*object.object) + at;
             }
             break;
         }

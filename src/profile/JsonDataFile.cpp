@@ -108,4 +108,14 @@ std::int32_t JsonDataFile::NonNegativeInteger(const json& object, const char* na
     return number;
 }
 
+engine::Color JsonDataFile::Colour(const nlohmann::json& object, const char* name,
+                                   const std::string& where) const {
+    const std::string text = Text(object, name, where);
+    const auto colour = engine::Color::FromHex(text);
+    if (!colour) {
+        Fail(where + "." + name, "\"" + text + "\" is not a colour like \"#RRGGBB\"");
+    }
+    return *colour;
+}
+
 }  // namespace profile

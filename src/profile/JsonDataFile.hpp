@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Color.hpp"
+
 namespace profile {
 
 // One JSON file of data/, read whole, with checked access to its members: everything wrong with
@@ -33,6 +35,9 @@ class JsonDataFile {
                              const std::string& where) const;
     std::int32_t NonNegativeInteger(const nlohmann::json& object, const char* name,
                                     const std::string& where) const;
+    // A colour written "#RRGGBB" (or "#RRGGBBAA").
+    engine::Color Colour(const nlohmann::json& object, const char* name,
+                         const std::string& where) const;
 
     [[noreturn]] void Fail(const std::string& where, const std::string& problem) const;
 

@@ -27,16 +27,6 @@ constexpr std::array<std::pair<std::string_view, KitPattern>, 12> kPatternNames 
     {"sideStripes", KitPattern::SideStripes},
 }};
 
-engine::Color ReadColour(const JsonDataFile& file, const nlohmann::json& colours, const char* name,
-                         const std::string& where) {
-    const std::string text = file.Text(colours, name, where);
-    const auto colour = engine::Color::FromHex(text);
-    if (!colour) {
-        file.Fail(where + "." + name, "\"" + text + "\" is not a colour like \"#RRGGBB\"");
-    }
-    return *colour;
-}
-
 Kit ReadKit(const JsonDataFile& file, const nlohmann::json& entry, const std::string& where) {
     Kit kit;
     kit.id = file.Integer(entry, "id", where);
@@ -51,10 +41,10 @@ Kit ReadKit(const JsonDataFile& file, const nlohmann::json& entry, const std::st
     kit.pattern = named->second;
     const std::string colourWhere = where + ".colours";
     const nlohmann::json& colours = file.Member(entry, "colours", where);
-    kit.primary = ReadColour(file, colours, "primary", colourWhere);
-    kit.secondary = ReadColour(file, colours, "secondary", colourWhere);
-    kit.accent = ReadColour(file, colours, "accent", colourWhere);
-    kit.shorts = ReadColour(file, colours, "shorts", colourWhere);
+    kit.primary = file.Colour(colours, "primary", colourWhere);
+    kit.secondary = file.Colour(colours, "secondary", colourWhere);
+    kit.accent = file.Colour(colours, "accent", colourWhere);
+    kit.shorts = file.Colour(colours, "shorts", colourWhere);
     return kit;
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/SceneManager.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
@@ -14,8 +16,11 @@
 #include "profile/EquipacionPersonaje.hpp"
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitWardrobe.hpp"
+#include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/ShopPanel.hpp"
 #include "scenes/UiFactory.hpp"
+#include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
 
 namespace scenes {
@@ -194,6 +199,7 @@ void HomeScene::Build(engine::Scene& scene) {
     // Pop-ups and panels open over everything else on a canvas of their own.
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
     auto& home = scene.CreateObject("HomeManager").AddComponent<HomeManager>();
+    HomeSounds::Build(scene);
     Header(scene, canvas, home);
     engine::MeshRenderer& character = Character(scene, canvas);
     Sizes(scene, canvas, home);
@@ -208,6 +214,23 @@ void HomeScene::Build(engine::Scene& scene) {
         Theme::SecondaryButton(scene, canvas, "Jugadores", "", {170.0F, 300.0F}, {300.0F, 84.0F},
                                [&players] { players.SetActive(true); }),
         "Jugadores");
+    // The economy beside the character: the shop and the upgrades open over the screen, the
+    // slot machine is a scene of its own.
+    GameObject& shop = ShopPanel::Build(scene, popUps);
+    UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "Tienda", "", {445.0F, 250.0F},
+                                                {220.0F, 84.0F}, [&shop] { shop.SetActive(true); }),
+                         "Tienda");
+    GameObject& upgrades = UpgradesPanel::Build(scene, popUps);
+    UiFactory::Translate(
+        Theme::SecondaryButton(scene, canvas, "Mejoras", "", {445.0F, 360.0F}, {220.0F, 84.0F},
+                               [&upgrades] { upgrades.SetActive(true); }),
+        "Mejoras");
+    if (engine::Engine::Current().scenes().HasScene(HomeManager::kSlotMachineScene)) {
+        UiFactory::Translate(
+            Theme::SecondaryButton(scene, canvas, "GoSlotMachine", "", {835.0F, 305.0F},
+                                   {220.0F, 84.0F}, [&home] { home.GoSlotMachine(); }),
+            "Tragaperras");
+    }
     SecondSkillPopUp(scene, popUps, home);
 }
 

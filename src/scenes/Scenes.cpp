@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "profile/SlotMachineManager.hpp"
 #include "scenes/BuscarRivalScene.hpp"
 #include "scenes/GameSceneBuilder.hpp"
 #include "scenes/HomeScene.hpp"
@@ -7,6 +8,7 @@
 #include "scenes/RegisterScene.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/SecondScene.hpp"
+#include "scenes/SlotMachineScene.hpp"
 
 namespace scenes {
 
@@ -16,6 +18,7 @@ void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(HomeScene::kName, HomeScene::Build);
     manager.RegisterScene(SampleScene::kName, SampleScene::Build);
     manager.RegisterScene(SecondScene::kName, SecondScene::Build);
+    manager.RegisterScene(profile::SlotMachineManager::kSceneName, SlotMachineScene::Build);
     scenes::GameSceneBuilder::Register(manager);
     manager.RegisterScene(BuscarRivalScene::kName, BuscarRivalScene::Build);
 }

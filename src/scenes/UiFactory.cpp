@@ -1,6 +1,8 @@
 #include "scenes/UiFactory.hpp"
 
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Theme.hpp"
+#include "profile/DineroUI.hpp"
 #include "shell/I18N.hpp"
 
 namespace scenes {
@@ -38,6 +40,22 @@ engine::Button& UiFactory::Translate(engine::Button& button, const std::string& 
         }
     }
     return button;
+}
+
+void UiFactory::Wallet(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 centre) {
+    using engine::Theme;
+    engine::GameObject& wallet = Theme::Element(scene, parent, "DineroUI", centre, {220.0F, 60.0F});
+    engine::GameObject& coin =
+        Theme::Element(scene, wallet, "Moneda", {22.0F, 30.0F}, {40.0F, 40.0F});
+    auto& face = coin.AddComponent<engine::Image>();
+    face.color = Theme::kGold;
+    face.cornerRadius = 20.0F;
+    face.raycastTarget = false;
+    auto& balance = wallet.AddComponent<profile::DineroUI>();
+    balance.dineroText =
+        &Theme::Text(scene, wallet, "dineroText", "", {130.0F, 30.0F}, {170.0F, 50.0F},
+                     Theme::kHeadingSize, true, engine::TextAlignment::Left);
+    balance.dineroText->color = Theme::kGold;
 }
 
 }  // namespace scenes

@@ -28,6 +28,9 @@ class UiFactory {
                                   const std::string& name, const std::string& caption,
                                   engine::Vector2 centre, engine::Vector2 size,
                                   std::function<void()> onClick);
+    // The cash "DineroUI": a coin and the balance in its label "dineroText", which follows every
+    // change of cash.
+    static void Wallet(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 centre);
     // The label shows the translation of a key once it starts; returns the label.
     static engine::Label& Translate(engine::Label& label, const std::string& key);
     // The caption of a button built by the theme, in the user's language.

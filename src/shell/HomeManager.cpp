@@ -124,6 +124,10 @@ void HomeManager::Start() {
     segundaHabilidad = false;
 }
 
+void HomeManager::GoSlotMachine() {
+    LoadScene(kSlotMachineScene);
+}
+
 void HomeManager::OnDestroy() {
     if (previousFrameRate_ && engine::Engine::HasCurrent()) {
         engine::Engine::Current().targetFrameRate = *previousFrameRate_;

@@ -28,6 +28,7 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
   public:
     static constexpr const char* kRivalSearchScene = "BuscarRival";
     static constexpr const char* kGameScene = "Game";
+    static constexpr const char* kSlotMachineScene = "SlotMachine";
     // The daily challenge comes back this long after the last one started.
     static constexpr std::int64_t kChallengeHours = 12;
     // The pop-up's buttons and the videos wait this long after the screen starts, so that a
@@ -75,6 +76,7 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
     void VerVideoRecompensaExp();
     void MostrarBanner();
     void OcultarBanner();
+    void GoSlotMachine();
 
     // Whether the daily challenge can be played now: after the first match, and 12 hours after
     // the last challenge started (at once when none ever did).

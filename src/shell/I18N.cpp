@@ -16,6 +16,14 @@ std::string I18N::Text(const std::string& key) {
     return "TranslationKey: " + key;
 }
 
+std::string I18N::TextWith(const std::string& key, const std::string& value) {
+    std::string text = Text(key);
+    if (const auto at = text.find("$$$"); at != std::string::npos) {
+        text.replace(at, 3, value);
+    }
+    return text;
+}
+
 void I18N::Start() {
     const std::string lookup = key.empty() ? gameObject().name : key;
     if (auto* label = gameObject().GetComponent<engine::Label>()) {

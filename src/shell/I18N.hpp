@@ -16,6 +16,8 @@ class I18N : public engine::Component {
     // The translation of a key; a key with no translation shows itself, so that the gap is seen
     // and can be filled.
     static std::string Text(const std::string& key);
+    // The translation with its placeholder "$$$" replaced by a value.
+    static std::string TextWith(const std::string& key, const std::string& value);
 
   protected:
     void Start() override;

@@ -246,6 +246,116 @@ Samples Tie() {
     return out;
 }
 
+// The home side's effects. A tap: a short bright blip; the return tap falls instead of rising.
+Samples Tap(float fromHz, float toHz) {
+    Samples out = Synth::Tone(0.12F, fromHz, toHz, Wave::Triangle);
+    Synth::Envelope(out, 0.003F, 0.03F, 0.4F, 0.06F);
+    Synth::Normalize(out, 0.6F);
+    return out;
+}
+
+// A purchase: the till's two bright notes and the ring of coins.
+Samples Buy() {
+    Samples out;
+    Play(out, 19, 0.0F, 0.09F);
+    Play(out, 26, 0.08F, 0.28F);
+    for (int i = 0; i < 5; ++i) {
+        Samples coin =
+            Synth::Tone(0.18F, Note(31 + i % 3), Note(31 + i % 3), Wave::Sine, 6.0F, 9.0F);
+        Synth::Decay(coin, 0.18F);
+        Synth::Mix(out, coin, 0.1F + 0.045F * static_cast<float>(i), 0.25F);
+    }
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// A refusal: two low buzzes, the second lower.
+Samples Error() {
+    Samples out;
+    for (int i = 0; i < 2; ++i) {
+        Samples buzz = Synth::Tone(0.14F, Note(-17 - 3 * i), Note(-17 - 3 * i), Wave::Square);
+        Synth::LowPass(buzz, 900.0F, 700.0F, 0.9F);
+        Synth::Envelope(buzz, 0.005F, 0.03F, 0.8F, 0.04F);
+        Synth::Mix(out, buzz, 0.17F * static_cast<float>(i));
+    }
+    Synth::Normalize(out, 0.6F);
+    return out;
+}
+
+// Putting something on: cloth swished and a soft click into place.
+Samples Equip() {
+    Samples out = Whoosh(0.18F, 900.0F, 3500.0F, 101);
+    Samples click = Synth::Tone(0.06F, Note(15), Note(15), Wave::Triangle);
+    Synth::Decay(click, 0.06F);
+    Synth::Mix(out, click, 0.15F, 0.8F);
+    Synth::Normalize(out, 0.6F);
+    return out;
+}
+
+// A pop-up opening: a quick rising bubble.
+Samples PopUp() {
+    Samples out = Synth::Tone(0.12F, 500.0F, 1400.0F, Wave::Sine);
+    Synth::Envelope(out, 0.005F, 0.04F, 0.5F, 0.05F);
+    Synth::Normalize(out, 0.6F);
+    return out;
+}
+
+// A row of dry ticks of noise around one pitch, `apart` seconds from one another.
+Samples Ticks(int count, float apart, float seconds, float hz, std::uint32_t seed) {
+    Samples out;
+    for (int i = 0; i < count; ++i) {
+        Samples tick = Synth::Noise(seconds, seed + static_cast<std::uint32_t>(i % 5));
+        Synth::BandPass(tick, hz, hz, 3.0F);
+        Synth::Decay(tick, seconds);
+        Synth::Mix(out, tick, apart * static_cast<float>(i));
+    }
+    return out;
+}
+
+// The settings gear: two dry ticks.
+Samples Gear() {
+    Samples out = Ticks(2, 0.1F, 0.02F, 3000.0F, 110);
+    Synth::Normalize(out, 0.6F);
+    return out;
+}
+
+Samples Punch(float fromHz, std::uint32_t seed) {
+    Samples out = Thump(fromHz, 50.0F, 0.18F, seed);
+    Synth::Mix(out, Whoosh(0.12F, 600.0F, 2400.0F, seed + 1), 0.0F, 0.4F);
+    Synth::Normalize(out, 0.75F);
+    return out;
+}
+
+// A reel stopping: a wooden knock with a metal edge.
+Samples Hit() {
+    Samples out = Thump(300.0F, 120.0F, 0.12F, 121);
+    Samples ring = Synth::Tone(0.15F, Note(20), Note(20), Wave::Sine);
+    Synth::Decay(ring, 0.15F);
+    Synth::Mix(out, ring, 0.0F, 0.2F);
+    Synth::Normalize(out, 0.75F);
+    return out;
+}
+
+// The slot machine's lever pulled: a ratchet of clicks and the spring's twang.
+Samples Lever() {
+    Samples out = Ticks(7, 0.035F, 0.015F, 2500.0F, 130);
+    Samples spring = Synth::Tone(0.35F, 220.0F, 110.0F, Wave::Saw, 12.0F, 25.0F);
+    Synth::LowPass(spring, 1500.0F, 500.0F, 2.0F);
+    Synth::Decay(spring, 0.35F);
+    Synth::Mix(out, spring, 0.25F, 0.5F);
+    Synth::Normalize(out, 0.7F);
+    return out;
+}
+
+// The reels turning, for the three seconds before the first stops: a fast even clatter.
+Samples Reels() {
+    const float seconds = 3.0F;
+    Samples out = Ticks(54, 0.055F, 0.012F, 1800.0F, 140);
+    out.resize(Synth::SampleCount(seconds));
+    Synth::Normalize(out, 0.5F);
+    return out;
+}
+
 // The rival search's sonar: a soft ping and its echo each second, two seconds that loop.
 Samples Searching() {
     Samples out(Synth::SampleCount(2.0F));
@@ -278,6 +388,18 @@ const std::map<std::string_view, std::function<Samples()>>& Makers() {
         {"win", Win},
         {"lose", Lose},
         {"tie", Tie},
+        {"button_tap", [] { return Tap(900.0F, 1300.0F); }},
+        {"button_tapReturn", [] { return Tap(1200.0F, 700.0F); }},
+        {"button_buy", Buy},
+        {"error", Error},
+        {"equipar", Equip},
+        {"popUp", PopUp},
+        {"settings", Gear},
+        {"punch", [] { return Punch(140.0F, 151); }},
+        {"punch2", [] { return Punch(110.0F, 153); }},
+        {"hit", Hit},
+        {"palanca", Lever},
+        {"ruletas", Reels},
     };
     return makers;
 }

@@ -12,8 +12,10 @@ namespace shell {
 // "chuteFuerte" (a power shot), "push", "sprint", "muro" (a wall rising), "teletransporte",
 // "iman" (the ball magnet), "imanPorteria" (the goal magnet), "goal" (horn and crowd),
 // "referee" (the whistle), "clock" (the three beeps of the countdown, one a second), "win" (a
-// jingle that loops), "lose" and "tie"; and "buscando", the rival search's sonar (two seconds
-// that loop).
+// jingle that loops), "lose" and "tie"; "buscando", the rival search's sonar (two seconds
+// that loop); and the home side's: "button_tap", "button_tapReturn", "button_buy", "error",
+// "equipar", "popUp", "settings", "punch", "punch2", "hit" (a reel stopping), "palanca" (the
+// slot machine's lever) and "ruletas" (its reels turning).
 class SoundEffects {
   public:
     SoundEffects() = delete;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <filesystem>
@@ -208,6 +210,42 @@ TEST(HttpClient, HostileServicesEndInAFailedAnswer) {
         EXPECT_EQ(client.pending(), 0U);
     }
     EXPECT_EQ(plainHits, 0) << "a redirect to plain http is never followed";
+}
+
+// A service that speaks https with a certificate of its own making, which nobody trusts.
+std::unique_ptr<httplib::SSLServer> UntrustedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return server;
+}
+
+TEST(HttpClient, SendsNothingToAnHttpsServiceItCannotTrust) {
+    FakeWebService service(UntrustedServer());
+    std::atomic<int> hits{0};
+    service.server().Get("/api/", [&](const httplib::Request&, httplib::Response& response) {
+        ++hits;
+        response.set_content("{}", "application/json");
+    });
+    HttpClient client;
+    HttpClient::Request request = RequestFor(service.Address("/api/"));
+    // The handshake is slow under the sanitizers; the limit only has to let it finish.
+    request.limits.timeout = 10s;
+    const HttpClient::Answer answer = Await(client, client.Get(request));
+    EXPECT_FALSE(answer.ok);
+    EXPECT_NE(answer.error.find("SSL"), std::string::npos) << answer.error;
+    EXPECT_EQ(hits, 0);
 }
 
 TEST(HttpClient, RefusesAddressesItMayNotFetchWithoutSendingAnything) {
