@@ -18,6 +18,7 @@
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/RatePanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
@@ -235,6 +236,7 @@ void HomeScene::Build(engine::Scene& scene) {
     }
     SecondSkillPopUp(scene, popUps, home);
     TemporadaPanel::Build(scene, canvas, popUps, &home);
+    RatePanel::Build(scene, popUps);
 }
 
 }  // namespace scenes
