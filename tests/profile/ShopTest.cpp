@@ -14,6 +14,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "platform/FakeVideos.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "profile/AvatarItem.hpp"
 #include "profile/DataFileError.hpp"
@@ -32,23 +33,7 @@ using profile::AvatarItem;
 using profile::TipoObjeto;
 using Result = AvatarItem::VideoResult;
 
-// Holds the video on screen until the test closes it.
-class FakeVideos : public platform::RewardedVideoSdk {
-  public:
-    void Initialize(const platform::Secret&, bool) override {}
-    void Show(const std::string& placement, std::function<void(Result)> onClose) override {
-        placements.push_back(placement);
-        pending = std::move(onClose);
-    }
-    void Close(Result result) {
-        auto onClose = std::exchange(pending, nullptr);
-        ASSERT_TRUE(onClose) << "no video is showing";
-        onClose(result);
-    }
-
-    std::vector<std::string> placements;
-    std::function<void(Result)> pending;
-};
+using test_support::FakeVideos;
 
 // A scene with the adverts, English texts and a shop of items built like the real one's.
 class ShopTest : public ProfileFixture {
