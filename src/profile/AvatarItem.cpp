@@ -184,6 +184,12 @@ void AvatarItem::Elegir() const {
 }
 
 void AvatarItem::Comprar() {
+    // The lock's veil covers the buttons; a press that reaches them anyway (the picture of a
+    // skill with no uses buys it) buys nothing until the division or a video unlocks it.
+    if (EstaBloqueado()) {
+        Elegir();
+        return;
+    }
     const auto refuse = [this] {
         Sound(&SoundManagerHome::ErrorSound);
         if (tienda != nullptr) {
