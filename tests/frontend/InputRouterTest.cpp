@@ -243,15 +243,22 @@ class GamepadTest : public testing::Test {
         router.Apply();
     }
 
+    // A virtual pad plugged in: its device index, negative when SDL could not make one.
+    static int AttachPad() {
+        const int device =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        EXPECT_GE(device, 0) << SDL_GetError();
+        return device;
+    }
+
     engine::Engine engine_;
     engine::InputState& input = engine_.input();
     frontend::InputRouter router{engine_};
 };
 
 TEST_F(GamepadTest, LeftStickWithADeadZoneAndAAsTheSecondFinger) {
-    const int device = SDL_JoystickAttachVirtual(
-        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(device, 0) << SDL_GetError();
+    const int device = AttachPad();
     SDL_Joystick* stick = SDL_JoystickOpen(device);
     ASSERT_NE(stick, nullptr) << SDL_GetError();
     Pump();
@@ -310,9 +317,7 @@ TEST_F(GamepadTest, TheButtonsAreKeysAndTheStickMovesTheFocusOncePerPush) {
     });
     engine_.scenes().LoadScene("S");
     engine_.Frame(0.0);
-    const int device = SDL_JoystickAttachVirtual(
-        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(device, 0) << SDL_GetError();
+    const int device = AttachPad();
     SDL_Joystick* stick = SDL_JoystickOpen(device);
     ASSERT_NE(stick, nullptr) << SDL_GetError();
     Pump();
