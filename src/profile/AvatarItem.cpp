@@ -168,15 +168,6 @@ bool AvatarItem::EstaBloqueado() {
     return label.has_value();
 }
 
-void AvatarItem::SetSelected(bool selected) {
-    if (border != nullptr) {
-        border->sprite = selected ? activeBorder : inactiveBorder;
-    }
-    if (avatar != nullptr) {
-        avatar->sprite = selected ? activeSprite : inactiveSprite;
-    }
-}
-
 void AvatarItem::Elegir() const {
     if (alElegir) {
         alElegir(*this);
@@ -184,6 +175,12 @@ void AvatarItem::Elegir() const {
 }
 
 void AvatarItem::Comprar() {
+    // The lock's veil covers the buttons; a press that reaches them anyway (the picture of a
+    // skill with no uses buys it) buys nothing until the division or a video unlocks it.
+    if (EstaBloqueado()) {
+        Elegir();
+        return;
+    }
     const auto refuse = [this] {
         Sound(&SoundManagerHome::ErrorSound);
         if (tienda != nullptr) {

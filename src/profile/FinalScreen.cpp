@@ -21,6 +21,7 @@
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProgressionHelper.hpp"
 #include "profile/ScreenParts.hpp"
+#include "profile/ShownName.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18N.hpp"
@@ -141,8 +142,8 @@ void FinalScreen::SetStatus() {
     ScreenParts::Show(skillObj, false);
     ScreenParts::Show(LeftConfettiObj, false);
     ScreenParts::Show(RightConfettiObj, false);
-    ScreenParts::Write(nombreIzquierda, engine::Prefs::GetString(PrefsKeys::kUserName));
-    ScreenParts::Write(nombreDerecha, engine::Prefs::GetString(PrefsKeys::kRivalName));
+    ScreenParts::Write(nombreIzquierda, ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
+    ScreenParts::Write(nombreDerecha, ShownName(engine::Prefs::GetString(PrefsKeys::kRivalName)));
 
     const bool daily = shell::HomeManager::dailyChallenge;
     if (IsWin()) {
@@ -268,7 +269,7 @@ void FinalScreen::ShowTitles(std::initializer_list<engine::Label*> shown) {
 }
 
 void FinalScreen::ShowProgress() {
-    ScreenParts::Write(userNametext, engine::Prefs::GetString(PrefsKeys::kUserName));
+    ScreenParts::Write(userNametext, ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
     ScreenParts::Write(divisionText, Text("div_short") + " " +
                                          std::to_string(ProgressionHelper::GetUserDivision()));
     const std::int32_t stars = ProgressionHelper::GetUserStars();

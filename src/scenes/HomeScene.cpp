@@ -18,7 +18,9 @@
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/RatePanel.hpp"
 #include "scenes/ShopPanel.hpp"
+#include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
@@ -233,6 +235,8 @@ void HomeScene::Build(engine::Scene& scene) {
             "Tragaperras");
     }
     SecondSkillPopUp(scene, popUps, home);
+    TemporadaPanel::Build(scene, canvas, popUps, &home);
+    RatePanel::Build(scene, popUps);
 }
 
 }  // namespace scenes
