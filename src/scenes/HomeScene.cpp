@@ -17,7 +17,9 @@
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
+#include "scenes/MoreGamesPanel.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/RankingPanel.hpp"
 #include "scenes/RatePanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "scenes/TemporadaPanel.hpp"
@@ -236,6 +238,8 @@ void HomeScene::Build(engine::Scene& scene) {
     }
     SecondSkillPopUp(scene, popUps, home);
     TemporadaPanel::Build(scene, canvas, popUps, &home);
+    RankingPanel::Build(scene, canvas, popUps);
+    MoreGamesPanel::Build(scene, canvas, popUps);
     RatePanel::Build(scene, popUps);
 }
 
