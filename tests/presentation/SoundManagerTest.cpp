@@ -174,7 +174,7 @@ TEST(SoundEffectsTest, EveryEffectIsMadeAndUnknownNamesGiveNone) {
         EXPECT_LE(peak, 1.0F) << name;
         EXPECT_EQ(shell::SoundEffects::Get(name), clip) << name;
     }
-    EXPECT_EQ(shell::SoundEffects::Names().size(), 27U);
+    EXPECT_EQ(shell::SoundEffects::Names().size(), 28U);
     EXPECT_EQ(shell::SoundEffects::Get("vuvuzela"), nullptr);
     // The countdown beeps once a second for three seconds.
     EXPECT_GT(shell::SoundEffects::Get("clock")->length(), 2.0F);
