@@ -62,7 +62,9 @@ void InterstitialOverlay::CloseInterstitial() {
 }
 
 void InterstitialOverlay::Update() {
-    if (engine::Input::GetKeyDown("Escape")) {
+    const bool escape = engine::Input::GetKeyDown("Escape");
+    OverlayWidgets::TakeKeys();
+    if (escape) {
         CloseInterstitial();
     }
 }

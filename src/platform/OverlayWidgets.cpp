@@ -1,5 +1,6 @@
 #include "platform/OverlayWidgets.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/ui/Theme.hpp"
 
 namespace platform {
@@ -29,6 +30,10 @@ engine::Image& OverlayWidgets::Shape(engine::Scene& scene, engine::GameObject& p
     image.cornerRadius = cornerRadius;
     image.raycastTarget = false;
     return image;
+}
+
+void OverlayWidgets::TakeKeys() {
+    engine::Engine::Current().input().EndFrame();
 }
 
 engine::Label& OverlayWidgets::Caption(const engine::Button& button) {

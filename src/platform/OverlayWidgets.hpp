@@ -31,6 +31,10 @@ class OverlayWidgets {
     static engine::Image& Shape(engine::Scene& scene, engine::GameObject& parent,
                                 const std::string& name, engine::Vector2 centre,
                                 engine::Vector2 size, engine::Color color, float cornerRadius);
+    // A full-screen advert holds the keyboard: called from its update, which runs before those
+    // of the scene below (the persistent scene's come first), it leaves them no key pressed or
+    // released and no text typed in this frame.
+    static void TakeKeys();
     // The caption of a button of the theme.
     static engine::Label& Caption(const engine::Button& button);
 };

@@ -134,7 +134,9 @@ void VideoOverlay::Update() {
     // Real time: the video runs on while the game is paused or slowed.
     elapsed_ += engine::Time::unscaledDeltaTime();
     Refresh();
-    if (engine::Input::GetKeyDown("Escape")) {
+    const bool escape = engine::Input::GetKeyDown("Escape");
+    OverlayWidgets::TakeKeys();
+    if (escape) {
         if (closeButton->gameObject().activeSelf()) {
             CloseVideo();
         } else {

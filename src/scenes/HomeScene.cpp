@@ -130,8 +130,9 @@ void SecondSkillPopUp(engine::Scene& scene, GameObject& canvas, HomeManager& hom
                                                      {300.0F, 96.0F}, [&home] { home.Jugar(); }),
                               "Jugar");
     home.jugar3 = &UiFactory::Translate(
-        Theme::PrimaryButton(scene, window, "VerVideoPorsegundaHabilidad", "", {530.0F, 310.0F},
-                             {300.0F, 96.0F}, [&home] { home.VerVideoPorsegundaHabilidad(); }),
+        Theme::VideoButton(
+            scene, window, "VerVideoPorsegundaHabilidad", "", {530.0F, 310.0F}, {300.0F, 96.0F},
+            [&home] { home.VerVideoPorsegundaHabilidad(); }, Theme::kGold),
         "VerVideo");
     // Closing the pop-up brings the banner back, which choosing a size put away.
     window.FindChild("Cerrar")->GetComponent<engine::Button>()->AddListener(
@@ -143,12 +144,12 @@ void SecondSkillPopUp(engine::Scene& scene, GameObject& canvas, HomeManager& hom
 // The home videos: cash, and double stars in the next match.
 void Videos(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
     home.video = &UiFactory::Translate(
-        Theme::SecondaryButton(scene, canvas, "VerVideoRecompensa", "", {170.0F, 400.0F},
-                               {300.0F, 84.0F}, [&home] { home.VerVideoRecompensa(); }),
+        Theme::VideoButton(scene, canvas, "VerVideoRecompensa", "", {170.0F, 400.0F},
+                           {300.0F, 84.0F}, [&home] { home.VerVideoRecompensa(); }),
         "VideoCash");
     home.video2 = &UiFactory::Translate(
-        Theme::SecondaryButton(scene, canvas, "VerVideoRecompensaExp", "", {1110.0F, 400.0F},
-                               {300.0F, 84.0F}, [&home] { home.VerVideoRecompensaExp(); }),
+        Theme::VideoButton(scene, canvas, "VerVideoRecompensaExp", "", {1110.0F, 400.0F},
+                           {300.0F, 84.0F}, [&home] { home.VerVideoRecompensaExp(); }),
         "VideoDoblePuntos");
 }
 

@@ -49,21 +49,23 @@ profile::PlayerSelectionItem& Card(engine::Scene& scene, GameObject& content,
     item.playerName =
         &Theme::Text(scene, frame, "playerName", player.name, {kCard.x / 2.0F, 244.0F},
                      {kCard.x - Theme::kStep, 40.0F}, Theme::kBodySize, true);
-    // While locked, the face is veiled and the time left shows over it.
+    // While locked, the face is veiled and the time left shows over it: the veil is the
+    // "unlocks in" caption's own object, so that both go together once the player unlocks.
     GameObject& veil =
-        Theme::Element(scene, frame, "Bloqueado", {kCard.x / 2.0F, 116.0F}, {200.0F, 200.0F});
-    item.timerLabel =
-        &UiFactory::Translate(Theme::Text(scene, veil, "timerLabel", "", {100.0F, 70.0F},
-                                          {190.0F, 36.0F}, Theme::kSmallSize),
-                              "DesbloqueaEn");
-    item.timerLabel->color = Theme::kMuted;
-    item.timer = &Theme::Text(scene, veil, "timer", "", {100.0F, 120.0F}, {190.0F, 50.0F},
-                              Theme::kHeadingSize, true);
-    item.timer->color = Theme::kGold;
+        Theme::Element(scene, frame, "timerLabel", {kCard.x / 2.0F, 116.0F}, {200.0F, 200.0F});
     auto& shade = veil.AddComponent<engine::Image>();
     shade.color = Theme::kBackdrop;
     shade.cornerRadius = Theme::kCorner;
     shade.raycastTarget = false;
+    item.timerLabel = &veil.AddComponent<engine::Label>();
+    item.timerLabel->fontSize = Theme::kSmallSize;
+    item.timerLabel->color = Theme::kMuted;
+    item.timerLabel->alignment = engine::TextAlignment::Top;
+    item.timerLabel->raycastTarget = false;
+    UiFactory::Translate(*item.timerLabel, "DesbloqueaEn");
+    item.timer = &Theme::Text(scene, veil, "timer", "", {100.0F, 110.0F}, {190.0F, 50.0F},
+                              Theme::kHeadingSize, true);
+    item.timer->color = Theme::kGold;
     return item;
 }
 

@@ -38,8 +38,8 @@ using profile::ShopItem;
 using profile::TipoObjeto;
 
 constexpr Vector2 kWindow{1240.0F, 690.0F};
-constexpr Vector2 kList{880.0F, 470.0F};
-constexpr Vector2 kCard{200.0F, 222.0F};
+constexpr Vector2 kList{810.0F, 470.0F};
+constexpr Vector2 kCard{190.0F, 222.0F};
 constexpr int kColumns = 4;
 constexpr int kPerPage = 8;
 
@@ -61,14 +61,14 @@ engine::Label& CardName(engine::Scene& scene, GameObject& card, const ShopItem& 
     if (entry.tipo == TipoObjeto::skill) {
         UiFactory::Translate(name, kSkillNames[static_cast<std::size_t>(entry.id - 301) % 8]);
     } else if (entry.tipo == TipoObjeto::dinero) {
-        UiFactory::Translate(name, "VideoCash");
+        UiFactory::Translate(name, "cash");
     }
     return name;
 }
 
 AvatarItem& Card(engine::Scene& scene, GameObject& page, const ShopItem& entry, int slot,
                  const ShopParts& parts) {
-    const float x = kCard.x / 2.0F + 4.0F + static_cast<float>(slot % kColumns) * (kCard.x + 20.0F);
+    const float x = kCard.x / 2.0F + 4.0F + static_cast<float>(slot % kColumns) * (kCard.x + 14.0F);
     const float y = kCard.y / 2.0F + 6.0F + static_cast<float>(slot / kColumns) * (kCard.y + 16.0F);
     GameObject& card = Theme::Element(scene, page, entry.key, {x, y}, kCard);
     auto& item = card.AddComponent<AvatarItem>();
@@ -144,7 +144,7 @@ AvatarItem& Card(engine::Scene& scene, GameObject& page, const ShopItem& entry, 
                                        item.VerVideoPorItem("");
                                    }
                                }),
-        "Gratis");
+        "VerVideo");
     item.publi = &video.gameObject();
     if (cashEntry) {
         item.botonCompra->SetActive(false);
@@ -159,23 +159,25 @@ AvatarItem& Card(engine::Scene& scene, GameObject& page, const ShopItem& entry, 
     auto& veil = block.AddComponent<engine::Image>();
     veil.color = Theme::kBackdrop;
     veil.cornerRadius = Theme::kCorner;
-    item.divBlock = &Theme::Text(scene, block, "divBlock", "", {95.0F, 80.0F}, {180.0F, 50.0F},
-                                 Theme::kHeadingSize, true);
+    item.divBlock = &Theme::Text(scene, block, "divBlock", "", {(kCard.x - 10.0F) / 2.0F, 80.0F},
+                                 {170.0F, 50.0F}, Theme::kHeadingSize, true);
     item.divBlock->color = Theme::kGold;
-    UiFactory::Translate(
-        Theme::SecondaryButton(scene, block, "UnLockByVideo", "", {95.0F, 172.0F},
-                               {170.0F, Theme::kTouch}, [&item] { item.UnLockByVideo(); }),
-        "Desbloquear");
+    UiFactory::Translate(Theme::SecondaryButton(
+                             scene, block, "UnLockByVideo", "", {(kCard.x - 10.0F) / 2.0F, 172.0F},
+                             {170.0F, Theme::kTouch}, [&item] { item.UnLockByVideo(); }),
+                         "Desbloquear");
     block.SetActive(false);
     return item;
 }
 
-// One tab: its items on pages of a carousel, hidden unless its tab is chosen.
+// One tab: its items on pages of a carousel "Carrusel" with its arrows, all hidden unless the
+// tab is chosen.
 GameObject& Tab(engine::Scene& scene, GameObject& window, const std::string& name,
                 const std::vector<ShopItem>& entries, std::vector<AvatarItem*>& into,
                 const ShopParts& parts) {
+    GameObject& tab = Theme::Stretched(scene, window, name);
     engine::Carousel& carousel =
-        Theme::Carousel(scene, window, name, {770.0F, 400.0F}, kList, kList.x);
+        Theme::Carousel(scene, tab, "Carrusel", {740.0F, 400.0F}, kList, kList.x);
     GameObject& content = carousel.content->gameObject();
     GameObject* page = nullptr;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -188,7 +190,7 @@ GameObject& Tab(engine::Scene& scene, GameObject& window, const std::string& nam
             into.push_back(&item);
         }
     }
-    return carousel.gameObject();
+    return tab;
 }
 
 void Celebration(engine::Scene& scene, GameObject& canvas, profile::FelicitacionCompra& pop,
@@ -252,9 +254,9 @@ GameObject& ShopPanel::Build(engine::Scene& scene, GameObject& canvas) {
     UiFactory::Wallet(scene, window, {150.0F, 50.0F});
 
     // The character tries on what is chosen; closing the shop leaves it in what is equipped.
-    GameObject& stage = Theme::Panel(scene, window, "Vestidor", {170.0F, 400.0F}, {280.0F, 470.0F});
+    GameObject& stage = Theme::Panel(scene, window, "Vestidor", {140.0F, 400.0F}, {220.0F, 470.0F});
     engine::MeshRenderer& body =
-        Theme::Character(scene, stage, "Personaje", {140.0F, 240.0F}, {240.0F, 400.0F},
+        Theme::Character(scene, stage, "Personaje", {110.0F, 240.0F}, {200.0F, 400.0F},
                          profile::ImagesHelper::GetPlayerSelectedByUser());
     auto& animator = body.gameObject().AddComponent<engine::Animator>();
     animator.SetController(profile::Bailes::Controller());

@@ -16,6 +16,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -179,6 +181,62 @@ TEST_F(ScriptDriverTest, BareNamesMustBeUnique) {
     EXPECT_EQ(err.str(),
               "line 1: expected active true at Title, found 2 objects named 'Title' in scene "
               "Sample; name it by its path\n");
+}
+
+TEST_F(ScriptDriverTest, APathMayStartAtTheOneObjectOfItsFirstName) {
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    engine::GameObject& list = scene.CreateObject("List", scene.Find("Canvas"));
+    engine::GameObject& china = scene.CreateObject("China", &list);
+    scene.CreateObject("Comprar", &scene.CreateObject("Precio", &china));
+    scene.CreateObject("Comprar", &scene.CreateObject("Kiss", &list));
+    scene.CreateObject("Kiss");
+    Run(R"(expect active China/Precio/Comprar true
+expect active Canvas/List/Kiss/Comprar true
+expect active China/Comprar true
+expect active Kiss/Comprar true
+)");
+    EXPECT_EQ(err.str(),
+              "line 3: expected active true at China/Comprar, found no object 'China/Comprar' in "
+              "scene Sample\n"
+              "line 4: expected active true at Kiss/Comprar, found 2 objects named 'Kiss' in scene "
+              "Sample; name it by its path\n");
+}
+
+TEST_F(ScriptDriverTest, MaterialsAreCheckedOnOneWearerOrCountedAmongMany) {
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    const auto wearing = [](const char* name) {
+        auto material = std::make_shared<engine::Material>();
+        material->name = name;
+        return material;
+    };
+    const char* kits[] = {"China", "China", "Brasil"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& bot = scene.CreateObject("bot");
+        scene.CreateObject("Avatar", &bot)
+            .AddComponent<engine::MeshRenderer>()
+            .SetMaterial(wearing(kits[i]));
+    }
+    engine::GameObject& player = scene.CreateObject("player");
+    scene.CreateObject("Avatar", &player)
+        .AddComponent<engine::MeshRenderer>()
+        .SetMaterial(wearing("China"));
+    scene.CreateObject("Base", &player);
+    const auto outcome = Run(R"(expect material player/Avatar China
+expect material bot/Avatar China 2
+expect material Avatar Brasil 1
+expect material bot/Avatar Alemania 0
+expect material player/Avatar Brasil
+expect material player/Base China
+expect material bot/Avatar China 3
+)");
+    EXPECT_EQ(outcome.failures, 3);
+    EXPECT_EQ(err.str(),
+              "line 5: expected material \"Brasil\" at player/Avatar, found material \"China\" at "
+              "player/Avatar\n"
+              "line 6: expected material \"China\" at player/Base, found no renderer at "
+              "player/Base\n"
+              "line 7: expected 3 wearing \"China\" at bot/Avatar, found 2 wearing \"China\" at "
+              "bot/Avatar\n");
 }
 
 TEST_F(ScriptDriverTest, PrefsAreComparedAsTheGameReadsThem) {

@@ -221,6 +221,34 @@ TEST(MatchRecordingReadTest, ASavedTextThatIsNotUtf8IsRecordedWithItsBadBytesRep
     EXPECT_EQ(MatchRecording::Read(in).texts.at("user_name"), "Bad \xEF\xBF\xBD byte");
 }
 
+TEST(MatchReplayTest, AReplayThatDiffersSaysHow) {
+    using Difference = MatchReplayer::Result::Difference;
+    struct Case {
+        Difference difference;
+        std::uint64_t replayed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Difference::Checksum, 0xbeef,
+         "match 1 tick 42 differs: recorded checksum 3039, replayed beef"},
+        {Difference::Input, 0x3039, "match 1 tick 42 differs in its input (both checksums 3039)"},
+        {Difference::NotRecorded, 0xbeef,
+         "match 1 tick 42 was replayed but is not in the recording"},
+        {Difference::NotReplayed, 0,
+         "match 1 tick 42 is in the recording but the replay's frames ended before it"},
+    };
+    for (const Case& c : cases) {
+        MatchReplayer::Result result;
+        result.identical = false;
+        result.match = 1;
+        result.tick = 42;
+        result.recordedChecksum = 0x3039;
+        result.replayedChecksum = c.replayed;
+        result.difference = c.difference;
+        EXPECT_EQ(result.Describe(), c.text);
+    }
+}
+
 TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {
     const auto registerScenes = [](engine::SceneManager& manager) {
         manager.RegisterScene("Sample", [](engine::Scene&) {});

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/Time.hpp"
@@ -159,6 +160,47 @@ TEST_F(OverlayAdsTest, EscapeDoesWhatTheControlOnScreenDoes) {
     interstitial->Show();
     escape();
     EXPECT_FALSE(Active("interstitial"));
+}
+
+// The scene's own use of the keys, to see what reaches it.
+class KeyWatcher : public engine::Component {
+  public:
+    std::vector<std::string> seen;
+
+  protected:
+    void Update() override {
+        for (const char* key : {"Escape", "Q"}) {
+            if (engine::Input::GetKeyDown(key)) {
+                seen.emplace_back(key);
+            }
+        }
+    }
+};
+
+TEST_F(OverlayAdsTest, AFullScreenAdvertKeepsTheKeysFromTheSceneBelow) {
+    auto& watcher =
+        engine.scenes().activeScene()->CreateObject("watcher").AddComponent<KeyWatcher>();
+    const auto press = [this](const char* key) {
+        engine.input().SetKey(key, true);
+        engine.Frame(0.0);
+        engine.input().SetKey(key, false);
+        engine.Frame(0.0);
+    };
+    auto ads = Started();
+    ads->Show("rv_cash_home", hear);
+    press("Q");
+    Play(1.1);
+    press("Escape");
+    EXPECT_EQ(results, std::vector{Result::Skipped});
+    auto interstitial = ads->CreateInterstitial(platform::Secret("i"));
+    interstitial->LoadAd();
+    interstitial->Show();
+    press("Q");
+    press("Escape");
+    EXPECT_FALSE(Active("interstitial"));
+    EXPECT_TRUE(watcher.seen.empty());
+    press("Q");
+    EXPECT_EQ(watcher.seen, std::vector<std::string>{"Q"});
 }
 
 TEST_F(OverlayAdsTest, VideosThatCannotBeShownFailAtOnce) {

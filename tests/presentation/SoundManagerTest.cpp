@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include "engine/render/AudioSource.hpp"
 #include "match/SkillType.hpp"
 #include "match/SoundManager.hpp"
+#include "scenes/HomeSounds.hpp"
 #include "shell/SoundEffects.hpp"
+#include "shell/SoundManagerHome.hpp"
 
 namespace {
 
@@ -178,6 +181,69 @@ TEST(SoundEffectsTest, EveryEffectIsMadeAndUnknownNamesGiveNone) {
     EXPECT_EQ(shell::SoundEffects::Get("vuvuzela"), nullptr);
     // The countdown beeps once a second for three seconds.
     EXPECT_GT(shell::SoundEffects::Get("clock")->length(), 2.0F);
+}
+
+}  // namespace
+
+namespace {
+
+// The home screens' sound player in a scene of its own.
+class SoundManagerHomeTest : public testing::Test {
+  protected:
+    SoundManagerHomeTest() {
+        auto owned = std::make_unique<FakeDevice>();
+        device = owned.get();
+        engine.SetAudioDevice(std::move(owned));
+        engine.scenes().RegisterScene("Home", scenes::HomeSounds::Build);
+        engine.scenes().LoadScene("Home");
+        engine.Frame(0.0);
+        sounds = shell::SoundManagerHome::instance;
+    }
+
+    engine::Engine engine;
+    FakeDevice* device = nullptr;
+    shell::SoundManagerHome* sounds = nullptr;
+};
+
+TEST_F(SoundManagerHomeTest, EffectsSoundOnlyWithTheSoundOnAndLetTheMusicEndItsPass) {
+    ASSERT_NE(sounds, nullptr);
+    engine::Prefs::SetInt("configSonido", 0);
+    sounds->ButtonBuy();
+    sounds->ErrorSound();
+    shell::SoundManagerHome::Palanca();
+    shell::SoundManagerHome::Ruletas();
+    EXPECT_TRUE(device->Started().empty());
+
+    engine::Prefs::SetInt("configSonido", 1);
+    sounds->src_bg->clip = sounds->win;
+    sounds->src_bg->SetLoop(true);
+    sounds->DoStart();
+    ASSERT_EQ(device->Started(), (std::vector<std::string>{"win"}));
+    const auto music = device->last;
+    EXPECT_TRUE(device->sounds[music].loop);
+    shell::SoundManagerHome& home = *sounds;
+    const std::pair<std::function<void()>, const char*> effects[] = {
+        {[&home] { home.ButtonBuy(); }, "button_buy"},
+        {[&home] { home.ErrorSound(); }, "error"},
+        {[&home] { home.EquiparSound(); }, "equipar"},
+        {[&home] { home.ButtonTap(); }, "button_tap"}};
+    for (const auto& [effect, clip] : effects) {
+        effect();
+        EXPECT_EQ(device->sounds[device->last].clip, clip);
+    }
+    EXPECT_FALSE(device->sounds[music].loop) << "the music ends at the end of its pass";
+    EXPECT_FALSE(device->sounds[music].stopped);
+
+    // The reels turn on their own source, which stops them even with the sound switched off.
+    shell::SoundManagerHome::Ruletas();
+    const auto reels = device->last;
+    EXPECT_EQ(device->sounds[reels].clip, "ruletas");
+    engine::Prefs::SetInt("configSonido", 0);
+    shell::SoundManagerHome::RuletasStop();
+    EXPECT_TRUE(device->sounds[reels].stopped);
+    // Switched off, the start rule silences the music too.
+    sounds->DoStart();
+    EXPECT_TRUE(device->sounds[music].stopped);
 }
 
 }  // namespace
