@@ -194,7 +194,8 @@ class SoundManagerHomeTest : public testing::Test {
         auto owned = std::make_unique<FakeDevice>();
         device = owned.get();
         engine.SetAudioDevice(std::move(owned));
-        engine.scenes().RegisterScene("Home", scenes::HomeSounds::Build);
+        engine.scenes().RegisterScene(
+            "Home", [](engine::Scene& scene) { scenes::HomeSounds::Build(scene, true); });
         engine.scenes().LoadScene("Home");
         engine.Frame(0.0);
         sounds = shell::SoundManagerHome::instance;
