@@ -168,15 +168,6 @@ bool AvatarItem::EstaBloqueado() {
     return label.has_value();
 }
 
-void AvatarItem::SetSelected(bool selected) {
-    if (border != nullptr) {
-        border->sprite = selected ? activeBorder : inactiveBorder;
-    }
-    if (avatar != nullptr) {
-        avatar->sprite = selected ? activeSprite : inactiveSprite;
-    }
-}
-
 void AvatarItem::Elegir() const {
     if (alElegir) {
         alElegir(*this);
