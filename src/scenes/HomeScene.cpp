@@ -18,11 +18,8 @@
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
-<<<<<<< HEAD
-#include "scenes/SettingsPanel.hpp"
-=======
 #include "scenes/RatePanel.hpp"
->>>>>>> main
+#include "scenes/SettingsPanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
@@ -240,7 +237,6 @@ void HomeScene::Build(engine::Scene& scene) {
             "Tragaperras");
     }
     SecondSkillPopUp(scene, popUps, home);
-<<<<<<< HEAD
     GameObject& settings = SettingsPanel::Build(scene, popUps);
     engine::Button& gear =
         Theme::SecondaryButton(scene, canvas, "AbrirAjustes", "", {170.0F, 200.0F},
@@ -251,10 +247,8 @@ void HomeScene::Build(engine::Scene& scene) {
                                    }
                                });
     Theme::Text(scene, gear.gameObject(), "Icono", "\u2699", {48.0F, 40.0F}, {80.0F, 70.0F}, 50.0F);
-=======
     TemporadaPanel::Build(scene, canvas, popUps, &home);
     RatePanel::Build(scene, popUps);
->>>>>>> main
 }
 
 }  // namespace scenes
