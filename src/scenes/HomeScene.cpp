@@ -17,7 +17,9 @@
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
+#include "scenes/MoreGamesPanel.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/RankingPanel.hpp"
 #include "scenes/RatePanel.hpp"
 #include "scenes/SettingsPanel.hpp"
 #include "scenes/ShopPanel.hpp"
@@ -248,6 +250,8 @@ void HomeScene::Build(engine::Scene& scene) {
                                });
     Theme::Text(scene, gear.gameObject(), "Icono", "\u2699", {48.0F, 40.0F}, {80.0F, 70.0F}, 50.0F);
     TemporadaPanel::Build(scene, canvas, popUps, &home);
+    RankingPanel::Build(scene, canvas, popUps);
+    MoreGamesPanel::Build(scene, canvas, popUps);
     RatePanel::Build(scene, popUps);
 }
 
