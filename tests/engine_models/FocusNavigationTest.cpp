@@ -171,4 +171,26 @@ TEST_F(FocusNavigationTest, AFieldBeingEditedKeepsItsKeys) {
     EXPECT_FALSE(events.EditKey("Escape")) << "with no field edited, Escape goes back";
 }
 
+TEST_F(FocusNavigationTest, AComponentWaitingForAKeyTakesThemAll) {
+    engine::EventSystem& events = engine.eventSystem();
+    buttons["d"]->back = true;
+    events.TakeKeys(buttons["c"]);
+    Key("Right");
+    Key("Escape");
+    EXPECT_EQ(Focus(), "");
+    EXPECT_TRUE(pressed.empty());
+    events.ReleaseKeys(buttons["a"]);  // not the one that took them
+    Key("Right");
+    EXPECT_EQ(Focus(), "");
+    events.ReleaseKeys(buttons["c"]);
+    Key("Right");
+    EXPECT_EQ(Focus(), "a");
+
+    // One that goes without letting go does not keep them.
+    events.TakeKeys(buttons["c"]);
+    buttons["c"]->gameObject().SetActive(false);
+    Key("Right");
+    EXPECT_EQ(Focus(), "b");
+}
+
 }  // namespace

@@ -484,9 +484,18 @@ void EventSystem::FollowCoveredFocus() {
     navigationFocus_ = *std::min_element(reachable.begin(), reachable.end(), ReadsBefore);
 }
 
+void EventSystem::ReleaseKeys(const Component* owner) {
+    if (keysTakenBy_ == owner) {
+        keysTakenBy_ = nullptr;
+    }
+}
+
 void EventSystem::ReadNavigationKeys(const InputState& input) {
     FollowCoveredFocus();
-    if (focusedField() != nullptr) {
+    if (keysTakenBy_ != nullptr && (!IsLive(keysTakenBy_) || !keysTakenBy_->isActiveAndEnabled())) {
+        keysTakenBy_ = nullptr;
+    }
+    if (focusedField() != nullptr || keysTakenBy_ != nullptr) {
         return;
     }
     static constexpr std::pair<const char*, Vector2> kArrows[] = {{"Up", {0.0F, -1.0F}},

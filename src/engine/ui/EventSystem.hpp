@@ -83,6 +83,10 @@ class EventSystem {
     // A key while a field is being edited: Enter and Escape end the edit, Backspace deletes.
     // True when the field took the key, which then does nothing else.
     bool EditKey(const std::string& key);
+    // A component waiting for the next key (a key being chosen) takes every key: until it lets
+    // go, or goes, the arrows, Enter and Escape move and press nothing.
+    void TakeKeys(const Component* owner) { keysTakenBy_ = owner; }
+    void ReleaseKeys(const Component* owner);
     // The control the keys have focused, while it can still be reached; nullptr otherwise.
     GameObject* navigationFocus() const;
     // Objects with a button or a field that the keys can reach now, in drawing order.
@@ -116,6 +120,7 @@ class EventSystem {
     void FollowCoveredFocus();
 
     GameObject* navigationFocus_ = nullptr;
+    const Component* keysTakenBy_ = nullptr;
     // Where the focus stood under each pop-up open over it, the latest last. Only compared with
     // live objects, never followed, so objects that went with their scene do no harm.
     std::vector<GameObject*> coveredFocus_;
