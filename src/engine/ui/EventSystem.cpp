@@ -474,9 +474,13 @@ void EventSystem::FollowCoveredFocus() {
         CollectControls(canvas->gameObject(), all);
     }
     const bool covered = std::find(all.begin(), all.end(), navigationFocus_) != all.end();
-    if (!covered || reachable.empty()) {
+    if (!covered) {
         navigationFocus_ = nullptr;
         coveredFocus_.clear();
+        return;
+    }
+    if (reachable.empty()) {
+        // A pop-up still growing in has nothing to focus yet.
         return;
     }
     // A pop-up came over it: the focus moves into the pop-up, to come back when it closes.
