@@ -17,6 +17,7 @@
 #include "platform/GamesServiceSdk.hpp"
 #include "platform/Settings.hpp"
 #include "profile/Bailes.hpp"
+#include "profile/CareerStats.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProgressionHelper.hpp"
@@ -148,6 +149,10 @@ void FinalScreen::SetStatus() {
         manager->goalsRight = std::min(manager->goalsRight, kMaxGoals);
         Write(marcador,
               std::to_string(manager->goalsLeft) + " - " + std::to_string(manager->goalsRight));
+        ShowStatistics(*manager);
+        if (!manager->isTutorial) {
+            CareerStats::Record(manager->goalsLeft, manager->goalsRight);
+        }
     }
     Show(skillObj, false);
     Show(LeftConfettiObj, false);
@@ -164,6 +169,28 @@ void FinalScreen::SetStatus() {
         Lose(daily);
     }
     ShowProgress();
+}
+
+void FinalScreen::ShowStatistics(const match::GameManager& manager) {
+    using match::Team;
+    const match::MatchStats& stats = manager.stats;
+    const auto both = [](const std::string& key, const std::string& left,
+                         const std::string& right) {
+        return Text(key) + "  " + left + " - " + right;
+    };
+    const auto count = [&stats, &both](const std::string& key,
+                                       int match::MatchStats::Side::*field) {
+        return both(key, std::to_string(stats.Of(Team::Left).*field),
+                    std::to_string(stats.Of(Team::Right).*field));
+    };
+    Write(shotsText, count("stats_shots", &match::MatchStats::Side::shots));
+    Write(shotsOnGoalText, count("stats_shots_on_goal", &match::MatchStats::Side::shotsOnGoal));
+    Write(passesText, count("stats_passes", &match::MatchStats::Side::passes));
+    Write(possessionText,
+          both("stats_possession", std::to_string(stats.PossessionPercent(Team::Left)) + "%",
+               std::to_string(stats.PossessionPercent(Team::Right)) + "%"));
+    Write(distanceText,
+          Text("stats_distance") + "  " + std::to_string(stats.UserDistance().FloorToInt()) + " m");
 }
 
 void FinalScreen::Win(bool daily) {

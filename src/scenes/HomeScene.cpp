@@ -19,6 +19,7 @@
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
 #include "scenes/ShopPanel.hpp"
+#include "scenes/StatisticsPanel.hpp"
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
@@ -232,6 +233,7 @@ void HomeScene::Build(engine::Scene& scene) {
                                    {220.0F, 84.0F}, [&home] { home.GoSlotMachine(); }),
             "Tragaperras");
     }
+    StatisticsPanel::Build(scene, canvas, popUps);
     SecondSkillPopUp(scene, popUps, home);
 }
 
