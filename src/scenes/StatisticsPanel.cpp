@@ -45,9 +45,10 @@ void StatisticsPanel::Build(engine::Scene& scene, GameObject& canvas, GameObject
         GameObject& line = Theme::Panel(scene, window, std::string(row.key) + "Fila",
                                         {kWindow.x / 2.0F, y}, {640.0F, kRowHeight - 8.0F});
         line.GetComponent<engine::Image>()->color = Theme::kRaised;
-        UiFactory::Translate(Theme::Text(scene, line, "titulo", "", {230.0F, 22.0F}, {420.0F, 36.0F},
-                                         Theme::kBodySize, false, engine::TextAlignment::Left),
-                             row.key);
+        UiFactory::Translate(
+            Theme::Text(scene, line, "titulo", "", {230.0F, 22.0F}, {420.0F, 36.0F},
+                        Theme::kBodySize, false, engine::TextAlignment::Left),
+            row.key);
         engine::Label& value =
             Theme::Text(scene, line, row.total, "", {550.0F, 22.0F}, {140.0F, 36.0F},
                         Theme::kBodySize, true, engine::TextAlignment::Right);
