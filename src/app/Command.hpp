@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/LocalDateTime.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 
 namespace app {
@@ -23,6 +24,7 @@ struct Command {
         Video,               // video finished|skipped|failed: video
         PrefInt,             // pref int KEY VALUE: name, count
         PrefText,            // pref text KEY VALUE: name, text
+        Clock,               // clock YYYY-MM-DD HH:MM[:SS]: moment
         ModePlayers,         // mode players N: count
         ModeDaily,           // mode daily true|false: flag
         ModeSecondSkill,     // mode second-skill true|false: flag
@@ -57,6 +59,7 @@ struct Command {
     std::int64_t count = 0;
     bool flag = false;
     VideoResult video = VideoResult::Finished;
+    engine::LocalDateTime moment;
 };
 
 }  // namespace app

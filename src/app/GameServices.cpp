@@ -14,6 +14,7 @@
 #include "platform/OverlayAds.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "platform/Settings.hpp"
+#include "platform/XdgUrlOpener.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
@@ -30,6 +31,7 @@ void GameServices::Start(engine::Engine& engine) {
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
     platform::GamesServiceSdk::Install(platform::FileGamesServiceSdk::ForUser());
+    platform::UrlOpener::Install(std::make_shared<platform::XdgUrlOpener>());
     const auto& advertising = platform::Settings::Current().advertising;
     const auto ads = std::make_shared<platform::OverlayAds>(
         platform::OverlayAds::Options{advertising.enabled, advertising.videoSeconds},

@@ -254,6 +254,29 @@ const std::map<std::string, Form>& Forms() {
               c.video = it->second;
           }}},
         {"pref", Pref(Kind::PrefInt, Kind::PrefText)},
+        // The local date and time the game reads from here on, running on with the virtual
+        // time, so that a script can stand on a given day of the calendar.
+        {"clock",
+         {"YYYY-MM-DD HH:MM[:SS]",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(2);
+              c.kind = Kind::Clock;
+              int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+              char end = 0;
+              const std::string time = a.Text(1);
+              const bool read =
+                  std::sscanf(a.Text(0).c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3 &&
+                  (std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &end) == 3 ||
+                   (std::count(time.begin(), time.end(), ':') == 1 &&
+                    std::sscanf(time.c_str(), "%2d:%2d%c", &hour, &minute, &end) == 2));
+              const auto moment =
+                  read ? engine::LocalDateTime::FromCivil(year, month, day, hour, minute, second)
+                       : std::nullopt;
+              if (!moment) {
+                  a.Fail("'" + a.Text(0) + " " + time + "' is not a date and time on the calendar");
+              }
+              c.moment = *moment;
+          }}},
         // The match sizes the home screen offers: 1 to 4 players a side.
         {"mode players", Count(Kind::ModePlayers, "N (1 to 4)", 1, 4)},
         {"mode daily", Flag(Kind::ModeDaily)},

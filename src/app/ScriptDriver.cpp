@@ -10,6 +10,7 @@
 #include "app/ObjectFinder.hpp"
 #include "app/ScriptError.hpp"
 #include "engine/KeyboardSteering.hpp"
+#include "engine/LocalDateTime.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -227,6 +228,17 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             ranAll = Act([presenter, result = command.video] { presenter->Answer(result); });
             break;
         }
+        case Kind::Clock: {
+            // Whole seconds of the run's virtual time since the command, as a wall clock runs.
+            const engine::Clock* clock = &engine_.clock();
+            engine::LocalDateTime::SetClock(
+                [clock, moment = command.moment, since = clock->realTime()] {
+                    return moment.AddSeconds(
+                        static_cast<std::int64_t>(std::floor(clock->realTime() - since)));
+                });
+            setClock_ = true;
+            break;
+        }
         case Kind::PrefInt:
         case Kind::PrefText:
         case Kind::ModePlayers:
@@ -283,6 +295,12 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         outcome.stoppedAtLine = command.line;
     }
     return ranAll;
+}
+
+ScriptDriver::~ScriptDriver() {
+    if (setClock_) {
+        engine::LocalDateTime::SetClock({});
+    }
 }
 
 bool ScriptDriver::Drag(const Command& command) {

@@ -31,6 +31,10 @@ class ScriptDriver {
 
     ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::ostream& out,
                  std::ostream& err, Screenshooter screenshot);
+    // A clock set by the script reads this engine's time, so it goes with the driver.
+    ~ScriptDriver();
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Checks what only the game can tell, such as the scene names, before anything runs; throws
     // ScriptError at the first line that names something the game does not have.
@@ -62,6 +66,7 @@ class ScriptDriver {
     engine::Engine& engine_;
     HeadlessRunner& runner_;
     bool holdBots_ = false;
+    bool setClock_ = false;
     // What the script holds: the stick's axes and the fingers on the screen, before the keys.
     engine::Vector2 stick_;
     int fingers_ = 0;

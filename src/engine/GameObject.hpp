@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,32 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        // A class that keeps the do-nothing hooks is known from its type: it never joins the
+        // per-frame lists, which would otherwise hold every inactive one (a hidden panel's
+        // pictures and labels) until it first came alive.
+        ref.keepsDefaultUpdate_ = KeepsDefaultUpdate<T>();
+        ref.keepsDefaultLateUpdate_ = KeepsDefaultLateUpdate<T>();
         Attach(std::move(component));
         return ref;
+    }
+
+    // Whether the hook found in T is Component's own: its pointer then has Component's type.
+    // An override this class may not name (a protected one) is T's own as well.
+    template <class T>
+    static constexpr bool KeepsDefaultUpdate() {
+        if constexpr (requires { &T::Update; }) {
+            return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        } else {
+            return false;
+        }
+    }
+    template <class T>
+    static constexpr bool KeepsDefaultLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; }) {
+            return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        } else {
+            return false;
+        }
     }
 
     template <class T>

@@ -173,10 +173,15 @@ void Scene::RunHook(const std::vector<Component*>& listed, Hook hook) {
 
 void Scene::Register(Component& component) {
     order_.push_back(&component);
-    // Every component is listed for both per-frame hooks; the do-nothing ones mark themselves
-    // on their first call and leave the lists, so that only real work runs each frame.
-    updaters_.push_back(&component);
-    lateUpdaters_.push_back(&component);
+    // Components are listed for the per-frame hooks of their own; those known to keep the
+    // do-nothing ones are not, and any other marks itself on its first call and leaves the list,
+    // so that only real work runs each frame.
+    if (!component.keepsDefaultUpdate_) {
+        updaters_.push_back(&component);
+    }
+    if (!component.keepsDefaultLateUpdate_) {
+        lateUpdaters_.push_back(&component);
+    }
     if (!component.started_) {
         unstarted_.push_back(&component);
         // It may come already alive from another scene.

@@ -233,6 +233,7 @@ TextLayout TextLayout::BuildAt(FontSet& fonts, const std::vector<engine::RichLab
     constexpr float kTolerance = 0.5F;
     layout.overflows_ =
         layout.width_ > frame.width + kTolerance || layout.height_ > frame.height + kTolerance;
+    layout.scale_ = scale;
     return layout;
 }
 

@@ -44,6 +44,8 @@ class TextLayout {
     float height() const { return height_; }
     // Where a caret after the last character stands: its top, and the line's height.
     engine::Rect end() const { return end_; }
+    // The fraction of the asked size the text was set at (below 1 once it shrank to fit).
+    float scale() const { return scale_; }
 
   private:
     struct Token;
@@ -60,6 +62,7 @@ class TextLayout {
     float width_ = 0.0F;
     float height_ = 0.0F;
     engine::Rect end_;
+    float scale_ = 1.0F;
     bool overflows_ = false;
 };
 

@@ -94,6 +94,7 @@ void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale
                                                         : &view->gameObject());
         }
     }
+    FitSizeGroups(scenes);
     const engine::Rect screen{0.0F, 0.0F, engine::Canvas::kWidth, engine::Canvas::kHeight};
     // The same order the fingers find elements in: what is drawn on top is touched first.
     for (const engine::Canvas* canvas : engine::EventSystem::CanvasesInDrawOrder()) {
@@ -267,13 +268,48 @@ void UiPainter::DrawLabel(const engine::Label& label, const engine::Rect& rect,
         return;
     }
     batch_.Flush();
-    const float scale = label.transform().lossyScale().y;
-    const std::vector<engine::RichLabel::Run> runs{
-        {label.text, color, label.fontSize * scale, label.bold, false}};
+    const auto group = groupScales_.find(label.sizeGroup);
+    if (!label.sizeGroup.empty() && group != groupScales_.end()) {
+        // The group's size, which every label of it fits at.
+        text_.Draw(
+            LabelRuns(label, color, group->second), rect,
+            TextFrame{rect.width, rect.height, label.wrap, false, label.alignment, pixelScale_},
+            1.0F);
+        return;
+    }
     text_.Draw(
-        runs, rect,
+        LabelRuns(label, color, 1.0F), rect,
         TextFrame{rect.width, rect.height, label.wrap, label.bestFit, label.alignment, pixelScale_},
         1.0F);
+}
+
+std::vector<engine::RichLabel::Run> UiPainter::LabelRuns(const engine::Label& label,
+                                                         engine::Color color, float fit) {
+    const float scale = label.transform().lossyScale().y;
+    return {{label.text, color, label.fontSize * scale * fit, label.bold, false}};
+}
+
+void UiPainter::FitSizeGroups(const std::vector<engine::Scene*>& scenes) {
+    groupScales_.clear();
+    for (const engine::Scene* scene : scenes) {
+        for (const engine::Label* label : scene->FindObjectsOfType<engine::Label>()) {
+            const auto* rect = label->gameObject().GetComponent<engine::UiRect>();
+            if (label->sizeGroup.empty() || label->text.empty() || rect == nullptr ||
+                !label->isActiveAndEnabled()) {
+                continue;
+            }
+            const engine::Rect box = rect->screenRect();
+            const float fit = text_
+                                  .Layout(LabelRuns(*label, label->color, 1.0F),
+                                          TextFrame{box.width, box.height, label->wrap, true,
+                                                    label->alignment, pixelScale_})
+                                  .scale();
+            const auto [it, added] = groupScales_.try_emplace(label->sizeGroup, fit);
+            if (!added) {
+                it->second = std::min(it->second, fit);
+            }
+        }
+    }
 }
 
 void UiPainter::DrawRichLabel(const engine::RichLabel& label, const engine::Rect& rect,

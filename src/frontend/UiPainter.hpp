@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/Color.hpp"
 #include "engine/ui/Rect.hpp"
+#include "engine/ui/RichLabel.hpp"
 #include "frontend/CharacterPainter.hpp"
 #include "frontend/RoundedBoxPictures.hpp"
 
@@ -44,6 +47,11 @@ class UiPainter {
     void DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect);
     void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color);
     void DrawLabel(const engine::Label& label, const engine::Rect& rect, engine::Color color);
+    // The label's text as one run, its size multiplied by fit.
+    static std::vector<engine::RichLabel::Run> LabelRuns(const engine::Label& label,
+                                                         engine::Color color, float fit);
+    // Finds the size each group of labels is set at this frame.
+    void FitSizeGroups(const std::vector<engine::Scene*>& scenes);
     void DrawRichLabel(const engine::RichLabel& label, const engine::Rect& rect,
                        engine::Color modifier);
 
@@ -59,6 +67,8 @@ class UiPainter {
     std::unordered_set<const engine::Graphic*> greyed_;
     // Elements that clip their children: masks and the viewports of scrolling lists.
     std::unordered_set<const engine::GameObject*> clipRoots_;
+    // The fraction of its size each group of labels is set at this frame.
+    std::unordered_map<std::string, float> groupScales_;
 };
 
 }  // namespace frontend

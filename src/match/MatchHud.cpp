@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -188,9 +189,11 @@ void Tutorial(Scene& scene, GameManager& manager, GameObject& canvas,
                 {980.0F, MatchHud::kBottomStrip - 6.0F});
     GameObject& tips = Stretched(scene, basic, "TouchHints");
     Fill(tips, kPanel, 12.0F);
-    Translated(scene, tips, "TutorialMover", {150.0F, 22.0F}, {290.0F, 42.0F}, 16.0F);
-    Translated(scene, tips, "TutorialChutar", {490.0F, 22.0F}, {390.0F, 42.0F}, 16.0F);
-    Translated(scene, tips, "TutorialPase", {830.0F, 22.0F}, {290.0F, 42.0F}, 16.0F);
+    for (const auto& [key, x, width] :
+         {std::tuple{"TutorialMover", 150.0F, 290.0F}, std::tuple{"TutorialChutar", 490.0F, 390.0F},
+          std::tuple{"TutorialPase", 830.0F, 290.0F}}) {
+        Translated(scene, tips, key, {x, 22.0F}, {width, 42.0F}, 16.0F).sizeGroup = "tips";
+    }
     manager.basicTutorial = &basic;
     touchView.controls.push_back(&tips);
 

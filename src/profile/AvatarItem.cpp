@@ -11,6 +11,7 @@
 #include "profile/ElementosTienda.hpp"
 #include "profile/FelicitacionCompra.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/ScreenParts.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/SoundManagerHome.hpp"
 
@@ -19,18 +20,6 @@ namespace profile {
 namespace {
 
 using shell::SoundManagerHome;
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Write(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
-}
 
 void Sound(void (SoundManagerHome::*effect)()) {
     if (SoundManagerHome::instance != nullptr) {
@@ -105,17 +94,17 @@ void AvatarItem::Configurar() {
     if (tipoObjeto != TipoObjeto::dinero) {
         if (precio != 0 || Stored() != 0) {
             if (wardrobe) {
-                Show(publi, false);
-                Show(botonCompra, true);
+                ScreenParts::Show(publi, false);
+                ScreenParts::Show(botonCompra, true);
             }
         } else {
-            Show(publi, true);
-            Show(botonCompra, false);
+            ScreenParts::Show(publi, true);
+            ScreenParts::Show(botonCompra, false);
         }
         // A free skill's uses come one a video, never ten for nothing.
         if (tipoObjeto == TipoObjeto::skill && precio == 0) {
-            Show(publi, true);
-            Show(botonCompra, false);
+            ScreenParts::Show(publi, true);
+            ScreenParts::Show(botonCompra, false);
         }
         if (tipoObjeto == TipoObjeto::camiseta) {
             ConfigCamiseta();
@@ -126,66 +115,57 @@ void AvatarItem::Configurar() {
         }
     }
     if (EstaBloqueado()) {
-        Show(grupoBlock, true);
-        Show(grupoNormal, false);
-        Show(botonCompra, false);
+        ScreenParts::Show(grupoBlock, true);
+        ScreenParts::Show(grupoNormal, false);
+        ScreenParts::Show(botonCompra, false);
         return;
     }
     if (tipoObjeto == TipoObjeto::dinero || Stored() != 0) {
         return;
     }
-    Show(grupoBlock, false);
-    Show(grupoNormal, true);
+    ScreenParts::Show(grupoBlock, false);
+    ScreenParts::Show(grupoNormal, true);
     // A free item is got by its video alone: buying it with no cash would skip the video.
-    Show(botonCompra, precio != 0);
+    ScreenParts::Show(botonCompra, precio != 0);
 }
 
 void AvatarItem::ConfigCamiseta() {
-    Write(precioText, std::to_string(precio));
+    ScreenParts::Write(precioText, std::to_string(precio));
     if (Owned()) {
         if (botonComprar != nullptr) {
             botonComprar->gameObject().SetActive(false);
         }
-        Show(textoComprado, true);
-        Show(marcoSeleccionado, IDItem == ElementosDelUsuario::CamisetaEquipada());
+        ScreenParts::Show(textoComprado, true);
+        ScreenParts::Show(marcoSeleccionado, IDItem == ElementosDelUsuario::CamisetaEquipada());
     }
 }
 
 void AvatarItem::ConfigBaile() {
-    Write(precioText, std::to_string(precio));
+    ScreenParts::Write(precioText, std::to_string(precio));
     if (Owned()) {
         if (botonComprar != nullptr) {
             botonComprar->gameObject().SetActive(false);
         }
-        Show(textoComprado, true);
-        Show(marcoSeleccionado, IDItem == ElementosDelUsuario::BaileEquipado());
+        ScreenParts::Show(textoComprado, true);
+        ScreenParts::Show(marcoSeleccionado, IDItem == ElementosDelUsuario::BaileEquipado());
     }
 }
 
 void AvatarItem::ConfigSkill() {
-    Write(precioText, std::to_string(precio));
+    ScreenParts::Write(precioText, std::to_string(precio));
     const std::int32_t uses = ElementosDelUsuario::GetUsosSkill(nombreItem);
-    Show(marcoSeleccionado,
-         IDItem == engine::Prefs::GetInt(PrefsKeys::kPlayerSelected) && uses > 0);
-    Write(usosSkill, std::to_string(uses));
+    ScreenParts::Show(marcoSeleccionado,
+                      IDItem == engine::Prefs::GetInt(PrefsKeys::kPlayerSelected) && uses > 0);
+    ScreenParts::Write(usosSkill, std::to_string(uses));
 }
 
 bool AvatarItem::EstaBloqueado() {
     const auto label =
         Bloqueo(tipoObjeto, precio, Stored(), engine::Prefs::GetInt(PrefsKeys::kUserDivisionMax));
     if (label) {
-        Write(divBlock, *label);
+        ScreenParts::Write(divBlock, *label);
     }
     return label.has_value();
-}
-
-void AvatarItem::SetSelected(bool selected) {
-    if (border != nullptr) {
-        border->sprite = selected ? activeBorder : inactiveBorder;
-    }
-    if (avatar != nullptr) {
-        avatar->sprite = selected ? activeSprite : inactiveSprite;
-    }
 }
 
 void AvatarItem::Elegir() const {
@@ -195,10 +175,16 @@ void AvatarItem::Elegir() const {
 }
 
 void AvatarItem::Comprar() {
+    // The lock's veil covers the buttons; a press that reaches them anyway (the picture of a
+    // skill with no uses buys it) buys nothing until the division or a video unlocks it.
+    if (EstaBloqueado()) {
+        Elegir();
+        return;
+    }
     const auto refuse = [this] {
         Sound(&SoundManagerHome::ErrorSound);
         if (tienda != nullptr) {
-            Show(tienda->NoCashPopUp, true);
+            ScreenParts::Show(tienda->NoCashPopUp, true);
         }
     };
     if (tipoObjeto == TipoObjeto::skill) {
@@ -213,7 +199,8 @@ void AvatarItem::Comprar() {
         } else {
             refuse();
         }
-        Write(usosSkill, std::to_string(ElementosDelUsuario::GetUsosSkill(nombreItem)));
+        ScreenParts::Write(usosSkill,
+                           std::to_string(ElementosDelUsuario::GetUsosSkill(nombreItem)));
         return;
     }
     if (tipoObjeto != TipoObjeto::camiseta && tipoObjeto != TipoObjeto::baile) {
@@ -282,7 +269,7 @@ void AvatarItem::DesactivaMarcoSelecciado() {
                                                            : tienda->skills;
     for (AvatarItem* item : items) {
         if (item != nullptr) {
-            Show(item->marcoSeleccionado, false);
+            ScreenParts::Show(item->marcoSeleccionado, false);
         }
     }
 }
@@ -335,9 +322,9 @@ void AvatarItem::UnLockItem(VideoResult result) {
         return;
     }
     ElementosDelUsuario::UnlockElemento(nombreItem);
-    Show(grupoBlock, false);
-    Show(grupoNormal, true);
-    Show(botonCompra, true);
+    ScreenParts::Show(grupoBlock, false);
+    ScreenParts::Show(grupoNormal, true);
+    ScreenParts::Show(botonCompra, true);
 }
 
 void AvatarItem::AddCash() {

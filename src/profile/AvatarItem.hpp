@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/Component.hpp"
-#include "engine/Sprite.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "profile/TipoObjeto.hpp"
 
@@ -47,10 +46,6 @@ class AvatarItem : public engine::Component {
     engine::Label* divBlock = nullptr;
     engine::Image* border = nullptr;
     engine::Image* avatar = nullptr;
-    std::shared_ptr<const engine::Sprite> activeBorder;
-    std::shared_ptr<const engine::Sprite> inactiveBorder;
-    std::shared_ptr<const engine::Sprite> activeSprite;
-    std::shared_ptr<const engine::Sprite> inactiveSprite;
     engine::GameObject* grupoBlock = nullptr;
     engine::GameObject* grupoNormal = nullptr;
     engine::GameObject* botonCompra = nullptr;
@@ -68,7 +63,6 @@ class AvatarItem : public engine::Component {
     void ConfigBaile();
     void ConfigSkill();
     bool EstaBloqueado();
-    void SetSelected(bool selected);
 
     void Comprar();
     void Equipar();

@@ -35,7 +35,7 @@ void CelebracionesGol::OnEnable() {
             return;
         }
         Celebrate(static_cast<std::size_t>(k), ElementosDelUsuario::fotoRival,
-                  engine::Prefs::GetString(PrefsKeys::kRivalName),
+                  ShownName(engine::Prefs::GetString(PrefsKeys::kRivalName)),
                   std::to_string(engine::Prefs::GetInt(PrefsKeys::kRivalDivision)),
                   bailesNombres[static_cast<std::size_t>(rand)]);
         return;

@@ -21,6 +21,8 @@
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "profile/ScreenParts.hpp"
+#include "profile/ShownName.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18N.hpp"
@@ -38,18 +40,6 @@ constexpr int kLastChallengeStage = 3;
 constexpr std::int32_t kChallengeCash = 5;
 // Stars a defeat takes while the day's cap allows.
 constexpr int kStarsPerDefeat = 5;
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Write(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
-}
 
 std::string Text(const std::string& key) {
     return shell::I18N::Text(key);
@@ -138,27 +128,27 @@ bool FinalScreen::IsDraw() const {
 
 void FinalScreen::SetStatus() {
     ElementosDelUsuario::TerminarPartido();
-    Show(CanvasGol, false);
-    Show(CanvasMarcador, false);
+    ScreenParts::Show(CanvasGol, false);
+    ScreenParts::Show(CanvasMarcador, false);
     match::GameManager* manager = match::GameManager::instance;
     if (manager != nullptr) {
         if (manager->timer != nullptr) {
-            Write(tiempo, manager->timer->text);
+            ScreenParts::Write(tiempo, manager->timer->text);
         }
         manager->goalsLeft = std::min(manager->goalsLeft, kMaxGoals);
         manager->goalsRight = std::min(manager->goalsRight, kMaxGoals);
-        Write(marcador,
-              std::to_string(manager->goalsLeft) + " - " + std::to_string(manager->goalsRight));
+        ScreenParts::Write(marcador, std::to_string(manager->goalsLeft) + " - " +
+                                         std::to_string(manager->goalsRight));
         ShowStatistics(*manager);
         if (!manager->isTutorial) {
             CareerStats::Record(manager->goalsLeft, manager->goalsRight);
         }
     }
-    Show(skillObj, false);
-    Show(LeftConfettiObj, false);
-    Show(RightConfettiObj, false);
-    Write(nombreIzquierda, engine::Prefs::GetString(PrefsKeys::kUserName));
-    Write(nombreDerecha, engine::Prefs::GetString(PrefsKeys::kRivalName));
+    ScreenParts::Show(skillObj, false);
+    ScreenParts::Show(LeftConfettiObj, false);
+    ScreenParts::Show(RightConfettiObj, false);
+    ScreenParts::Write(nombreIzquierda, ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
+    ScreenParts::Write(nombreDerecha, ShownName(engine::Prefs::GetString(PrefsKeys::kRivalName)));
 
     const bool daily = shell::HomeManager::dailyChallenge;
     if (IsWin()) {
@@ -183,46 +173,47 @@ void FinalScreen::ShowStatistics(const match::GameManager& manager) {
         return both(key, std::to_string(stats.Of(Team::Left).*field),
                     std::to_string(stats.Of(Team::Right).*field));
     };
-    Write(shotsText, count("stats_shots", &match::MatchStats::Side::shots));
-    Write(shotsOnGoalText, count("stats_shots_on_goal", &match::MatchStats::Side::shotsOnGoal));
-    Write(passesText, count("stats_passes", &match::MatchStats::Side::passes));
-    Write(possessionText,
+    ScreenParts::Write(shotsText, count("stats_shots", &match::MatchStats::Side::shots));
+    ScreenParts::Write(shotsOnGoalText, count("stats_shots_on_goal", &match::MatchStats::Side::shotsOnGoal));
+    ScreenParts::Write(passesText, count("stats_passes", &match::MatchStats::Side::passes));
+    ScreenParts::Write(possessionText,
           both("stats_possession", std::to_string(stats.PossessionPercent(Team::Left)) + "%",
                std::to_string(stats.PossessionPercent(Team::Right)) + "%"));
-    Write(distanceText,
+    ScreenParts::Write(distanceText,
           Text("stats_distance") + "  " + std::to_string(stats.UserDistance().FloorToInt()) + " m");
 }
 
 void FinalScreen::Win(bool daily) {
     if (daily && shell::HomeManager::NumPlayers < kLastChallengeStage) {
-        Show(continuar, false);
-        Show(siguienteReto, true);
+        ScreenParts::Show(continuar, false);
+        ScreenParts::Show(siguienteReto, true);
     }
     if (dobleExp) {
         ProgressionHelper::WinGame();
         ElementosDelUsuario::SetDobleExperiencia(-1);
     }
-    Show(doblarRecompensa, true);
-    Show(recuperaCash, false);
+    ScreenParts::Show(doblarRecompensa, true);
+    ScreenParts::Show(recuperaCash, false);
     ProgressionHelper::WinGame();
     if (bgImage != nullptr) {
         bgImage->sprite = winBg;
     }
     if (daily) {
-        Write(cashText, std::to_string(kChallengeCash));
+        ScreenParts::Write(cashText, std::to_string(kChallengeCash));
         ElementosDelUsuario::SumaCash(kChallengeCash);
     } else if (ElementosDelUsuario::GetDobleCash() < 1) {
-        Write(cashText, "2");
+        ScreenParts::Write(cashText, "2");
     } else {
-        Write(cashText, "4");
+        ScreenParts::Write(cashText, "4");
         ElementosDelUsuario::SetDobleCash(-1);
         ElementosDelUsuario::SumaCash(2);
     }
-    Write(victoryText, Text("victory"));
-    Write(DerrotaTextDerecha, Text("defeat"));
+    ScreenParts::Write(victoryText, Text("victory"));
+    ScreenParts::Write(DerrotaTextDerecha, Text("defeat"));
     ShowTitles({victoryText, DerrotaTextDerecha});
-    Write(pointsText, PointsLine("you_won_points_1", dobleExp ? 20 : 10, "you_won_points_2"));
-    Show(LeftConfettiObj, true);
+    ScreenParts::Write(pointsText,
+                       PointsLine("you_won_points_1", dobleExp ? 20 : 10, "you_won_points_2"));
+    ScreenParts::Show(LeftConfettiObj, true);
     match::SoundManager::Win();
     Pose(usuarioAnimator, ElementosDelUsuario::BaileEquipadoName());
     Pose(rivalAnimator, EitherOf(kPerder1, kPerder2));
@@ -234,24 +225,24 @@ void FinalScreen::Draw(bool daily) {
         ElementosDelUsuario::SetDobleExperiencia(-1);
     }
     // A drawn stage of the challenge is a stage not won: it can only be tried again.
-    Show(doblarRecompensa, !daily);
-    Show(reintentar, daily);
-    Show(recuperaCash, false);
+    ScreenParts::Show(doblarRecompensa, !daily);
+    ScreenParts::Show(reintentar, daily);
+    ScreenParts::Show(recuperaCash, false);
     match::SoundManager::Tie();
     ProgressionHelper::DrawGame();
     if (bgImage != nullptr) {
         bgImage->sprite = empateBg;
     }
-    Write(empateText, Text("draw"));
-    Write(pointsText, daily
-                          ? Text("RetoPerdido")
+    ScreenParts::Write(empateText, Text("draw"));
+    ScreenParts::Write(
+        pointsText, daily ? Text("RetoPerdido")
                           : PointsLine("you_won_points_1", dobleExp ? 10 : 5, "you_won_points_2"));
     if (daily) {
-        Write(cashText, "0");
+        ScreenParts::Write(cashText, "0");
     } else if (ElementosDelUsuario::GetDobleCash() < 1) {
-        Write(cashText, "1");
+        ScreenParts::Write(cashText, "1");
     } else {
-        Write(cashText, "2");
+        ScreenParts::Write(cashText, "2");
         ElementosDelUsuario::SetDobleCash(-1);
         ElementosDelUsuario::SumaCash(1);
     }
@@ -268,24 +259,25 @@ void FinalScreen::Lose(bool daily) {
     ProgressionHelper::LoseGame();
     const bool tookStars = engine::Prefs::GetString(PrefsKeys::kHoy) != dayBefore ||
                            engine::Prefs::GetInt(PrefsKeys::kPuntosPerdidosHoy) != lossesBefore;
-    Show(doblarRecompensa, false);
-    Show(recuperaCash, true);
-    Write(cashText, "-1");
+    ScreenParts::Show(doblarRecompensa, false);
+    ScreenParts::Show(recuperaCash, true);
+    ScreenParts::Write(cashText, "-1");
     if (bgImage != nullptr) {
         bgImage->sprite = loseBg;
     }
-    Write(DerrotaText, Text("defeat"));
-    Write(victoryTextDerecha, Text("victory"));
+    ScreenParts::Write(DerrotaText, Text("defeat"));
+    ScreenParts::Write(victoryTextDerecha, Text("victory"));
     ShowTitles({DerrotaText, victoryTextDerecha});
     if (daily) {
-        Write(pointsText, Text("RetoPerdido"));
-        Show(reintentar, true);
+        ScreenParts::Write(pointsText, Text("RetoPerdido"));
+        ScreenParts::Show(reintentar, true);
     } else {
-        Write(pointsText, PointsLine("you_lost_points_1", tookStars ? kStarsPerDefeat : 0,
-                                     "you_lost_points_2"));
+        ScreenParts::Write(
+            pointsText,
+            PointsLine("you_lost_points_1", tookStars ? kStarsPerDefeat : 0, "you_lost_points_2"));
     }
     match::SoundManager::Lose();
-    Show(RightConfettiObj, true);
+    ScreenParts::Show(RightConfettiObj, true);
     if (!bailesNombres.empty()) {
         const int dance = engine::Random::Range(0, static_cast<int>(bailesNombres.size()));
         Pose(rivalAnimator, bailesNombres[static_cast<std::size_t>(dance)]);
@@ -304,12 +296,12 @@ void FinalScreen::ShowTitles(std::initializer_list<engine::Label*> shown) {
 }
 
 void FinalScreen::ShowProgress() {
-    Write(userNametext, engine::Prefs::GetString(PrefsKeys::kUserName));
-    Write(divisionText,
-          Text("div_short") + " " + std::to_string(ProgressionHelper::GetUserDivision()));
+    ScreenParts::Write(userNametext, ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
+    ScreenParts::Write(divisionText, Text("div_short") + " " +
+                                         std::to_string(ProgressionHelper::GetUserDivision()));
     const std::int32_t stars = ProgressionHelper::GetUserStars();
     const std::int32_t needed = ProgressionHelper::GetNextDivisionStars();
-    Write(progressBarText, std::to_string(stars) + "/" + std::to_string(needed));
+    ScreenParts::Write(progressBarText, std::to_string(stars) + "/" + std::to_string(needed));
     if (slide != nullptr && needed > 0) {
         slide->SetValue(static_cast<float>(stars) / static_cast<float>(needed));
     }
@@ -336,11 +328,11 @@ void FinalScreen::GoHomeDoblarRecompensa() {
         ElementosDelUsuario::SumaCash(1);
         ProgressionHelper::DrawGame();
     }
-    Show(doblarRecompensa, false);
+    ScreenParts::Show(doblarRecompensa, false);
 }
 
 void FinalScreen::RecuperaCash() {
-    Show(recuperaCash, false);
+    ScreenParts::Show(recuperaCash, false);
     ShowVideo(kPlacementRecuperarCash, shell::AdsType::REWARD);
     shell::HomeManager::NoInterstitial = true;
 }

@@ -9,6 +9,7 @@
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "profile/ScreenParts.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 #include "shell/I18N.hpp"
@@ -19,12 +20,6 @@ namespace {
 
 using engine::Prefs;
 using Eu = ElementosDelUsuario;
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
 
 void ShowLevel(engine::Label* label, engine::Image* bar, std::int32_t level,
                std::int32_t subLevel) {
@@ -129,11 +124,11 @@ void MejorasManager::Elegir(Atributo atributo) {
 }
 
 void MejorasManager::PopUpNoPuedesSubir() {
-    Show(PopNoPuedesSubir, true);
+    ScreenParts::Show(PopNoPuedesSubir, true);
 }
 
 void MejorasManager::PopQuieresComprar() {
-    Show(quieresComprar, true);
+    ScreenParts::Show(quieresComprar, true);
     const char* name = velocidad      ? "Velocidad"
                        : disparo      ? "Disparo"
                        : inteligencia ? "Inteligencia"
@@ -145,8 +140,8 @@ void MejorasManager::PopQuieresComprar() {
         descripcion->text = shell::I18N::Text(std::string("descripcion") + name);
     }
     const std::int32_t price = GetPrecio();
-    Show(free, price == 0);
-    Show(money, price != 0);
+    ScreenParts::Show(free, price == 0);
+    ScreenParts::Show(money, price != 0);
     if (price != 0 && precio != nullptr) {
         precio->text = std::to_string(price);
     }
@@ -182,13 +177,13 @@ void MejorasManager::Comprar() {
         return;
     }
     if (Eu::GetCash() < price) {
-        Show(noDinero, true);
+        ScreenParts::Show(noDinero, true);
         return;
     }
     SubirElegido(price);
     shell::AnalyticsZun::Teammate_improvement();
     // The next step is chosen again, so that it meets the division check and its own price.
-    Show(quieresComprar, false);
+    ScreenParts::Show(quieresComprar, false);
     Init();
 }
 
@@ -201,7 +196,7 @@ void MejorasManager::CompraPorVideo() {
 void MejorasManager::AsignaMejoraPorVideo() {
     SubirElegido(0);
     shell::AnalyticsZun::Teammate_improvement_video();
-    Show(quieresComprar, false);
+    ScreenParts::Show(quieresComprar, false);
     Init();
 }
 

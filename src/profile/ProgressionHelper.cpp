@@ -52,6 +52,11 @@ std::int32_t ProgressionHelper::GetNextDivisionStars(std::int32_t division) {
     return index < kStarsByDivision.size() ? kStarsByDivision[index] : kStarsByDivision.back();
 }
 
+float ProgressionHelper::GetDivisionProgress() {
+    const std::int32_t needed = GetNextDivisionStars();
+    return needed > 0 ? static_cast<float>(GetUserStars()) / static_cast<float>(needed) : 0.0F;
+}
+
 void ProgressionHelper::AddResult(std::int32_t cash, std::int32_t stars) {
     ElementosDelUsuario::SumaCash(cash);
     Prefs::SetInt(PrefsKeys::kUserStars, SaturatingAdd(GetUserStars(), stars));

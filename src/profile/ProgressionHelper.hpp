@@ -18,6 +18,8 @@ class ProgressionHelper {
     static std::int32_t GetNextDivisionStars();
     // Stars needed to leave the given division.
     static std::int32_t GetNextDivisionStars(std::int32_t division);
+    // The stars as a share of those needed, for the division bars (may pass 1).
+    static float GetDivisionProgress();
 
     static void WinGame();
     static void DrawGame();

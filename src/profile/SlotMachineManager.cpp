@@ -17,6 +17,7 @@
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/KitCatalog.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/ScreenParts.hpp"
 #include "profile/SlotReel.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
@@ -34,24 +35,6 @@ using shell::I18N;
 // A uniform whole number from 1 to 100, drawn afresh each time.
 int D100() {
     return engine::Random::Range(1, 101);
-}
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Write(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
-}
-
-void SetInteractable(engine::Button* button, bool interactable) {
-    if (button != nullptr) {
-        button->interactable = interactable;
-    }
 }
 
 // The position of the first key not owned (stored value other than 1), or -1.
@@ -286,7 +269,8 @@ void SlotMachineManager::Update() {
             reel->Advance();
         }
     }
-    Write(tiempoTiradasText, I18N::TextWith("tresTiradasTragaperras", GetTiempo() + " m"));
+    ScreenParts::Write(tiempoTiradasText,
+                       I18N::TextWith("tresTiradasTragaperras", GetTiempo() + " m"));
     if (ComprobarTiempo()) {
         ElementosDelUsuario::SetTiradasTragaperras(kGrantSpins);
         ReInit();
@@ -294,20 +278,21 @@ void SlotMachineManager::Update() {
 }
 
 void SlotMachineManager::ShowSpins() {
-    Write(tiradasText,
-          I18N::TextWith("totalTiradasTragaperras",
-                         std::to_string(ElementosDelUsuario::GetTiradasTragaperras())));
+    ScreenParts::Write(
+        tiradasText, I18N::TextWith("totalTiradasTragaperras",
+                                    std::to_string(ElementosDelUsuario::GetTiradasTragaperras())));
 }
 
 void SlotMachineManager::ShowCashGanado() {
-    Write(cashGanadoText, I18N::TextWith("cashGanadoTragaperras", std::to_string(cashGanado)));
+    ScreenParts::Write(cashGanadoText,
+                       I18N::TextWith("cashGanadoTragaperras", std::to_string(cashGanado)));
 }
 
 void SlotMachineManager::ReInit() {
     const bool full =
         ElementosDelUsuario::GetTiradasTragaperras() >= ElementosDelUsuario::kMaxTiradas;
-    Show(verVideo, !full);
-    Show(verVideoDisabled, full);
+    ScreenParts::Show(verVideo, !full);
+    ScreenParts::Show(verVideoDisabled, full);
     ShowSpins();
 }
 
@@ -317,7 +302,7 @@ void SlotMachineManager::Tirada() {
     }
     const Decision decision = Decidir([this] {
         shell::SoundManagerHome::Palanca();
-        SetInteractable(HomeButton, false);
+        ScreenParts::SetInteractable(HomeButton, false);
         ganar = false;
     });
     ganar = decision.ganar;
@@ -361,7 +346,7 @@ engine::Routine SlotMachineManager::TiradaTragaperras() {
     stop(gira3, premio3, slot3);
     shell::SoundManagerHome::RuletasStop();
     if (!ganar) {
-        SetInteractable(HomeButton, true);
+        ScreenParts::SetInteractable(HomeButton, true);
         ElementosDelUsuario::SetTiradasTragaperras(-1);
         ReInit();
         co_return;
@@ -372,8 +357,8 @@ engine::Routine SlotMachineManager::TiradaTragaperras() {
         static_cast<std::size_t>(slot1) < premios.size()) {
         premios[static_cast<std::size_t>(slot1)].ShowOn(*iconoGanado);
     }
-    Write(descripcicon, I18N::Text(GetTraducctionKey(slot1)));
-    Show(enhorabuena, true);
+    ScreenParts::Write(descripcicon, I18N::Text(GetTraducctionKey(slot1)));
+    ScreenParts::Show(enhorabuena, true);
     cashGanado += slot1 == static_cast<int>(Premios::UNCASH)      ? 1
                   : slot1 == static_cast<int>(Premios::CASH)      ? 10
                   : slot1 == static_cast<int>(Premios::CINCOCASH) ? 5
@@ -385,13 +370,13 @@ engine::Routine SlotMachineManager::TiradaTragaperras() {
     // A kit or dance that could no longer be given started another spin, which keeps the home
     // button locked until its own reels stop.
     if (!AnyReelSpinning()) {
-        SetInteractable(HomeButton, true);
+        ScreenParts::SetInteractable(HomeButton, true);
     }
 }
 
 void SlotMachineManager::DarPremio() {
     if (!PagaPremio(premioFinal)) {
-        Show(enhorabuena, false);
+        ScreenParts::Show(enhorabuena, false);
         Tirada();
     }
 }

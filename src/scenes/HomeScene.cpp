@@ -18,8 +18,10 @@
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/RatePanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "scenes/StatisticsPanel.hpp"
+#include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
@@ -235,6 +237,8 @@ void HomeScene::Build(engine::Scene& scene) {
     }
     StatisticsPanel::Build(scene, canvas, popUps);
     SecondSkillPopUp(scene, popUps, home);
+    TemporadaPanel::Build(scene, canvas, popUps, &home);
+    RatePanel::Build(scene, popUps);
 }
 
 }  // namespace scenes

@@ -20,7 +20,6 @@
 #include "profile/FelicitacionCompra.hpp"
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitWardrobe.hpp"
-#include "profile/ResultConfetti.hpp"
 #include "profile/ShopCatalog.hpp"
 #include "scenes/PrizeSymbols.hpp"
 #include "scenes/UiFactory.hpp"
@@ -198,22 +197,7 @@ void Celebration(engine::Scene& scene, GameObject& canvas, profile::Felicitacion
     GameObject& window = Theme::PopUp(scene, canvas, "FelicitacionCompra", {640.0F, 440.0F}, "");
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Enhorabuena");
     pop.popUp = window.parent();
-    // Falling over the whole screen behind the window, from its top.
-    GameObject& confetti =
-        Theme::Element(scene, *pop.popUp, "confeti", {640.0F, 360.0F}, {1280.0F, 720.0F});
-    confetti.AddComponent<profile::ResultConfetti>();
-    const engine::Color colours[] = {Theme::kGold, Theme::kUser, Theme::kRival,
-                                     engine::Color::FromRgba8(0x3F, 0x7F, 0xE0),
-                                     engine::Color::FromRgba8(0x4C, 0xAF, 0x50)};
-    for (int i = 0; i < 60; ++i) {
-        GameObject& piece = Theme::Element(
-            scene, confetti, "Pieza",
-            {static_cast<float>((i * 397) % 1280), static_cast<float>((i * 211) % 720)},
-            {10.0F + static_cast<float>(i % 3) * 4.0F, 16.0F});
-        auto& paper = piece.AddComponent<engine::Image>();
-        paper.color = colours[i % 5];
-        paper.raycastTarget = false;
-    }
+    GameObject& confetti = UiFactory::Confetti(scene, *pop.popUp);
     pop.confeti = &confetti;
     pop.icono = &PrizeSymbols::Tile(scene, window, "icono", {320.0F, 170.0F}, 150.0F);
     pop.hasObtenido = &Theme::Text(scene, window, "hasObtenido", "", {320.0F, 290.0F},

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Theme.hpp"
 #include "profile/DineroUI.hpp"
+#include "profile/ResultConfetti.hpp"
 #include "shell/I18N.hpp"
 
 namespace scenes {
@@ -56,6 +57,26 @@ void UiFactory::Wallet(engine::Scene& scene, engine::GameObject& parent, engine:
         &Theme::Text(scene, wallet, "dineroText", "", {130.0F, 30.0F}, {170.0F, 50.0F},
                      Theme::kHeadingSize, true, engine::TextAlignment::Left);
     balance.dineroText->color = Theme::kGold;
+}
+
+engine::GameObject& UiFactory::Confetti(engine::Scene& scene, engine::GameObject& popUp) {
+    using engine::Theme;
+    engine::GameObject& confetti =
+        Theme::Element(scene, popUp, "confeti", {640.0F, 360.0F}, {1280.0F, 720.0F});
+    confetti.AddComponent<profile::ResultConfetti>();
+    const engine::Color colours[] = {Theme::kGold, Theme::kUser, Theme::kRival,
+                                     engine::Color::FromRgba8(0x3F, 0x7F, 0xE0),
+                                     engine::Color::FromRgba8(0x4C, 0xAF, 0x50)};
+    for (int i = 0; i < 60; ++i) {
+        engine::GameObject& piece = Theme::Element(
+            scene, confetti, "Pieza",
+            {static_cast<float>((i * 397) % 1280), static_cast<float>((i * 211) % 720)},
+            {10.0F + static_cast<float>(i % 3) * 4.0F, 16.0F});
+        auto& paper = piece.AddComponent<engine::Image>();
+        paper.color = colours[i % 5];
+        paper.raycastTarget = false;
+    }
+    return confetti;
 }
 
 }  // namespace scenes

@@ -31,6 +31,8 @@ class UiFactory {
     // The cash "DineroUI": a coin and the balance in its label "dineroText", which follows every
     // change of cash.
     static void Wallet(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 centre);
+    // Confetti "confeti" falling over the whole screen behind a pop-up's window, from its top.
+    static engine::GameObject& Confetti(engine::Scene& scene, engine::GameObject& popUp);
     // The label shows the translation of a key once it starts; returns the label.
     static engine::Label& Translate(engine::Label& label, const std::string& key);
     // The caption of a button built by the theme, in the user's language.

@@ -251,8 +251,7 @@ void HomeManager::SetDivisionData() {
         progressBarText->text = std::to_string(stars) + "/" + std::to_string(needed);
     }
     if (divisionSlider != nullptr) {
-        divisionSlider->SetValue(needed > 0 ? static_cast<float>(stars) / static_cast<float>(needed)
-                                            : 0.0F);
+        divisionSlider->SetValue(profile::ProgressionHelper::GetDivisionProgress());
     }
 }
 

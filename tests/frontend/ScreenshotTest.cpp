@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "CanvasFixture.hpp"
 #include "MatchScene.hpp"
@@ -20,6 +22,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -225,6 +228,46 @@ TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
     EXPECT_TRUE(red);
 }
 
+TEST_F(ScreenshotTest, LabelsOfOneSizeGroupShareTheSizeOfTheOneThatShrinksMost) {
+    // The same short word in two boxes of one group; a long text in a narrow box shrinks the
+    // group. The third, outside the group, keeps its own size.
+    const auto label = [this](const char* name, engine::Rect box, const char* text,
+                              const char* group) -> engine::Label& {
+        auto& l = Element(name, box).AddComponent<engine::Label>();
+        l.text = text;
+        l.fontSize = 40.0F;
+        l.bestFit = true;
+        l.wrap = false;
+        l.sizeGroup = group;
+        return l;
+    };
+    label("short", {100, 100, 300, 60}, "Gol", "row");
+    label("long", {500, 100, 200, 60}, "Gol Gol Gol Gol", "row");
+    label("alone", {800, 100, 300, 60}, "Gol", "");
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    // The height of the ink in a box: the size the text was set at.
+    const auto inkHeight = [&canvas](int x0, int width) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 100; y < 160; ++y) {
+            for (int x = x0; x < x0 + width; ++x) {
+                if (canvas.PixelAt(x, y) != kBlack) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int grouped = inkHeight(100, 300);
+    const int alone = inkHeight(800, 300);
+    EXPECT_GT(grouped, 0);
+    EXPECT_LT(grouped, alone) << "the long text shrank its whole group";
+    EXPECT_NEAR(grouped, inkHeight(500, 200), 2) << "both of the group at one size";
+}
+
 TEST_F(ScreenshotTest, ListsShowOnlyInsideTheirViewportAndAFocusedFieldShowsItsCaret) {
     // A list 600 pixels wide seen through a window of 200.
     GameObject& view = Element("HorizontalCamisetas", {100, 100, 200, 100});
@@ -318,6 +361,55 @@ TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
     canvas.Draw(engine_);
     EXPECT_PRED2(Near, canvas.PixelAt(712, 288), Rgba(128, 0, 0));
     EXPECT_PRED2(Near, canvas.PixelAt(790, 360), Rgba(0, 0, 80));
+}
+
+TEST_F(ScreenshotTest, ARoundPictureIsDrawnRoundOnEverySide) {
+    GameObject& eye = scene_->CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.0F;
+    camera.backgroundColor = engine::Color::FromRgba8(0, 0, 0);
+    // A white disc filling a picture of 64 pixels, drawn 4 units (288 pixels) across.
+    constexpr int kSide = 64;
+    engine::Sprite::PixelData pixels;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = static_cast<float>(x) + 0.5F - kSide / 2.0F;
+            const float dy = static_cast<float>(y) + 0.5F - kSide / 2.0F;
+            pixels.push_back(std::hypot(dx, dy) <= kSide / 2.0F ? 0xFFFFFFFFU : 0x00FFFFFFU);
+        }
+    }
+    auto& disc = scene_->CreateObject("disc").AddComponent<engine::SpriteRenderer>();
+    disc.sprite = std::make_shared<const engine::Sprite>("disc", kSide, kSide, std::move(pixels));
+    disc.size = {4.0F, 4.0F};
+
+    frontend::OffscreenCanvas canvas(1280, 720);
+    canvas.Draw(engine_);
+    // How far the disc reaches from the centre (640, 360) along a row or a column, each way.
+    const auto reach = [&canvas](int dx, int dy) {
+        int steps = 0;
+        while (steps < 200 && canvas.PixelAt(640 + dx * steps, 360 + dy * steps) != kBlack) {
+            ++steps;
+        }
+        return steps;
+    };
+    for (const auto& [offset, what] :
+         {std::pair{0, "through the centre"}, std::pair{100, "100 pixels off the centre"}}) {
+        const auto across = [&](int dx, int dy) {
+            int steps = 0;
+            const int x0 = 640 + (dx == 0 ? offset : 0);
+            const int y0 = 360 + (dy == 0 ? offset : 0);
+            while (steps < 200 && canvas.PixelAt(x0 + dx * steps, y0 + dy * steps) != kBlack) {
+                ++steps;
+            }
+            return steps;
+        };
+        EXPECT_NEAR(across(1, 0), across(-1, 0), 2) << "left and right, " << what;
+        EXPECT_NEAR(across(0, 1), across(0, -1), 2) << "top and bottom, " << what;
+    }
+    EXPECT_NEAR(reach(1, 0), 144, 3) << "the radius";
 }
 
 TEST(MatchScreenshotTest, PlayersWearTheirKitsAndTheBallLeavesATrail) {

@@ -9,6 +9,7 @@
 #include "match/BallMovement.hpp"
 #include "match/CameraController.hpp"
 #include "match/CameraControllerPerspective.hpp"
+#include "match/MatchHud.hpp"
 #include "match/PlayerIndicator.hpp"
 #include "match/PlayerMovement.hpp"
 
@@ -57,6 +58,24 @@ TEST_F(MatchCameraTest, StoppagesZoomOutOnTheBallAndPlayZoomsInOnThePlayer) {
     EXPECT_NEAR(camera->orthographicSize, 27.8F, 1e-3F);
     Hold(60, true, false);
     EXPECT_EQ(camera->orthographicSize, 20.0F);
+}
+
+TEST_F(MatchCameraTest, InPlayTheWholePitchShowsBetweenTheScoreboardAndTheTips) {
+    // The packaged sizes and limits, once the zoom of the kick-off has settled.
+    Hold(200, true, false);
+    EXPECT_EQ(camera->orthographicSize, follow->normalSize);
+    for (const float x : {-28.5F, 28.5F}) {
+        for (const float y : {-15.5F, 15.5F}) {
+            const engine::Vector3 corner = camera->WorldToScreenPoint({x, y, -0.5F});
+            EXPECT_GE(corner.x, 0.0F) << x << ", " << y;
+            EXPECT_LE(corner.x, engine::Camera::pixelWidth()) << x << ", " << y;
+            EXPECT_GE(corner.y, match::MatchHud::kTopStrip) << x << ", " << y;
+            EXPECT_LE(corner.y, engine::Camera::pixelHeight() - match::MatchHud::kBottomStrip)
+                << x << ", " << y;
+        }
+    }
+    // The stoppages show more, following the ball.
+    EXPECT_GT(follow->startSize, follow->normalSize);
 }
 
 TEST_F(MatchCameraTest, TheCameraStopsAtItsLimitsWhileThePlayerRunsOn) {
@@ -145,6 +164,24 @@ TEST_F(MatchCameraTest, OffScreenPlayersShowMarkersAtTheEdgeAndTheBallAnArrow) {
         EXPECT_TRUE(icon->activeSelf());
         const engine::Rect rect = icon->GetComponent<engine::UiRect>()->screenRect();
         EXPECT_NEAR(rect.x + rect.width / 2.0F, engine::Camera::pixelWidth() - 40.0F, 0.5F);
+    }
+    // The camera far below and far above: the markers keep clear of the scoreboard's strip
+    // along the top and of the tips' strip along the bottom.
+    for (const float y : {-300.0F, 300.0F}) {
+        follow->transform().localPosition = {0.0F, y, -50.0F};
+        Frames(2);
+        for (const auto* bot : bots) {
+            engine::GameObject* icon = iconOf(bot);
+            ASSERT_NE(icon, nullptr);
+            const engine::Rect rect = icon->GetComponent<engine::UiRect>()->screenRect();
+            const float centre = rect.y + rect.height / 2.0F;
+            EXPECT_NEAR(centre,
+                        y < 0.0F
+                            ? match::MatchHud::kTopStrip + 40.0F
+                            : engine::Camera::pixelHeight() - match::MatchHud::kBottomStrip - 40.0F,
+                        0.5F)
+                << y;
+        }
     }
 }
 

@@ -17,15 +17,18 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RichLabel.hpp"
+#include "match/GameManager.hpp"
 #include "platform/FakeWebService.hpp"
 #include "platform/HttpClient.hpp"
 #include "platform/HttpClientPoll.hpp"
 #include "platform/LogCapture.hpp"
 #include "platform/Settings.hpp"
 #include "platform/TestPictures.hpp"
+#include "profile/CelebracionesGol.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/EquipacionPersonaje.hpp"
 #include "scenes/BuscarRivalScene.hpp"
+#include "scenes/GameSceneBuilder.hpp"
 #include "shell/AnimarTextoOponente.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
@@ -273,6 +276,51 @@ TEST_F(RivalSearchTest, TheDownloadedPortraitBecomesTheRivalsPicture) {
     const auto& words = shell::RivalPool::Shared().searchWords();
     EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
     EXPECT_EQ(rest.substr(word.size()), "&image_type=all&safesearch=true&per_page=100&pretty=true");
+}
+
+// The portrait the search downloads is the one the rivals' goal celebration shows in the match
+// that follows; the user's side keeps its kit's shirt.
+TEST_F(RivalSearchTest, TheRivalsCelebrationInTheMatchShowsTheDownloadedPortrait) {
+    FakeWebService service;
+    service.server().Get("/api/", [&](const httplib::Request&, httplib::Response& response) {
+        const std::string face = R"({"previewURL": ")" + service.Address("/face.png") + R"("})";
+        response.set_content(
+            R"({"totalHits": 3, "hits": [)" + face + "," + face + "," + face + "]}",
+            "application/json");
+    });
+    service.server().Get("/face.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(
+            test_support::TestPictures::Png(3, 2, std::vector<std::uint32_t>(6, 0xFF00FF00)),
+            "image/png");
+    });
+    UseImageService(service);
+    engine::Prefs::SetInt("primeraPartida", 1);
+    engine::Prefs::SetInt("user_avatar", 2);
+    scenes::GameSceneBuilder::Register(engine.scenes());
+    Load();
+    Play(search->tiempo - 1.0, true);
+    ASSERT_NE(search->rival->foto, nullptr);
+    PlayToTheMatch(true);
+    engine.Frame(kFrame);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Game");
+    match::GameManager* manager = match::GameManager::instance;
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(profile::ElementosDelUsuario::fotoRival, nullptr);
+
+    const auto shown = [&](profile::CelebracionesGol* panel, bool rivals) {
+        panel->esRival = rivals;
+        manager->goalPanel->SetActive(true);
+        panel->gameObject().SetActive(true);
+        engine.Frame(kFrame);
+        const auto sprite = panel->camiseta->sprite;
+        panel->gameObject().SetActive(false);
+        manager->goalPanel->SetActive(false);
+        return sprite;
+    };
+    const auto portrait = profile::ElementosDelUsuario::fotoRival;
+    EXPECT_EQ(portrait->width, 3);
+    EXPECT_EQ(shown(manager->halfRival, true), portrait);
+    EXPECT_EQ(shown(manager->halfGoal, false), manager->halfGoal->camisetas[1]);
 }
 
 // Whatever the service does, the search runs as it would without it, only without a portrait;

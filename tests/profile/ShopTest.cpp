@@ -14,6 +14,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "platform/FakeVideos.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "profile/AvatarItem.hpp"
 #include "profile/DataFileError.hpp"
@@ -32,23 +33,7 @@ using profile::AvatarItem;
 using profile::TipoObjeto;
 using Result = AvatarItem::VideoResult;
 
-// Holds the video on screen until the test closes it.
-class FakeVideos : public platform::RewardedVideoSdk {
-  public:
-    void Initialize(const platform::Secret&, bool) override {}
-    void Show(const std::string& placement, std::function<void(Result)> onClose) override {
-        placements.push_back(placement);
-        pending = std::move(onClose);
-    }
-    void Close(Result result) {
-        auto onClose = std::exchange(pending, nullptr);
-        ASSERT_TRUE(onClose) << "no video is showing";
-        onClose(result);
-    }
-
-    std::vector<std::string> placements;
-    std::function<void(Result)> pending;
-};
+using test_support::FakeVideos;
 
 // A scene with the adverts, English texts and a shop of items built like the real one's.
 class ShopTest : public ProfileFixture {
@@ -228,11 +213,20 @@ TEST_F(ShopTest, BuyingASkillAddsTenUsesEquipsItAndCelebrates) {
     EXPECT_FALSE(felicitacion->popUp->activeSelf());
 }
 
-TEST_F(ShopTest, EveryAcquisitionShowsItsOwnAmount) {
+TEST_F(ShopTest, EveryAcquisitionShowsItsOwnAmountAndTheSkillsPicture) {
+    for (std::uint8_t k = 1; k <= 8; ++k) {
+        felicitacion->skills.push_back({engine::Color::FromRgba8(k, 0, 0), "", nullptr});
+    }
+    felicitacion->iconoSkill = {engine::Color::FromRgba8(0, 0, 99), "", nullptr};
     felicitacion->InitSkill(10, 305);
     EXPECT_EQ(felicitacion->hasObtenido->text, "You got 10 uses!");
+    EXPECT_EQ(felicitacion->icono->color, engine::Color::FromRgba8(5, 0, 0));
     felicitacion->InitSkill(1, 301);
     EXPECT_EQ(felicitacion->hasObtenido->text, "You got 1 uses!");
+    EXPECT_EQ(felicitacion->icono->color, engine::Color::FromRgba8(1, 0, 0));
+    // A value outside the eight skills shows the plain skill picture.
+    felicitacion->InitSkill(2, 300);
+    EXPECT_EQ(felicitacion->icono->color, engine::Color::FromRgba8(0, 0, 99));
 }
 
 TEST_F(ShopTest, ALockedKitUnlockedByAVideoStaysToBeBought) {
@@ -295,6 +289,21 @@ TEST_F(ShopTest, EquippingMovesTheFrameAndTellsTheShopWhatWasChosen) {
     china.Comprar();
     EXPECT_TRUE(tienda->NoCashPopUp->activeSelf());
     EXPECT_EQ(Prefs::GetInt("cash"), 500);
+}
+
+TEST_F(ShopTest, ALockedItemIsNotSoldEvenWhenItsButtonsArePressed) {
+    Prefs::SetInt("user_division_max", 3);
+    Prefs::SetInt("cash", 500);
+    AvatarItem& wall = Item(TipoObjeto::skill, "Muro", 304, 40);
+    AvatarItem& kit = Item(TipoObjeto::camiseta, "Belgica", 4, 150);
+    EXPECT_TRUE(wall.grupoBlock->activeSelf());
+    wall.Equipar();
+    wall.Comprar();
+    kit.Comprar();
+    EXPECT_EQ(Prefs::GetInt("Muro"), 0);
+    EXPECT_EQ(Prefs::GetInt("Belgica"), 0);
+    EXPECT_EQ(Prefs::GetInt("cash"), 500);
+    EXPECT_FALSE(tienda->NoCashPopUp->activeSelf());
 }
 
 TEST_F(ShopTest, AFreeSkillComesOneUseAVideoAndIsThenEquipped) {

@@ -17,6 +17,9 @@ class Label : public Graphic {
     bool wrap = true;
     // Shrinks the text, down to half its size, to fit the element.
     bool bestFit = false;
+    // Labels that name the same group are set at one size, the one the label that must shrink
+    // most fits at, so that a row of texts side by side reads evenly.
+    std::string sizeGroup;
     TextAlignment alignment = TextAlignment::Center;
 };
 

@@ -1,0 +1,18 @@
+#include "platform/UrlOpener.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+bool UrlOpener::IsWebAddress(const std::string& address) {
+    const bool bytesOk = std::none_of(address.begin(), address.end(),
+                                      [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+    for (const std::string scheme : {"https://", "http://"}) {
+        if (address.starts_with(scheme)) {
+            return bytesOk && address.size() > scheme.size() && address[scheme.size()] != '/';
+        }
+    }
+    return false;
+}
+
+}  // namespace platform
