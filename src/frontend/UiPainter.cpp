@@ -324,9 +324,10 @@ void UiPainter::DrawRichLabel(const engine::RichLabel& label, const engine::Rect
         run.color = Multiply(run.color, modifier);
         run.size *= scale;
     }
-    text_.Draw(runs, rect,
-               TextFrame{rect.width, rect.height, label.wrap, false, label.alignment, pixelScale_},
-               1.0F);
+    text_.Draw(
+        runs, rect,
+        TextFrame{rect.width, rect.height, label.wrap, label.bestFit, label.alignment, pixelScale_},
+        1.0F);
 }
 
 }  // namespace frontend

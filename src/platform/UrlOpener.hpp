@@ -17,6 +17,9 @@ class UrlOpener : public InstalledService<UrlOpener> {
     // Whether an address may be handed to the desktop: http or https, with a host, and nothing
     // a command line could read as an option or a second word.
     static bool IsWebAddress(const std::string& address);
+    // Opens the address with the installed opener; an empty address (a setting left unset) or
+    // no opener opens nothing and says so in the log.
+    static bool OpenWithInstalled(const std::string& address);
 };
 
 }  // namespace platform

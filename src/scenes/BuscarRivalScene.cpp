@@ -43,7 +43,8 @@ engine::Image& Fill(Scene& scene, GameObject& parent, const std::string& name, V
     return image;
 }
 
-// The texts the search writes itself, which may carry markup.
+// The texts the search writes itself, which may carry markup. A long name shrinks to stay
+// inside its side's panel.
 engine::RichLabel& Text(Scene& scene, GameObject& parent, const std::string& name, Vector2 centre,
                         Vector2 size, float fontSize, Color color) {
     auto& label =
@@ -51,6 +52,7 @@ engine::RichLabel& Text(Scene& scene, GameObject& parent, const std::string& nam
     label.fontSize = fontSize;
     label.color = color;
     label.wrap = false;
+    label.bestFit = true;
     label.raycastTarget = false;
     return label;
 }

@@ -17,7 +17,9 @@
 #include "profile/ImagesHelper.hpp"
 #include "profile/KitWardrobe.hpp"
 #include "scenes/HomeSounds.hpp"
+#include "scenes/MoreGamesPanel.hpp"
 #include "scenes/PlayerSelectionPanel.hpp"
+#include "scenes/RankingPanel.hpp"
 #include "scenes/RatePanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "scenes/StatisticsPanel.hpp"
@@ -238,6 +240,8 @@ void HomeScene::Build(engine::Scene& scene) {
     StatisticsPanel::Build(scene, canvas, popUps);
     SecondSkillPopUp(scene, popUps, home);
     TemporadaPanel::Build(scene, canvas, popUps, &home);
+    RankingPanel::Build(scene, canvas, popUps);
+    MoreGamesPanel::Build(scene, canvas, popUps);
     RatePanel::Build(scene, popUps);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/LocalDateTime.hpp"
-#include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "platform/Settings.hpp"
 #include "platform/UrlOpener.hpp"
@@ -38,13 +37,7 @@ void RateManager::Start() {
 void RateManager::GoToStoreAndRate() {
     SetAsRated();
     gameObject().SetActive(false);
-    const std::string& address = platform::Settings::Current().storePageAddress;
-    const auto opener = platform::UrlOpener::Installed();
-    if (address.empty() || opener == nullptr) {
-        engine::Log::Info("No store page is set: nothing to open");
-        return;
-    }
-    opener->Open(address);
+    platform::UrlOpener::OpenWithInstalled(platform::Settings::Current().storePageAddress);
 }
 
 void RateManager::RateLater() {

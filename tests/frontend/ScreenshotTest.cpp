@@ -214,6 +214,12 @@ TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
     // Rich text keeps its colours.
     auto& rich = Element("rich", {100, 400, 400, 60}).AddComponent<engine::RichLabel>();
     rich.text = "<color=#FF0000>ROJO</color>";
+    // A rich name too wide for its box at its size shrinks to stay inside it.
+    auto& name = Element("name", {700, 500, 390, 56}).AddComponent<engine::RichLabel>();
+    name.text = "WWWWWWWWWWWWWWWW";
+    name.fontSize = 40.0F;
+    name.wrap = false;
+    name.bestFit = true;
 
     frontend::OffscreenCanvas canvas(1280, 720);
     canvas.Draw(engine_);
@@ -226,6 +232,9 @@ TEST_F(ScreenshotTest, TextWrapsAlignsAndShrinksToFit) {
         red = canvas.PixelAt(x, 430) == Rgba(255, 0, 0);
     }
     EXPECT_TRUE(red);
+    EXPECT_GT(Ink(canvas, {700, 500, 390, 56}), 100);
+    EXPECT_EQ(Ink(canvas, {600, 500, 100, 56}) + Ink(canvas, {1090, 500, 100, 56}), 0)
+        << "a rich label that fits best stays in its box";
 }
 
 TEST_F(ScreenshotTest, LabelsOfOneSizeGroupShareTheSizeOfTheOneThatShrinksMost) {

@@ -10,9 +10,11 @@
 #include "engine/Prefs.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
 #include "platform/Settings.hpp"
 #include "platform/UrlOpener.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "shell/MoreGames.hpp"
 #include "shell/RateManager.hpp"
 
 namespace {
@@ -131,6 +133,56 @@ TEST(UrlOpener, OnlyWebAddressesAreHandedOn) {
     for (const auto& c : cases) {
         EXPECT_EQ(platform::UrlOpener::IsWebAddress(c.address), c.web) << c.address;
     }
+}
+
+TEST(MoreGames, OneGameAtATimeRoundAndRoundEachOpeningItsPage) {
+    profile::ElementosDelUsuario::ResetProcessState();
+    engine::Engine engine;
+    const auto opener = std::make_shared<RecordingOpener>();
+    platform::UrlOpener::Install(opener);
+    platform::Settings settings;
+    settings.moreGamesLinks = {"https://store.example/one", "https://store.example/two"};
+    platform::Settings::Install(settings);
+    shell::MoreGames* more = nullptr;
+    engine.scenes().RegisterScene("Home", [&more](engine::Scene& scene) {
+        engine::GameObject& panel = scene.CreateObject("MoreGames");
+        more = &panel.AddComponent<shell::MoreGames>();
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& page = scene.CreateObject("Juego", &panel);
+            more->juegos.push_back(&page);
+            more->botones.push_back(
+                &scene.CreateObject("Abrir", &page).AddComponent<engine::Button>());
+        }
+        panel.SetActive(false);
+    });
+    engine.scenes().LoadScene("Home");
+    engine.Frame(0.0);
+    more->gameObject().SetActive(true);
+    const auto shown = [more] {
+        std::vector<std::size_t> active;
+        for (std::size_t i = 0; i < more->juegos.size(); ++i) {
+            if (more->juegos[i]->activeInHierarchy()) {
+                active.push_back(i);
+            }
+        }
+        return active;
+    };
+    const std::size_t first = more->actual();
+    ASSERT_LT(first, 3U);
+    EXPECT_EQ(shown(), std::vector<std::size_t>{first});
+    more->Siguiente();
+    EXPECT_EQ(shown(), std::vector<std::size_t>{(first + 1) % 3});
+    more->Anterior();
+    more->Anterior();
+    EXPECT_EQ(shown(), std::vector<std::size_t>{(first + 2) % 3});
+    // The third game has no page: its button is greyed and opens nothing.
+    EXPECT_TRUE(more->botones[1]->interactable);
+    EXPECT_FALSE(more->botones[2]->interactable);
+    more->Abrir(1);
+    more->Abrir(2);
+    EXPECT_EQ(opener->opened, std::vector<std::string>{"https://store.example/two"});
+    platform::UrlOpener::Install(nullptr);
+    platform::Settings::Install({});
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ class RichLabel : public Graphic {
     std::string text;
     float fontSize = 28.0F;
     bool wrap = true;
+    // Shrinks the text, down to half its size, to fit the element.
+    bool bestFit = false;
     TextAlignment alignment = TextAlignment::Center;
 
     // A stretch of text with one style.
