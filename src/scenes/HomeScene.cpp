@@ -1,5 +1,6 @@
 #include "scenes/HomeScene.hpp"
 
+#include <functional>
 #include <string>
 
 #include "engine/Engine.hpp"
@@ -197,6 +198,17 @@ void Envelope(engine::Scene& scene, GameObject& canvas, GameObject& popUps, Home
     }
 }
 
+// The shop and the upgrades fill the screen down to its bottom edge, where the banner would
+// cover their last row: opening one puts the banner away and its close button brings it back.
+std::function<void()> OpenWithoutBanner(GameObject& panel, HomeManager& home) {
+    panel.FindChild("Window")->FindChild("Cerrar")->GetComponent<engine::Button>()->AddListener(
+        [&home] { home.MostrarBanner(); });
+    return [&panel, &home] {
+        home.OcultarBanner();
+        panel.SetActive(true);
+    };
+}
+
 }  // namespace
 
 void HomeScene::Build(engine::Scene& scene) {
@@ -226,13 +238,12 @@ void HomeScene::Build(engine::Scene& scene) {
     // slot machine is a scene of its own.
     GameObject& shop = ShopPanel::Build(scene, popUps);
     UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "Tienda", "", {445.0F, 250.0F},
-                                                {220.0F, 84.0F}, [&shop] { shop.SetActive(true); }),
+                                                {220.0F, 84.0F}, OpenWithoutBanner(shop, home)),
                          "Tienda");
     GameObject& upgrades = UpgradesPanel::Build(scene, popUps);
-    UiFactory::Translate(
-        Theme::SecondaryButton(scene, canvas, "Mejoras", "", {445.0F, 360.0F}, {220.0F, 84.0F},
-                               [&upgrades] { upgrades.SetActive(true); }),
-        "Mejoras");
+    UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "Mejoras", "", {445.0F, 360.0F},
+                                                {220.0F, 84.0F}, OpenWithoutBanner(upgrades, home)),
+                         "Mejoras");
     if (engine::Engine::Current().scenes().HasScene(HomeManager::kSlotMachineScene)) {
         UiFactory::Translate(
             Theme::SecondaryButton(scene, canvas, "GoSlotMachine", "", {835.0F, 305.0F},
