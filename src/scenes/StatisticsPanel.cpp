@@ -59,8 +59,8 @@ void StatisticsPanel::Build(engine::Scene& scene, GameObject& canvas, GameObject
     panel.SetActive(false);
 
     UiFactory::Translate(
-        Theme::SecondaryButton(scene, canvas, "Estadisticas", "", {835.0F, 400.0F}, {220.0F, 84.0F},
-                               [&panel] { panel.SetActive(true); }),
+        Theme::SecondaryButton(scene, canvas, "Estadisticas", "", {1208.0F, 552.0F},
+                               {120.0F, 176.0F}, [&panel] { panel.SetActive(true); }),
         "career_title");
 }
 
