@@ -33,6 +33,7 @@ struct Command {
         ExpectText,          // expect text PATH "TEXT": path, text
         ExpectActive,        // expect active PATH true|false: path, flag
         ExpectInteractable,  // expect interactable PATH true|false: path, flag
+        ExpectSounding,      // expect sounding PATH true|false: path, flag
         ExpectCount,         // expect count PATH N: path, count
         ExpectPrefInt,       // expect pref int KEY VALUE: name, count
         ExpectPrefText,      // expect pref text KEY VALUE: name, text

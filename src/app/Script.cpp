@@ -288,6 +288,7 @@ const std::map<std::string, Form>& Forms() {
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
         {"expect active", PathAndFlag(Kind::ExpectActive)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
+        {"expect sounding", PathAndFlag(Kind::ExpectSounding)},
         {"expect count",
          {"PATH N",
           [](const Arguments& a, Command& c) {
@@ -381,7 +382,8 @@ Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
         {"expect",
-         "scene, text, active, interactable, count, pref, near, scale, color or material"},
+         "scene, text, active, interactable, sounding, count, pref, near, scale, color or "
+         "material"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

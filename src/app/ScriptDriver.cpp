@@ -13,6 +13,7 @@
 #include "engine/LocalDateTime.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
+#include "engine/render/AudioSource.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -210,10 +211,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             HoldControls();
             break;
         case Kind::Key:
-            engine_.input().SetKey(command.name, command.flag);
-            if (command.flag && engine::KeyboardSteering::Plays(command.name)) {
-                engine_.input().SetPlaysByTouch(false);
-            }
+            engine::KeyboardSteering::Press(engine_.input(), command.name, command.flag);
             HoldControls();
             break;
         case Kind::Video: {
@@ -251,6 +249,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectText:
         case Kind::ExpectActive:
         case Kind::ExpectInteractable:
+        case Kind::ExpectSounding:
         case Kind::ExpectCount:
         case Kind::ExpectPrefInt:
         case Kind::ExpectPrefText:
@@ -433,6 +432,14 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                         ? std::string("active ") + YesNo(object.object->activeInHierarchy()) + at
                         : "";
             break;
+        case Kind::ExpectSounding: {
+            expected = std::string("sounding ") + YesNo(command.flag) + at;
+            const auto* source =
+                object.object ? object.object->GetComponent<engine::AudioSource>() : nullptr;
+            found = source != nullptr ? std::string("sounding ") + YesNo(source->isSounding()) + at
+                                      : "no audio source" + at;
+            break;
+        }
         case Kind::ExpectNear: {
             expected = "within " + Number(command.tolerance) + " of (" + Number(command.x) + ", " +
                        Number(command.y) + ")" + at;

@@ -16,6 +16,10 @@ bool Input::GetKey(const std::string& key) {
     return Engine::Current().input().GetKey(key);
 }
 
+const std::string& Input::GetPhysicalKeyDown() {
+    return Engine::Current().input().physicalKeyDown();
+}
+
 bool Input::GetKeyDown(const std::string& key) {
     return Engine::Current().input().GetKeyDown(key);
 }

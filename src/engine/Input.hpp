@@ -12,6 +12,8 @@ class Input {
     static bool GetKey(const std::string& key);
     static bool GetKeyDown(const std::string& key);
     static bool GetKeyUp(const std::string& key);
+    // The key pressed this frame as it is on the keyboard, whatever the player's key choices.
+    static const std::string& GetPhysicalKeyDown();
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ void InputState::EndFrame() {
     pressed_.clear();
     released_.clear();
     text_.clear();
+    physicalKeyDown_.clear();
 }
 
 }  // namespace engine

@@ -22,6 +22,10 @@ class InputState {
     bool GetKey(const std::string& key) const { return held_.contains(key); }
     bool GetKeyDown(const std::string& key) const { return pressed_.contains(key); }
     bool GetKeyUp(const std::string& key) const { return released_.contains(key); }
+    // The last key pressed this frame as it is on the keyboard, before the player's own key
+    // choices turn it into the key the game reads; empty when none was.
+    void SetPhysicalKeyDown(const std::string& key) { physicalKeyDown_ = key; }
+    const std::string& physicalKeyDown() const { return physicalKeyDown_; }
 
     // Whether the player plays by touch or with the mouse, so that the on-screen stick and the
     // touch hints are worth showing, rather than with the keys or a pad.
@@ -42,6 +46,7 @@ class InputState {
     std::set<std::string> pressed_;
     std::set<std::string> released_;
     std::string text_;
+    std::string physicalKeyDown_;
 };
 
 }  // namespace engine

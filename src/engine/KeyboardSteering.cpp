@@ -30,6 +30,20 @@ bool KeyboardSteering::Plays(const std::string& key) {
     return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
 }
 
+void KeyboardSteering::Press(InputState& input, const std::string& key, bool down) {
+    if (down) {
+        input.SetPhysicalKeyDown(key);
+    }
+    const std::optional<std::string> counted = ControlSettings::Translate(key);
+    if (!counted) {
+        return;
+    }
+    input.SetKey(*counted, down);
+    if (down && Plays(*counted)) {
+        input.SetPlaysByTouch(false);
+    }
+}
+
 int KeyboardSteering::WithSecondFinger(int fingers) {
     // The second finger comes on top of the hand on the stick, there or not.
     return std::max(fingers, 1) + 1;

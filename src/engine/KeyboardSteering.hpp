@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ControlSettings.hpp"
 #include "engine/InputState.hpp"
 #include "engine/Vector2.hpp"
 
@@ -18,6 +19,8 @@ class KeyboardSteering {
     static bool SecondFinger(const InputState& input);
     // Whether the key is one the match is played with: the steering keys, Space, Q and E.
     static bool Plays(const std::string& key);
+    // A key pressed or released on the keyboard, as the player's key choices make it count.
+    static void Press(InputState& input, const std::string& key, bool down);
     // The fingers on the screen once a second finger comes on top of them.
     static int WithSecondFinger(int fingers);
 };

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/ControlSettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -128,6 +130,7 @@ void GameWindow::ShowFrame(double delta, bool routeInput) {
 }
 
 bool GameWindow::PumpEvents(bool routeInput) {
+    FollowSettings();
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
@@ -151,7 +154,21 @@ bool GameWindow::PumpEvents(bool routeInput) {
 
 void GameWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Kept in the saved game like the settings' switch, which then shows it.
+    engine::ControlSettings::SetFullscreen(!fullscreen);
+    FollowSettings();
+}
+
+void GameWindow::FollowSettings() {
+    if (settingsSeen_ == engine::ControlSettings::revision()) {
+        return;
+    }
+    settingsSeen_ = engine::ControlSettings::revision();
+    const std::optional<bool> wanted = engine::ControlSettings::Fullscreen();
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (wanted && *wanted != fullscreen) {
+        SDL_SetWindowFullscreen(window_, *wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 }  // namespace frontend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "frontend/Frontend.hpp"
@@ -38,6 +39,9 @@ class GameWindow {
     // Draws and shows one frame of `delta` seconds and keeps to the game's frame rate.
     void ShowFrame(double delta, bool routeInput);
     void ToggleFullscreen();
+    // Fills the screen or leaves it as the saved game asks, once it asks something new.
+    void FollowSettings();
+    std::uint64_t settingsSeen_ = ~std::uint64_t{0};
 
     engine::Engine& engine_;
     engine::FrameFunction frame_;

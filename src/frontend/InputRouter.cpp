@@ -124,10 +124,7 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& key) {
     }
     const std::string name = SDL_GetKeyName(sym);
     if (!name.empty()) {
-        engine_.input().SetKey(name, down);
-        if (down && engine::KeyboardSteering::Plays(name)) {
-            engine_.input().SetPlaysByTouch(false);
-        }
+        engine::KeyboardSteering::Press(engine_.input(), name, down);
     }
 }
 
@@ -218,7 +215,7 @@ void InputRouter::HandlePad(const SDL_Event& event) {
                 } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                     it->second.y = StickValue(event.caxis.value);
                 }
-                if (std::hypot(it->second.x, it->second.y) > kDeadZone) {
+                if (std::hypot(it->second.x, it->second.y) > DeadZone()) {
                     engine_.input().SetPlaysByTouch(false);
                 }
             }
@@ -254,19 +251,28 @@ void InputRouter::HandlePad(const SDL_Event& event) {
     }
 }
 
+float InputRouter::DeadZone() {
+    if (settingsSeen_ != engine::ControlSettings::revision()) {
+        settingsSeen_ = engine::ControlSettings::revision();
+        deadZone_ = engine::ControlSettings::DeadZone();
+    }
+    return deadZone_;
+}
+
 void InputRouter::Apply() {
     engine::InputState& input = engine_.input();
     const engine::Vector2 keys = engine::KeyboardSteering::Axes(input);
     float horizontal = keys.x;
     float vertical = keys.y;
     bool secondFinger = engine::KeyboardSteering::SecondFinger(input);
+    const float deadZone = DeadZone();
     for (const auto& [id, pad] : pads_) {
         secondFinger = secondFinger || pad.a;
         const float magnitude = std::hypot(pad.x, pad.y);
-        if (magnitude <= kDeadZone) {
+        if (magnitude <= deadZone) {
             continue;
         }
-        const float gain = std::min(1.0F, (magnitude - kDeadZone) / (1.0F - kDeadZone)) / magnitude;
+        const float gain = std::min(1.0F, (magnitude - deadZone) / (1.0F - deadZone)) / magnitude;
         horizontal += pad.x * gain;
         // Pads report down as positive; the game's vertical axis points up.
         vertical -= pad.y * gain;

@@ -3,9 +3,11 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
+#include "engine/ControlSettings.hpp"
 #include "frontend/Letterbox.hpp"
 
 namespace engine {
@@ -38,7 +40,8 @@ class InputRouter {
     void Apply();
 
     // Below this deflection a gamepad stick counts as centred; its range beyond is rescaled.
-    static constexpr float kDeadZone = 0.2F;
+    // The player sets it in the settings.
+    float DeadZone();
 
     // Whether name is a key as the window names the keys it passes on ("W", "Left", "Space").
     static bool IsKeyName(const std::string& name);
@@ -58,6 +61,8 @@ class InputRouter {
     bool Typing();
 
     engine::Engine& engine_;
+    float deadZone_ = engine::ControlSettings::kDefaultDeadZone;
+    std::uint64_t settingsSeen_ = ~std::uint64_t{0};
     Letterbox letterbox_{1280, 720};
     int windowWidth_ = 1280;
     int windowHeight_ = 720;

@@ -147,9 +147,12 @@ void GameManager::SetUserNames() {
         userName = "Player";
     }
     Write(nameLeft, std::move(userName));
-    Write(nameRight, profile::ShownName(engine::Prefs::GetString("rival_name")));
     Write(divisionLeft, "Div. " + std::to_string(MatchServices::GetUserDivision()));
-    Write(divisionRight, "Div. " + std::to_string(engine::Prefs::GetInt("rival_division")));
+    // The tutorial has no rival to name, nor a division to give one.
+    if (!isTutorial) {
+        Write(nameRight, profile::ShownName(engine::Prefs::GetString("rival_name")));
+        Write(divisionRight, "Div. " + std::to_string(engine::Prefs::GetInt("rival_division")));
+    }
 }
 
 void GameManager::SimulateSetup() {

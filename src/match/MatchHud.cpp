@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ControlSettings.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -276,10 +277,13 @@ void TouchControls(Scene& scene, GameManager& manager, GameObject& canvas,
     touchView.controls.push_back(&stick);
 
     // The skill buttons stand in the margin right of the pitch, clear of the play.
-    manager.skillImage = &SkillButton(scene, touch, "SkillImage", {1232.0F, 600.0F}, 84.0F, "Q",
-                                      manager.skillName, [&manager] { manager.SkillPressed(); });
+    manager.skillImage =
+        &SkillButton(scene, touch, "SkillImage", {1232.0F, 600.0F}, 84.0F,
+                     engine::ControlSettings::Key(engine::ControlSettings::Action::Skill),
+                     manager.skillName, [&manager] { manager.SkillPressed(); });
     manager.randomSkillImage =
-        &SkillButton(scene, touch, "RandomSkillImage", {1234.0F, 486.0F}, 64.0F, "E",
+        &SkillButton(scene, touch, "RandomSkillImage", {1234.0F, 486.0F}, 64.0F,
+                     engine::ControlSettings::Key(engine::ControlSettings::Action::SecondSkill),
                      manager.randomSkillName, [&manager] { manager.RandomSkill(); });
 }
 

@@ -35,7 +35,7 @@ bool PlayerSelectionItem::SetTimer(engine::TimeSpan elapsed) {
 
 void PlayerSelectionItem::PlayerPressed() {
     if (PlayerSelectionManager::instance != nullptr) {
-        PlayerSelectionManager::instance->OnPlayerPressed();
+        PlayerSelectionManager::instance->OnPlayerPressed(*this);
     }
 }
 

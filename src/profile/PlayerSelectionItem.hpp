@@ -35,7 +35,7 @@ class PlayerSelectionItem : public engine::Component {
     // Unlocks the player once `elapsed` since registration reaches its hours, otherwise shows
     // the time left; returns whether it is unlocked.
     bool SetTimer(engine::TimeSpan elapsed);
-    // The player's button: opens or closes the information balloon.
+    // The player's button: brings the player to the middle, or opens or closes its balloon.
     void PlayerPressed();
 };
 

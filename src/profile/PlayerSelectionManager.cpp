@@ -96,7 +96,14 @@ void PlayerSelectionManager::SelectionChanged(int i) {
     OpenInfoBalloon();
 }
 
-void PlayerSelectionManager::OnPlayerPressed() {
+void PlayerSelectionManager::OnPlayerPressed(const PlayerSelectionItem& pressed) {
+    const auto found = std::find(items.begin(), items.end(), &pressed);
+    const int index = static_cast<int>(found - items.begin());
+    if (scroll != nullptr && found != items.end() && index != scroll->page()) {
+        // The carousel reports the new page, which opens the balloon on that player.
+        scroll->GoToPage(index);
+        return;
+    }
     if (infoBalloon != nullptr && infoBalloon->gameObject().activeSelf()) {
         CloseInfoBalloon();
     } else {

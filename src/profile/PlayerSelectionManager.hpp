@@ -36,7 +36,9 @@ class PlayerSelectionManager : public engine::Component {
     void SetPlayersStatus();
     void SetUnlockedText(int unlocked);
     void SelectionChanged(int i);
-    void OnPlayerPressed();
+    // A card pressed beside the middle one brings its player to the middle (choosing it when
+    // unlocked) with its balloon; the middle card opens or closes the balloon.
+    void OnPlayerPressed(const PlayerSelectionItem& pressed);
     void OpenInfoBalloon();
     void CloseInfoBalloon();
 

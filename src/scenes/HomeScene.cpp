@@ -21,11 +21,13 @@
 #include "scenes/PlayerSelectionPanel.hpp"
 #include "scenes/RankingPanel.hpp"
 #include "scenes/RatePanel.hpp"
+#include "scenes/SettingsPanel.hpp"
 #include "scenes/ShopPanel.hpp"
 #include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
+#include "shell/SoundManagerHome.hpp"
 
 namespace scenes {
 
@@ -204,7 +206,7 @@ void HomeScene::Build(engine::Scene& scene) {
     // Pop-ups and panels open over everything else on a canvas of their own.
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
     auto& home = scene.CreateObject("HomeManager").AddComponent<HomeManager>();
-    HomeSounds::Build(scene);
+    HomeSounds::Build(scene, true);
     Header(scene, canvas, home);
     engine::MeshRenderer& character = Character(scene, canvas);
     Sizes(scene, canvas, home);
@@ -237,6 +239,16 @@ void HomeScene::Build(engine::Scene& scene) {
             "Tragaperras");
     }
     SecondSkillPopUp(scene, popUps, home);
+    GameObject& settings = SettingsPanel::Build(scene, popUps);
+    engine::Button& gear =
+        Theme::SecondaryButton(scene, canvas, "AbrirAjustes", "", {170.0F, 200.0F},
+                               {Theme::kTouch + 24.0F, Theme::kTouch + 8.0F}, [&settings] {
+                                   settings.SetActive(true);
+                                   if (shell::SoundManagerHome::instance != nullptr) {
+                                       shell::SoundManagerHome::instance->Settings();
+                                   }
+                               });
+    Theme::Text(scene, gear.gameObject(), "Icono", "\u2699", {48.0F, 40.0F}, {80.0F, 70.0F}, 50.0F);
     TemporadaPanel::Build(scene, canvas, popUps, &home);
     RankingPanel::Build(scene, canvas, popUps);
     MoreGamesPanel::Build(scene, canvas, popUps);

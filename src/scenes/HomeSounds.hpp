@@ -5,10 +5,11 @@
 namespace scenes {
 
 // The sound player of the screens around the matches, "SoundManagerHome", with its effects,
-// its music source and the slot machine's reels source.
+// its music source and the slot machine's reels source. With music, the manager's music source
+// is the persistent "MusicaPrincipal"'s, made on the first home-side screen that wants it.
 class HomeSounds {
   public:
-    static void Build(engine::Scene& scene);
+    static void Build(engine::Scene& scene, bool music);
 };
 
 }  // namespace scenes

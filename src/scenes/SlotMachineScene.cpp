@@ -80,7 +80,7 @@ void PrizePopUp(engine::Scene& scene, GameObject& popUps, SlotMachineManager& ma
 void SlotMachineScene::Build(engine::Scene& scene) {
     GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
-    HomeSounds::Build(scene);
+    HomeSounds::Build(scene, false);
     auto& machine = scene.CreateObject("SlotMachineManager").AddComponent<SlotMachineManager>();
     machine.premios = PrizeSymbols::All();
 

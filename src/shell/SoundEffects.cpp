@@ -371,6 +371,77 @@ Samples Searching() {
     return out;
 }
 
+// The home screens' music: eight bars at 120 beats a minute over I-vi-IV-V in C major, a
+// plucked arpeggio and a soft lead over a bass and light drums. The tails that ring past the
+// last bar are folded back onto the first, so that the tune joins end to start when it loops.
+Samples MainTheme() {
+    constexpr float kEighth = 0.25F;
+    constexpr int kBars = 8;
+    constexpr float kBar = 8.0F * kEighth;
+    const std::size_t length = Synth::SampleCount(kBar * kBars);
+    Samples out(length);
+    // Each bar's chord as its root and the two notes above, in semitones from A4.
+    const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int* chord = chords[bar % 4];
+        const float start = kBar * static_cast<float>(bar);
+        // The arpeggio climbs the chord and comes back, an eighth a note.
+        const int steps[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+        for (int i = 0; i < 8; ++i) {
+            const float hz = Note(chord[steps[i]] + (i >= 4 ? 12 : 0));
+            Samples pluck = Synth::Tone(0.4F, hz, hz, Wave::Triangle);
+            Synth::Decay(pluck, 0.4F);
+            Synth::Mix(out, pluck, start + kEighth * static_cast<float>(i), 0.12F);
+        }
+        for (const int beat : {0, 2}) {
+            Samples bass = Synth::Tone(0.45F, Note(chord[0] - 12), Note(chord[0] - 12), Wave::Sine);
+            Synth::Envelope(bass, 0.01F, 0.15F, 0.6F, 0.15F);
+            Synth::Mix(out, bass, start + 2.0F * kEighth * static_cast<float>(beat), 0.45F);
+            Synth::Mix(out, Thump(120.0F, 50.0F, 0.14F, 170), start + 2.0F * kEighth * beat, 0.3F);
+        }
+        for (const int beat : {1, 3}) {
+            Samples snare = Synth::Noise(0.12F, 171);
+            Synth::BandPass(snare, 1800.0F, 1500.0F, 1.2F);
+            Synth::Decay(snare, 0.12F);
+            Synth::Mix(out, snare, start + 2.0F * kEighth * static_cast<float>(beat), 0.12F);
+        }
+        for (int i = 0; i < 8; ++i) {
+            Samples hat = Synth::Noise(0.03F, 172 + static_cast<std::uint32_t>(i % 3));
+            Synth::HighPass(hat, 7000.0F);
+            Synth::Decay(hat, 0.03F);
+            Synth::Mix(out, hat, start + kEighth * static_cast<float>(i),
+                       i % 2 == 0 ? 0.05F : 0.03F);
+        }
+    }
+    // The lead: its start and length in eighths, and its note.
+    const struct {
+        int at;
+        int eighths;
+        int note;
+    } melody[] = {{0, 2, 7},   {2, 1, 10},  {3, 1, 7},   {4, 2, 5},   {6, 2, 3},   {8, 1, 3},
+                  {9, 1, 7},   {10, 2, 12}, {12, 3, 10}, {15, 1, 7},  {16, 2, 8},  {18, 2, 12},
+                  {20, 1, 10}, {21, 1, 8},  {22, 2, 7},  {24, 3, 5},  {27, 1, 7},  {28, 2, 5},
+                  {30, 2, 2},  {32, 2, 10}, {34, 1, 7},  {35, 1, 10}, {36, 2, 15}, {38, 2, 14},
+                  {40, 3, 12}, {43, 1, 10}, {44, 4, 7},  {48, 1, 8},  {49, 1, 12}, {50, 2, 15},
+                  {52, 2, 12}, {54, 2, 8},  {56, 4, 10}, {60, 2, 5},  {62, 2, 2}};
+    for (const auto& note : melody) {
+        const float seconds = kEighth * static_cast<float>(note.eighths);
+        Samples lead =
+            Synth::Tone(seconds, Note(note.note), Note(note.note), Wave::Square, 3.0F, 5.5F);
+        Synth::LowPass(lead, 1800.0F, 1100.0F, 0.7F);
+        Samples body = Synth::Tone(seconds, Note(note.note), Note(note.note), Wave::Sine);
+        Synth::Mix(lead, body, 0.0F, 0.8F);
+        Synth::Envelope(lead, 0.015F, 0.1F, 0.55F, std::min(0.12F, seconds / 3.0F));
+        Synth::Mix(out, lead, kEighth * static_cast<float>(note.at), 0.16F);
+    }
+    for (std::size_t i = length; i < out.size(); ++i) {
+        out[i - length] += out[i];
+    }
+    out.resize(length);
+    Synth::Normalize(out, 0.55F);
+    return out;
+}
+
 const std::map<std::string_view, std::function<Samples()>>& Makers() {
     static const std::map<std::string_view, std::function<Samples()>> makers = {
         {"kick", Kick},
@@ -400,6 +471,7 @@ const std::map<std::string_view, std::function<Samples()>>& Makers() {
         {"hit", Hit},
         {"palanca", Lever},
         {"ruletas", Reels},
+        {"musicaPrincipal", MainTheme},
     };
     return makers;
 }

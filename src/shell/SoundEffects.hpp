@@ -15,7 +15,8 @@ namespace shell {
 // jingle that loops), "lose" and "tie"; "buscando", the rival search's sonar (two seconds
 // that loop); and the home side's: "button_tap", "button_tapReturn", "button_buy", "error",
 // "equipar", "popUp", "settings", "punch", "punch2", "hit" (a reel stopping), "palanca" (the
-// slot machine's lever) and "ruletas" (its reels turning).
+// slot machine's lever) and "ruletas" (its reels turning); "musicaPrincipal", the home
+// screens' music (a tune of sixteen seconds that loops).
 class SoundEffects {
   public:
     SoundEffects() = delete;

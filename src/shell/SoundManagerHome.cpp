@@ -5,6 +5,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/render/AudioSource.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/SoundLevels.hpp"
 #include "shell/SoundEffects.hpp"
 
 namespace shell {
@@ -136,12 +137,28 @@ void SoundManagerHome::DoStart() {
     }
 }
 
+void SoundManagerHome::ApplyVolumes() {
+    for (engine::AudioSource* source : {src, ruletasAudioSource}) {
+        if (source != nullptr) {
+            source->SetVolume(profile::SoundLevels::Effects());
+        }
+    }
+    if (src_bg != nullptr) {
+        src_bg->SetVolume(profile::SoundLevels::Music());
+    }
+}
+
 void SoundManagerHome::Awake() {
     instance = this;
 }
 
 void SoundManagerHome::Start() {
+    ApplyVolumes();
     StartRule();
+    if (CanPlaySound() && src_bg != nullptr && !src_bg->isPlaying()) {
+        src_bg->SetLoop(true);
+        src_bg->Play();
+    }
 }
 
 void SoundManagerHome::OnDestroy() {

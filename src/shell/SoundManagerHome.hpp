@@ -15,7 +15,9 @@ namespace shell {
 // machine), played through the scene's SoundManagerHome (`instance`): effects on `src`, the
 // reels on `ruletasAudioSource`, the background music on `src_bg`. Nothing plays while the
 // stored sound setting is off, and every effect lets the music end at the end of its pass.
-// A missing clip, source or manager stays silent.
+// A missing clip, source or manager stays silent. The music source is the persistent
+// "MusicaPrincipal"'s: it plays on from one home-side screen to the next, and a screen that
+// finds it silent with the sound on starts it again.
 class SoundManagerHome : public engine::Component {
   public:
     static inline SoundManagerHome* instance = nullptr;
@@ -60,6 +62,8 @@ class SoundManagerHome : public engine::Component {
     static void Win();
     // The start rule, then the background music when sound is on.
     void DoStart();
+    // The music and effects at the loudness the settings store.
+    void ApplyVolumes();
 
     // The stored "configSonido" is above 0.
     static bool CanPlaySound();

@@ -122,7 +122,8 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
     const Case cases[] = {
         {"tapp Next", "line 2: unknown command 'tapp'"},
         {"expect",
-         "line 2: expect: expects scene, text, active, interactable, count, pref, near, scale, "
+         "line 2: expect: expects scene, text, active, interactable, sounding, count, pref, near, "
+         "scale, "
          "color or material"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"wait", "line 2: wait: expects S (seconds)"},

@@ -177,7 +177,7 @@ TEST(SoundEffectsTest, EveryEffectIsMadeAndUnknownNamesGiveNone) {
         EXPECT_LE(peak, 1.0F) << name;
         EXPECT_EQ(shell::SoundEffects::Get(name), clip) << name;
     }
-    EXPECT_EQ(shell::SoundEffects::Names().size(), 27U);
+    EXPECT_EQ(shell::SoundEffects::Names().size(), 28U);
     EXPECT_EQ(shell::SoundEffects::Get("vuvuzela"), nullptr);
     // The countdown beeps once a second for three seconds.
     EXPECT_GT(shell::SoundEffects::Get("clock")->length(), 2.0F);
@@ -194,7 +194,8 @@ class SoundManagerHomeTest : public testing::Test {
         auto owned = std::make_unique<FakeDevice>();
         device = owned.get();
         engine.SetAudioDevice(std::move(owned));
-        engine.scenes().RegisterScene("Home", scenes::HomeSounds::Build);
+        engine.scenes().RegisterScene(
+            "Home", [](engine::Scene& scene) { scenes::HomeSounds::Build(scene, true); });
         engine.scenes().LoadScene("Home");
         engine.Frame(0.0);
         sounds = shell::SoundManagerHome::instance;

@@ -70,6 +70,12 @@ bool AudioSource::isPlaying() const {
     return main_.id != 0 && Now() < main_.endsAt;
 }
 
+bool AudioSource::isSounding() const {
+    const double now = Now();
+    return isPlaying() || std::any_of(oneShots_.begin(), oneShots_.end(),
+                                      [now](const Voice& voice) { return now < voice.endsAt; });
+}
+
 float AudioSource::time() const {
     if (!isPlaying() || clip == nullptr) {
         return 0.0F;

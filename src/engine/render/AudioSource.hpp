@@ -25,6 +25,8 @@ class AudioSource : public Component {
     void Stop();
     // The clip (not the one-shots) is sounding.
     bool isPlaying() const;
+    // The clip or a one-shot is sounding: what a listener hears from the source.
+    bool isSounding() const;
     // Seconds into the clip's current pass.
     float time() const;
 

@@ -1,0 +1,224 @@
+#include "shell/Ajustes.hpp"
+
+#include <algorithm>
+
+#include "engine/Application.hpp"
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/Log.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Label.hpp"
+#include "profile/PrefsKeys.hpp"
+#include "profile/SoundLevels.hpp"
+#include "shell/I18N.hpp"
+#include "shell/I18NDictionary.hpp"
+#include "shell/SoundManagerHome.hpp"
+
+namespace shell {
+
+namespace {
+
+void Show(engine::Button* button, const Ajustes::Picture& picture) {
+    if (button == nullptr) {
+        return;
+    }
+    if (button->targetGraphic != nullptr) {
+        button->targetGraphic->color = picture.face;
+    }
+    if (engine::GameObject* caption = button->gameObject().FindChild("Text")) {
+        if (auto* label = caption->GetComponent<engine::Label>()) {
+            label->text = I18N::Text(picture.key);
+            label->color = picture.ink;
+        }
+    }
+}
+
+void DoStartHome() {
+    if (SoundManagerHome::instance != nullptr) {
+        SoundManagerHome::instance->DoStart();
+    }
+}
+
+std::string Percent(int value) {
+    return std::to_string(value) + " %";
+}
+
+}  // namespace
+
+void Ajustes::Start() {
+    _idioma = engine::Prefs::GetString(profile::PrefsKeys::kLanguage);
+    engine::Log::Info("IDIOMA: " + _idioma);
+    _configSonido = engine::Prefs::GetInt(profile::PrefsKeys::kConfigSonido) > 0;
+    InitBotonesSonido();
+    InitIdioma();
+    if (version != nullptr) {
+        version->text = engine::Application::version();
+    }
+    ShowVolumes();
+    ShowControls();
+}
+
+void Ajustes::ShowSound(bool on) {
+    // One button at a time, its face saying what the sound is now; pressing it changes that.
+    Show(sonidoOff, sonidoEncendido);
+    Show(sonidoOn, sonidoApagado);
+    if (sonidoOff != nullptr) {
+        sonidoOff->gameObject().SetActive(on);
+    }
+    if (sonidoOn != nullptr) {
+        sonidoOn->gameObject().SetActive(!on);
+    }
+}
+
+void Ajustes::InitBotonesSonido() {
+    ShowSound(_configSonido);
+}
+
+engine::GameObject* Ajustes::LanguageButton(const std::string& language) const {
+    const std::array<engine::GameObject*, kLanguages.size()> buttons = {
+        spanishButton, englishButton, italianButton, frenchButton, brasilianButton, germanButton};
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        if (language == kLanguages[i]) {
+            return buttons[i];
+        }
+    }
+    return nullptr;
+}
+
+void Ajustes::InitIdioma() {
+    const std::string stored = engine::Prefs::GetString(profile::PrefsKeys::kLanguage);
+    if (idiomaActual != nullptr) {
+        idiomaActual->text = stored;
+    }
+    if (LanguageButton(stored) == nullptr) {
+        return;
+    }
+    for (const char* language : kLanguages) {
+        if (engine::GameObject* button = LanguageButton(language)) {
+            button->SetActive(stored != language);
+        }
+    }
+}
+
+void Ajustes::ActivarSonido() {
+    ShowSound(true);
+    engine::Prefs::SetInt(profile::PrefsKeys::kConfigSonido, 1);
+    DoStartHome();
+}
+
+void Ajustes::DesactivarSonido() {
+    ShowSound(false);
+    engine::Prefs::SetInt(profile::PrefsKeys::kConfigSonido, 0);
+    DoStartHome();
+}
+
+void Ajustes::CambiarIdioma(const std::string& language) {
+    engine::Prefs::SetString(profile::PrefsKeys::kLanguage, language);
+    DesplegableIdioma();
+    InitIdioma();
+}
+
+void Ajustes::DesplegableIdioma() {
+    if (desplegableIdioma != nullptr) {
+        desplegableIdioma->SetActive(!desplegableIdioma->activeSelf());
+    }
+}
+
+void Ajustes::Cerrar() {
+    if (engine::Prefs::GetString(profile::PrefsKeys::kLanguage) == _idioma) {
+        return;
+    }
+    I18NDictionary::InitXML();
+    engine::SceneManager& scenes = engine::Engine::Current().scenes();
+    if (engine::GameObject* music = scenes.persistentScene().Find(kMusicaPrincipal)) {
+        engine::GameObject::Destroy(*music);
+    }
+    scenes.LoadScene(kHomeScene);
+}
+
+void Ajustes::ShowVolumes() {
+    if (volumenMusicaText != nullptr) {
+        volumenMusicaText->text = Percent(profile::SoundLevels::MusicPercent());
+    }
+    if (volumenEfectosText != nullptr) {
+        volumenEfectosText->text = Percent(profile::SoundLevels::EffectsPercent());
+    }
+    if (SoundManagerHome::instance != nullptr) {
+        SoundManagerHome::instance->ApplyVolumes();
+    }
+}
+
+void Ajustes::CambiarVolumenMusica(int steps) {
+    profile::SoundLevels::SetMusic(profile::SoundLevels::MusicPercent() + steps * kVolumeStep);
+    ShowVolumes();
+}
+
+void Ajustes::CambiarVolumenEfectos(int steps) {
+    profile::SoundLevels::SetEffects(profile::SoundLevels::EffectsPercent() + steps * kVolumeStep);
+    ShowVolumes();
+}
+
+void Ajustes::ShowControls() {
+    for (std::size_t i = 0; i < teclas.size(); ++i) {
+        if (teclas[i] != nullptr) {
+            const auto action = engine::ControlSettings::kActions[i];
+            teclas[i]->text = waitingFor_ == action ? "..." : engine::ControlSettings::Key(action);
+        }
+    }
+    if (esperandoTecla != nullptr) {
+        esperandoTecla->SetActive(waitingFor_.has_value());
+    }
+    if (pantallaCompletaText != nullptr) {
+        pantallaCompletaText->text =
+            I18N::Text(engine::ControlSettings::Fullscreen().value_or(false) ? "SonidoActivado"
+                                                                             : "SonidoDesactivado");
+    }
+    if (zonaMuertaText != nullptr) {
+        zonaMuertaText->text = Percent(engine::ControlSettings::DeadZonePercent());
+    }
+}
+
+void Ajustes::CambiarTecla(engine::ControlSettings::Action action) {
+    waitingFor_ = action;
+    ShowControls();
+}
+
+void Ajustes::StopWaiting() {
+    waitingFor_.reset();
+    ShowControls();
+}
+
+void Ajustes::Update() {
+    if (!waitingFor_) {
+        return;
+    }
+    const std::string& pressed = engine::Input::GetPhysicalKeyDown();
+    if (pressed == "Escape") {
+        StopWaiting();
+    } else if (engine::ControlSettings::Bindable(pressed)) {
+        engine::ControlSettings::Bind(*waitingFor_, pressed);
+        StopWaiting();
+    }
+}
+
+void Ajustes::OnDisable() {
+    waitingFor_.reset();
+}
+
+void Ajustes::CambiarPantallaCompleta() {
+    engine::ControlSettings::SetFullscreen(!engine::ControlSettings::Fullscreen().value_or(false));
+    ShowControls();
+}
+
+void Ajustes::CambiarZonaMuerta(int steps) {
+    engine::ControlSettings::SetDeadZonePercent(engine::ControlSettings::DeadZonePercent() +
+                                                steps *
+                                                    engine::ControlSettings::kDeadZoneStepPercent);
+    ShowControls();
+}
+
+}  // namespace shell
