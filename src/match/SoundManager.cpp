@@ -4,6 +4,7 @@
 #include "engine/render/AudioSource.hpp"
 #include "match/GameManager.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "profile/SoundLevels.hpp"
 #include "shell/SoundEffects.hpp"
 
 namespace match {
@@ -111,6 +112,13 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
+    // The effects and the jingles at the loudness the settings give the effects and the music.
+    if (src != nullptr) {
+        src->SetVolume(profile::SoundLevels::Effects());
+    }
+    if (src_bg != nullptr) {
+        src_bg->SetVolume(profile::SoundLevels::Music());
+    }
     // Sound switched off in the settings silences whatever the scene started with.
     if (!CanPlaySound()) {
         for (engine::AudioSource* source : {src, src_bg}) {

@@ -1,5 +1,6 @@
 #include "scenes/HomeScene.hpp"
 
+#include <functional>
 #include <string>
 
 #include "engine/Engine.hpp"
@@ -56,12 +57,12 @@ void Header(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
         &Theme::Text(scene, bar, "progressBarText", "", {815.0F, 50.0F}, {110.0F, 40.0F},
                      Theme::kBodySize, true, engine::TextAlignment::Left);
     home.progressBarText->color = Theme::kGold;
-    GameObject& coin = Theme::Element(scene, bar, "Moneda", {1060.0F, 50.0F}, {44.0F, 44.0F});
+    GameObject& coin = Theme::Element(scene, bar, "Moneda", {960.0F, 50.0F}, {44.0F, 44.0F});
     auto& coinFace = coin.AddComponent<engine::Image>();
     coinFace.color = Theme::kGold;
     coinFace.cornerRadius = 22.0F;
     coinFace.raycastTarget = false;
-    home.cashText = &Theme::Text(scene, bar, "cashText", "", {1160.0F, 50.0F}, {140.0F, 50.0F},
+    home.cashText = &Theme::Text(scene, bar, "cashText", "", {1060.0F, 50.0F}, {140.0F, 50.0F},
                                  Theme::kHeadingSize, true, engine::TextAlignment::Left);
     home.cashText->color = Theme::kGold;
 }
@@ -196,6 +197,17 @@ void Envelope(engine::Scene& scene, GameObject& canvas, GameObject& popUps, Home
     }
 }
 
+// The shop and the upgrades fill the screen down to its bottom edge, where the banner would
+// cover their last row: opening one puts the banner away and its close button brings it back.
+std::function<void()> OpenWithoutBanner(GameObject& panel, HomeManager& home) {
+    panel.FindChild("Window")->FindChild("Cerrar")->GetComponent<engine::Button>()->AddListener(
+        [&home] { home.MostrarBanner(); });
+    return [&panel, &home] {
+        home.OcultarBanner();
+        panel.SetActive(true);
+    };
+}
+
 }  // namespace
 
 void HomeScene::Build(engine::Scene& scene) {
@@ -225,13 +237,12 @@ void HomeScene::Build(engine::Scene& scene) {
     // slot machine is a scene of its own.
     GameObject& shop = ShopPanel::Build(scene, popUps);
     UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "Tienda", "", {445.0F, 250.0F},
-                                                {220.0F, 84.0F}, [&shop] { shop.SetActive(true); }),
+                                                {220.0F, 84.0F}, OpenWithoutBanner(shop, home)),
                          "Tienda");
     GameObject& upgrades = UpgradesPanel::Build(scene, popUps);
-    UiFactory::Translate(
-        Theme::SecondaryButton(scene, canvas, "Mejoras", "", {445.0F, 360.0F}, {220.0F, 84.0F},
-                               [&upgrades] { upgrades.SetActive(true); }),
-        "Mejoras");
+    UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "Mejoras", "", {445.0F, 360.0F},
+                                                {220.0F, 84.0F}, OpenWithoutBanner(upgrades, home)),
+                         "Mejoras");
     if (engine::Engine::Current().scenes().HasScene(HomeManager::kSlotMachineScene)) {
         UiFactory::Translate(
             Theme::SecondaryButton(scene, canvas, "GoSlotMachine", "", {835.0F, 305.0F},
@@ -240,15 +251,17 @@ void HomeScene::Build(engine::Scene& scene) {
     }
     SecondSkillPopUp(scene, popUps, home);
     GameObject& settings = SettingsPanel::Build(scene, popUps);
+    // The gear at the right end of the header, where a desktop game keeps its settings.
+    GameObject& header = *canvas.FindChild("Cabecera");
     engine::Button& gear =
-        Theme::SecondaryButton(scene, canvas, "AbrirAjustes", "", {170.0F, 200.0F},
-                               {Theme::kTouch + 24.0F, Theme::kTouch + 8.0F}, [&settings] {
+        Theme::SecondaryButton(scene, header, "AbrirAjustes", "", {1196.0F, 50.0F},
+                               {Theme::kTouch, Theme::kTouch}, [&settings] {
                                    settings.SetActive(true);
                                    if (shell::SoundManagerHome::instance != nullptr) {
                                        shell::SoundManagerHome::instance->Settings();
                                    }
                                });
-    Theme::Text(scene, gear.gameObject(), "Icono", "\u2699", {48.0F, 40.0F}, {80.0F, 70.0F}, 50.0F);
+    Theme::Text(scene, gear.gameObject(), "Icono", "\u2699", {36.0F, 34.0F}, {64.0F, 64.0F}, 44.0F);
     TemporadaPanel::Build(scene, canvas, popUps, &home);
     RankingPanel::Build(scene, canvas, popUps);
     MoreGamesPanel::Build(scene, canvas, popUps);

@@ -25,14 +25,15 @@ class FakeDevice : public engine::AudioDevice {
         std::string clip;
         bool loop = false;
         bool stopped = false;
+        float volume = 1.0F;
     };
 
-    Voice Start(std::shared_ptr<const engine::AudioClip> clip, float, bool loop) override {
-        sounds[++last] = Sound{clip->name, loop, false};
+    Voice Start(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) override {
+        sounds[++last] = Sound{clip->name, loop, false, volume};
         return last;
     }
     void Stop(Voice voice) override { sounds[voice].stopped = true; }
-    void SetVolume(Voice, float) override {}
+    void SetVolume(Voice voice, float volume) override { sounds[voice].volume = volume; }
     void SetLoop(Voice voice, bool loop) override { sounds[voice].loop = loop; }
 
     std::vector<std::string> Started() const {
@@ -245,6 +246,24 @@ TEST_F(SoundManagerHomeTest, EffectsSoundOnlyWithTheSoundOnAndLetTheMusicEndItsP
     // Switched off, the start rule silences the music too.
     sounds->DoStart();
     EXPECT_TRUE(device->sounds[music].stopped);
+}
+
+TEST_F(SoundManagerHomeTest, TheMusicAndTheEffectsPlayAtTheLoudnessOfTheSettings) {
+    ASSERT_NE(sounds, nullptr);
+    engine::Prefs::SetInt("configSonido", 1);
+    engine::Prefs::SetInt("volumenMusica", 40);
+    engine::Prefs::SetInt("volumenEfectos", 70);
+    sounds->ApplyVolumes();
+    sounds->DoStart();
+    ASSERT_EQ(device->sounds[device->last].clip, "musicaPrincipal");
+    EXPECT_FLOAT_EQ(device->sounds[device->last].volume, 0.4F);
+    sounds->ButtonTap();
+    EXPECT_FLOAT_EQ(device->sounds[device->last].volume, 0.7F);
+    // A change while the music plays reaches it at once; out of range is the nearest end.
+    const auto music = device->last - 1;
+    engine::Prefs::SetInt("volumenMusica", 250);
+    sounds->ApplyVolumes();
+    EXPECT_FLOAT_EQ(device->sounds[music].volume, 1.0F);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Carousel.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/PopupAnimationScript.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
@@ -137,6 +138,7 @@ GameObject& Theme::PopUp(Scene& scene, GameObject& parent, const std::string& na
     auto& face = window.AddComponent<Image>();
     face.color = kPanelSolid;
     face.cornerRadius = kCorner * 1.5F;
+    window.AddComponent<PopupAnimationScript>();
     Text(scene, window, "Title", title, {size.x / 2.0F, 2.0F * kStep + kHeadingSize / 2.0F},
          {size.x - 2.0F * kTouch - 2.0F * kStep, kHeadingSize * 1.5F}, kHeadingSize, true)
         .color = kGold;
