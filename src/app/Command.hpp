@@ -30,6 +30,7 @@ struct Command {
         ModeSecondSkill,     // mode second-skill true|false: flag
         ModeHoldBots,        // mode hold-bots true|false: flag
         ExpectScene,         // expect scene NAME: name
+        ExpectFocus,         // expect focus NAME|none: name
         ExpectText,          // expect text PATH "TEXT": path, text
         ExpectActive,        // expect active PATH true|false: path, flag
         ExpectInteractable,  // expect interactable PATH true|false: path, flag

@@ -285,6 +285,7 @@ const std::map<std::string, Form>& Forms() {
         // a goal of its own whatever the rivals would have done.
         {"mode hold-bots", Flag(Kind::ModeHoldBots)},
         {"expect scene", Texts(Kind::ExpectScene, "NAME", &Command::name)},
+        {"expect focus", Texts(Kind::ExpectFocus, "NAME|none", &Command::name)},
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
         {"expect active", PathAndFlag(Kind::ExpectActive)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},

@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -138,6 +139,25 @@ void ScriptDriver::Check(const Script& script) const {
     }
 }
 
+bool ScriptDriver::TypeKey(const std::string& key) {
+    engine::EventSystem& events = engine_.eventSystem();
+    if (events.focusedField() == nullptr) {
+        return false;
+    }
+    if (events.EditKey(key)) {
+        return true;
+    }
+    if (key == "Space") {
+        events.TypeText(" ");
+        return true;
+    }
+    if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])) != 0) {
+        events.TypeText(std::string(1, static_cast<char>(std::tolower(key[0]))));
+        return true;
+    }
+    return false;
+}
+
 ScriptDriver::Outcome ScriptDriver::Run(const Script& script) {
     Outcome outcome;
     for (const Command& command : script.commands()) {
@@ -211,6 +231,10 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             HoldControls();
             break;
         case Kind::Key:
+            // A field being edited takes the keys as the window's text input does.
+            if (command.flag && TypeKey(command.name)) {
+                break;
+            }
             engine::KeyboardSteering::Press(engine_.input(), command.name, command.flag);
             HoldControls();
             break;
@@ -246,6 +270,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             SetUp(command);
             break;
         case Kind::ExpectScene:
+        case Kind::ExpectFocus:
         case Kind::ExpectText:
         case Kind::ExpectActive:
         case Kind::ExpectInteractable:
@@ -381,6 +406,12 @@ void ScriptDriver::Expect(const Command& command, Outcome& outcome) {
             expected = "scene " + command.name;
             found = "scene " + engine_.scenes().activeSceneName();
             break;
+        case Kind::ExpectFocus: {
+            const engine::GameObject* focus = engine_.eventSystem().navigationFocus();
+            expected = "focus " + command.name;
+            found = "focus " + (focus != nullptr ? focus->name : std::string("none"));
+            break;
+        }
         case Kind::ExpectCount:
             expected = "count " + std::to_string(command.count) + " of " + command.path;
             found = "count " + std::to_string(ObjectFinder::Count(engine_, command.path)) + " of " +

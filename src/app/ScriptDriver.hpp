@@ -51,6 +51,9 @@ class ScriptDriver {
     bool Execute(const Command& command, Outcome& outcome);
     // A finger dragged from the middle of the screen by the command's offset.
     bool Drag(const Command& command);
+    // A key pressed while a text field is being edited: a letter, a digit or Space types, and
+    // Enter, Escape and Backspace edit. False when no field takes it.
+    bool TypeKey(const std::string& key);
     // Writes a saved value or the mode of the next match, as the home screen would, for the
     // scenes loaded after it.
     void SetUp(const Command& command);

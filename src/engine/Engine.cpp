@@ -68,6 +68,7 @@ void Engine::Frame(double realDeltaSeconds, const std::function<void()>& draw) {
     for (auto& event : events) {
         event();
     }
+    eventSystem_->ReadNavigationKeys(input_);
 
     ForEachScene([](Scene& s) { s.RunStarts(); });
     ForEachScene([](Scene& s) { s.RunUpdates(); });

@@ -30,9 +30,9 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame: clocks, UI events, starts and updates, the scene's simulation, timed routines,
-    // late updates, drawing, end-of-frame routines, destruction and a pending scene change.
-    // The caller fills the input state before calling.
+    // One frame: clocks, UI events, the keys moving over the interface, starts and updates, the
+    // scene's simulation, timed routines, late updates, drawing, end-of-frame routines, destruction
+    // and a pending scene change. The caller fills the input state before calling.
     void Frame(double realDeltaSeconds, const std::function<void()>& draw = {});
 
     // Queues an action of the user interface (a button press, a field edit) to be delivered

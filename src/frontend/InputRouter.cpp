@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.hpp"
 #include "engine/InputState.hpp"
@@ -30,6 +31,19 @@ float StickValue(Sint16 raw) {
 bool TypesCharacter(SDL_Keycode key) {
     return key >= SDLK_SPACE && key <= SDLK_z;
 }
+
+// The keys a pad's buttons stand for. X and Y fire the skills, as Q and E do; on the interface
+// the d-pad is the arrows, A is Enter (and in a match the second finger) and B is Escape.
+constexpr std::pair<SDL_GameControllerButton, const char*> kPadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_X, "Q"},
+    {SDL_CONTROLLER_BUTTON_Y, "E"},
+    {SDL_CONTROLLER_BUTTON_A, "Return"},
+    {SDL_CONTROLLER_BUTTON_B, "Escape"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
+};
 
 // The on-screen stick a finger holds now, if any.
 const engine::VirtualJoystick* HeldStick(engine::Engine& engine) {
@@ -111,18 +125,15 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& key) {
     }
     const SDL_Keycode sym = key.keysym.sym;
     const bool down = key.type == SDL_KEYDOWN;
+    const std::string name = SDL_GetKeyName(sym);
     if (down && Typing()) {
-        if (sym == SDLK_BACKSPACE) {
-            engine_.eventSystem().Backspace();
-        } else if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) &&
-                   (key.keysym.mod & KMOD_ALT) == 0) {
-            engine_.eventSystem().Submit();
-        }
-        if (TypesCharacter(sym)) {
+        // Alt+Enter is the window's, even while typing.
+        const bool altEnter =
+            (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0;
+        if ((!altEnter && engine_.eventSystem().EditKey(name)) || TypesCharacter(sym)) {
             return;
         }
     }
-    const std::string name = SDL_GetKeyName(sym);
     if (!name.empty()) {
         engine::KeyboardSteering::Press(engine_.input(), name, down);
     }
@@ -218,6 +229,7 @@ void InputRouter::HandlePad(const SDL_Event& event) {
                 if (std::hypot(it->second.x, it->second.y) > DeadZone()) {
                     engine_.input().SetPlaysByTouch(false);
                 }
+                StickNavigation(it->second);
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -230,24 +242,35 @@ void InputRouter::HandlePad(const SDL_Event& event) {
             if (down) {
                 engine_.input().SetPlaysByTouch(false);
             }
-            // X and Y fire the skills, as Q and E do on the keyboard.
-            switch (event.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A:
-                    it->second.a = down;
-                    break;
-                case SDL_CONTROLLER_BUTTON_X:
-                    engine_.input().SetKey("Q", down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_Y:
-                    engine_.input().SetKey("E", down);
-                    break;
-                default:
-                    break;
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+                it->second.a = down;
+            }
+            for (const auto& [button, key] : kPadKeys) {
+                if (event.cbutton.button == button) {
+                    engine_.input().SetKey(key, down);
+                }
             }
             break;
         }
         default:
             break;
+    }
+}
+
+void InputRouter::StickNavigation(Pad& pad) {
+    // The stick moves the focus once each time it is pushed out of the centre, as a d-pad press
+    // does; holding it pushed moves no further.
+    engine::Vector2 push{};
+    if (std::hypot(pad.x, pad.y) > kNavigationPush) {
+        push = std::abs(pad.x) >= std::abs(pad.y) ? engine::Vector2{pad.x > 0 ? 1.0F : -1.0F, 0.0F}
+                                                  : engine::Vector2{0.0F, pad.y > 0 ? 1.0F : -1.0F};
+    }
+    if (push.x == pad.push.x && push.y == pad.push.y) {
+        return;
+    }
+    pad.push = push;
+    if ((push.x != 0.0F || push.y != 0.0F) && !Typing()) {
+        engine_.eventSystem().Navigate(push);
     }
 }
 

@@ -20,8 +20,8 @@ namespace frontend {
 // from WASD, the arrows, a gamepad's left stick and the on-screen stick together; the mouse and
 // the fingers as pointers on the interface, placed on the canvas through the letterbox; the
 // number of fingers on the screen, where Space or the gamepad's A button is the second finger;
-// and typing into the focused text field (the system's text input runs only while one has the
-// focus).
+// the gamepad's d-pad, A and B as the arrows, Enter and Escape on the interface; and typing into
+// the focused text field (the system's text input runs only while one has the focus).
 class InputRouter {
   public:
     // The finger id the mouse has on the interface; touches take ids from 1.
@@ -52,11 +52,16 @@ class InputRouter {
         float x = 0.0F;
         float y = 0.0F;
         bool a = false;
+        // The direction the stick was last pushed in on the interface, or none.
+        engine::Vector2 push{};
     };
+    // How far the stick goes before it moves the focus on the interface.
+    static constexpr float kNavigationPush = 0.6F;
 
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandlePointer(const SDL_Event& event);
     void HandlePad(const SDL_Event& event);
+    void StickNavigation(Pad& pad);
     engine::Vector2 MousePoint(int x, int y) const;
     bool Typing();
 

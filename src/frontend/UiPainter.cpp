@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/ScrollView.hpp"
+#include "engine/ui/Theme.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/GeometryBatch.hpp"
 #include "frontend/ShapeBuilder.hpp"
@@ -102,7 +104,34 @@ void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale
     }
     batch_.Flush();
     SetClip(screen);
+    if (const engine::GameObject* focus =
+            engine::Engine::Current().eventSystem().navigationFocus()) {
+        DrawFocus(*focus);
+    }
     roundedBoxes_.EndFrame();
+}
+
+void UiPainter::DrawFocus(const engine::GameObject& focus) {
+    // A gold frame just outside the control, on top of everything, so that it shows on any
+    // face, gold buttons included (a dark rim inside the gold).
+    constexpr float kWidth = 4.0F;
+    constexpr float kRim = 2.0F;
+    const engine::Rect box = focus.GetComponent<engine::UiRect>()->screenRect();
+    auto frame = [this, &box](float outset, float width, SDL_Color color) {
+        const float left = box.x - outset - width;
+        const float top = box.y - outset - width;
+        const float wide = box.width + 2.0F * (outset + width);
+        const float high = box.height + 2.0F * (outset + width);
+        const SDL_FRect sides[] = {{left, top, wide, width},
+                                   {left, top + high - width, wide, width},
+                                   {left, top + width, width, high - 2.0F * width},
+                                   {left + wide - width, top + width, width, high - 2.0F * width}};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectsF(renderer_, sides, 4);
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    frame(kRim, kWidth, ToSdl(engine::Theme::kGold));
+    frame(0.0F, kRim, SDL_Color{0x1A, 0x1A, 0x1A, 0xFF});
 }
 
 void UiPainter::SetClip(const engine::Rect& clip) {

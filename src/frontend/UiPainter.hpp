@@ -31,7 +31,8 @@ class TextPainter;
 
 // Draws the interface: every live canvas in rising sorting order, each element before its
 // children, tinted by its colour and faded by the groups above it, clipped by masks and the
-// viewports of scrolling lists, with a blinking caret in the focused text field.
+// viewports of scrolling lists, with a blinking caret in the focused text field and a gold frame
+// around the control the keys have focused.
 class UiPainter {
   public:
     UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& text,
@@ -44,6 +45,8 @@ class UiPainter {
     void DrawTree(const engine::GameObject& object, const engine::Rect& clip);
     void SetClip(const engine::Rect& clip);
     void DrawCaret(const engine::InputField& field);
+    // The frame around the control the keys or the pad have focused.
+    void DrawFocus(const engine::GameObject& focus);
     void DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect);
     void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color);
     void DrawLabel(const engine::Label& label, const engine::Rect& rect, engine::Color color);

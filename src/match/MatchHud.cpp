@@ -249,6 +249,8 @@ engine::Image& SkillButton(Scene& scene, GameObject& parent, const std::string& 
     image.fillMethod = engine::Image::FillMethod::Radial360;
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = &image;
+    // Q and E fire the skills; the arrows stay on the player.
+    button.navigable = false;
     button.AddListener(std::move(press));
     GameObject& ring = Element(scene, object, name + "Ring", {diameter / 2.0F, diameter / 2.0F},
                                {diameter, diameter});

@@ -168,6 +168,7 @@ void BuscarRivalScene::Build(Scene& scene) {
                                {300.0F, Theme::kTouch}, [&search] { search.VolverAHome(); });
     UiFactory::Translate(cancel, "Cancelar");
     cancel.interactable = false;
+    cancel.back = true;
     search.cancelar = &cancel;
 }
 

@@ -242,6 +242,7 @@ void Buttons(Scene& scene, GameObject& screen, FinalScreen& result) {
                                                      [&result] { result.GoHome(); }),
                               "Continuar")
              .gameObject();
+    result.continuar->GetComponent<engine::Button>()->back = true;
     // The result shows what it offers; going home is there unless the challenge goes on.
     for (GameObject* button :
          {result.doblarRecompensa, result.recuperaCash, result.reintentar, result.siguienteReto}) {

@@ -19,8 +19,9 @@ void SecondScene::Build(engine::Scene& scene) {
         message.pop_back();
     }
     UiFactory::Label(scene, canvas, "Message", message, {640.0F, 300.0F}, {1000.0F, 90.0F}, 64.0F);
-    UiFactory::Button(scene, canvas, "Back", "Back", {640.0F, 520.0F}, {280.0F, 88.0F},
-                      [] { engine::Engine::Current().scenes().LoadScene(SampleScene::kName); });
+    UiFactory::Button(scene, canvas, "Back", "Back", {640.0F, 520.0F}, {280.0F, 88.0F}, [] {
+        engine::Engine::Current().scenes().LoadScene(SampleScene::kName);
+    }).back = true;
 }
 
 }  // namespace scenes

@@ -90,6 +90,7 @@ void SlotMachineScene::Build(engine::Scene& scene) {
         Theme::SecondaryButton(scene, header, "GoHome", "", {110.0F, 50.0F}, {190.0F, 76.0F},
                                [&machine] { machine.GoHome(); }),
         "Inicio");
+    machine.HomeButton->back = true;
     UiFactory::Translate(Theme::Text(scene, header, "Tragaperras", "", {624.0F, 50.0F},
                                      {520.0F, 60.0F}, Theme::kTitleSize, true),
                          "Tragaperras")

@@ -10,6 +10,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Label.hpp"
 #include "profile/PrefsKeys.hpp"
@@ -184,11 +185,14 @@ void Ajustes::ShowControls() {
 
 void Ajustes::CambiarTecla(engine::ControlSettings::Action action) {
     waitingFor_ = action;
+    // The next key is the one chosen, Escape and the arrows included.
+    engine::Engine::Current().eventSystem().TakeKeys(this);
     ShowControls();
 }
 
 void Ajustes::StopWaiting() {
     waitingFor_.reset();
+    engine::Engine::Current().eventSystem().ReleaseKeys(this);
     ShowControls();
 }
 

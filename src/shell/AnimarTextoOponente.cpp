@@ -2,7 +2,6 @@
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
@@ -67,13 +66,6 @@ void AnimarTextoOponente::Start() {
     StartCoroutine(ActivarCancelar());
     if (AdsZun::instance != nullptr) {
         AdsZun::instance->OcultarBanner();
-    }
-}
-
-void AnimarTextoOponente::Update() {
-    // Escape is the keyboard's cancel button, and wakes with it.
-    if (engine::Input::GetKeyDown("Escape") && cancelar != nullptr && cancelar->interactable) {
-        VolverAHome();
     }
 }
 

@@ -73,7 +73,6 @@ class AnimarTextoOponente : public engine::Component {
 
   protected:
     void Start() override;
-    void Update() override;
 
   private:
     engine::Routine RetryImage();

@@ -9,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputState.hpp"
+#include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -242,15 +243,22 @@ class GamepadTest : public testing::Test {
         router.Apply();
     }
 
+    // A virtual pad plugged in: its device index, negative when SDL could not make one.
+    static int AttachPad() {
+        const int device =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        EXPECT_GE(device, 0) << SDL_GetError();
+        return device;
+    }
+
     engine::Engine engine_;
     engine::InputState& input = engine_.input();
     frontend::InputRouter router{engine_};
 };
 
 TEST_F(GamepadTest, LeftStickWithADeadZoneAndAAsTheSecondFinger) {
-    const int device = SDL_JoystickAttachVirtual(
-        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(device, 0) << SDL_GetError();
+    const int device = AttachPad();
     SDL_Joystick* stick = SDL_JoystickOpen(device);
     ASSERT_NE(stick, nullptr) << SDL_GetError();
     Pump();
@@ -292,6 +300,68 @@ TEST_F(GamepadTest, LeftStickWithADeadZoneAndAAsTheSecondFinger) {
     SDL_JoystickDetachVirtual(device);
     Pump();
     EXPECT_EQ(input.GetAxis("Horizontal"), 0.0F) << "an unplugged pad lets go of the stick";
+}
+
+TEST_F(GamepadTest, TheButtonsAreKeysAndTheStickMovesTheFocusOncePerPush) {
+    engine_.scenes().RegisterScene("S", [](engine::Scene& scene) {
+        engine::GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        canvas.AddComponent<engine::UiRect>();
+        for (const auto& [name, x] :
+             {std::pair{"left", 300.0F}, std::pair{"middle", 640.0F}, std::pair{"right", 980.0F}}) {
+            engine::GameObject& o = scene.CreateObject(name, &canvas);
+            o.AddComponent<engine::UiRect>().Place({x, 360.0F}, {100.0F, 60.0F});
+            o.AddComponent<engine::Image>();
+            o.AddComponent<engine::Button>();
+        }
+    });
+    engine_.scenes().LoadScene("S");
+    engine_.Frame(0.0);
+    const int device = AttachPad();
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    Pump();
+
+    for (const auto& [button, key] :
+         {std::pair{SDL_CONTROLLER_BUTTON_A, "Return"},
+          std::pair{SDL_CONTROLLER_BUTTON_B, "Escape"},
+          std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
+          std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
+          std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
+          std::pair{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
+          std::pair{SDL_CONTROLLER_BUTTON_X, "Q"}, std::pair{SDL_CONTROLLER_BUTTON_Y, "E"}}) {
+        SDL_JoystickSetVirtualButton(stick, button, SDL_PRESSED);
+        Pump();
+        EXPECT_TRUE(input.GetKeyDown(key)) << key;
+        SDL_JoystickSetVirtualButton(stick, button, SDL_RELEASED);
+        Pump();
+        EXPECT_FALSE(input.GetKey(key)) << key;
+        input.EndFrame();
+    }
+
+    auto focus = [this] {
+        const engine::GameObject* o = engine_.eventSystem().navigationFocus();
+        return o != nullptr ? o->name : std::string("none");
+    };
+    auto push = [&](Sint16 x) {
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, x);
+        Pump();
+    };
+    push(32767);
+    EXPECT_EQ(focus(), "left") << "the first push shows the focus";
+    push(32000);
+    EXPECT_EQ(focus(), "left") << "held out, the stick moves no further";
+    push(0);
+    push(32767);
+    EXPECT_EQ(focus(), "middle");
+    push(10000);  // back inside the push, not yet centred
+    push(32767);
+    EXPECT_EQ(focus(), "right");
+    push(-32768);
+    EXPECT_EQ(focus(), "middle");
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
 }
 
 }  // namespace

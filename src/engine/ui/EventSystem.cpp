@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InputState.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -82,6 +84,53 @@ bool InsideCanvas(const GameObject& object) {
     return false;
 }
 
+// The control on an object that the keys can move to, if any.
+bool HasNavigableControl(const GameObject& object) {
+    if (const auto* button = object.GetComponent<Button>()) {
+        return button->navigable && button->IsInteractable();
+    }
+    const auto* field = object.GetComponent<InputField>();
+    return field != nullptr && field->IsInteractable();
+}
+
+void CollectControls(GameObject& object, std::vector<GameObject*>& found) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (object.GetComponent<UiRect>() != nullptr && HasNavigableControl(object)) {
+        found.push_back(&object);
+    }
+    for (const auto& child : object.children()) {
+        CollectControls(*child, found);
+    }
+}
+
+Vector2 Centre(const GameObject& object) {
+    const Rect r = object.GetComponent<UiRect>()->screenRect();
+    return {r.x + r.width / 2.0F, r.y + r.height / 2.0F};
+}
+
+// Whether a finger at the centre of the object would land on it (or on what it holds).
+bool Uncovered(const EventSystem& events, GameObject& object) {
+    for (GameObject* o = events.Raycast(Centre(object)); o != nullptr; o = o->parent()) {
+        if (o == &object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Top to bottom, then left to right, as a page is read.
+bool ReadsBefore(const GameObject* a, const GameObject* b) {
+    const Vector2 ca = Centre(*a);
+    const Vector2 cb = Centre(*b);
+    constexpr float kSameRow = 8.0F;
+    if (std::abs(ca.y - cb.y) > kSameRow) {
+        return ca.y < cb.y;
+    }
+    return ca.x < cb.x;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
@@ -146,6 +195,8 @@ void EventSystem::PointerDown(int fingerId, Vector2 position) {
     }
     GameObject* hit = Raycast(position);
     SetFocus(FindUp<InputField>(hit));
+    navigationFocus_ = nullptr;
+    coveredFocus_.clear();
 
     Pointer pointer;
     pointer.pressPosition = position;
@@ -292,6 +343,180 @@ void EventSystem::Backspace() {
 
 void EventSystem::Submit() {
     SetFocus(nullptr);
+}
+
+std::vector<GameObject*> EventSystem::NavigableObjects() const {
+    std::vector<GameObject*> controls;
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        CollectControls(canvas->gameObject(), controls);
+    }
+    std::erase_if(controls, [this](GameObject* o) { return !Uncovered(*this, *o); });
+    return controls;
+}
+
+GameObject* EventSystem::navigationFocus() const {
+    if (navigationFocus_ == nullptr) {
+        return nullptr;
+    }
+    const auto controls = NavigableObjects();
+    return std::find(controls.begin(), controls.end(), navigationFocus_) != controls.end()
+               ? navigationFocus_
+               : nullptr;
+}
+
+void EventSystem::Navigate(Vector2 direction) {
+    const auto controls = NavigableObjects();
+    if (controls.empty()) {
+        navigationFocus_ = nullptr;
+        return;
+    }
+    GameObject* from = navigationFocus();
+    if (from == nullptr) {
+        navigationFocus_ = *std::min_element(controls.begin(), controls.end(), ReadsBefore);
+        return;
+    }
+    const float length = direction.magnitude();
+    if (length == 0.0F) {
+        return;
+    }
+    const Vector2 start = Centre(*from);
+    const Vector2 along{direction.x / length, direction.y / length};
+    GameObject* best = nullptr;
+    float bestScore = 0.0F;
+    for (GameObject* control : controls) {
+        const Vector2 offset = Centre(*control) - start;
+        const float ahead = offset.x * along.x + offset.y * along.y;
+        if (control == from || ahead <= 1.0F) {
+            continue;
+        }
+        // Straight ahead beats nearer but off to one side: a column or a row is followed.
+        const float aside = std::abs(offset.x * along.y - offset.y * along.x);
+        const float score = ahead + 2.0F * aside;
+        if (best == nullptr || score < bestScore) {
+            best = control;
+            bestScore = score;
+        }
+    }
+    if (best != nullptr) {
+        navigationFocus_ = best;
+    }
+}
+
+void EventSystem::PressFocused() {
+    GameObject* focus = navigationFocus();
+    if (focus == nullptr) {
+        Navigate({});
+        return;
+    }
+    if (auto* field = focus->GetComponent<InputField>()) {
+        SetFocus(field);
+    } else if (auto* button = focus->GetComponent<Button>()) {
+        PostPress(*button);
+    }
+}
+
+bool EventSystem::GoBack() {
+    Button* back = nullptr;
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        for (Button* button : canvas->gameObject().GetComponentsInChildren<Button>()) {
+            if (button->back && button->isActiveAndEnabled() &&
+                Uncovered(*this, button->gameObject())) {
+                back = button;
+            }
+        }
+    }
+    if (back == nullptr) {
+        return false;
+    }
+    // A way back that cannot be taken yet (a search that cannot be cancelled in its first
+    // second) leaves the player where they are.
+    PostPress(*back);
+    return true;
+}
+
+bool EventSystem::EditKey(const std::string& key) {
+    if (focusedField() == nullptr) {
+        return false;
+    }
+    if (key == "Return" || key == "Keypad Enter" || key == "Escape") {
+        Submit();
+        return true;
+    }
+    if (key == "Backspace") {
+        Backspace();
+        return true;
+    }
+    return false;
+}
+
+void EventSystem::FollowCoveredFocus() {
+    if (navigationFocus_ == nullptr) {
+        return;
+    }
+    const auto reachable = NavigableObjects();
+    auto reaches = [&reachable](const GameObject* o) {
+        return std::find(reachable.begin(), reachable.end(), o) != reachable.end();
+    };
+    if (reaches(navigationFocus_)) {
+        return;
+    }
+    // A pop-up closed: the focus goes back to the control it stood on before the pop-up came.
+    while (!coveredFocus_.empty()) {
+        GameObject* previous = coveredFocus_.back();
+        coveredFocus_.pop_back();
+        if (reaches(previous)) {
+            navigationFocus_ = previous;
+            return;
+        }
+    }
+    std::vector<GameObject*> all;
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        CollectControls(canvas->gameObject(), all);
+    }
+    const bool covered = std::find(all.begin(), all.end(), navigationFocus_) != all.end();
+    if (!covered) {
+        navigationFocus_ = nullptr;
+        coveredFocus_.clear();
+        return;
+    }
+    if (reachable.empty()) {
+        // A pop-up still growing in has nothing to focus yet.
+        return;
+    }
+    // A pop-up came over it: the focus moves into the pop-up, to come back when it closes.
+    coveredFocus_.push_back(navigationFocus_);
+    navigationFocus_ = *std::min_element(reachable.begin(), reachable.end(), ReadsBefore);
+}
+
+void EventSystem::ReleaseKeys(const Component* owner) {
+    if (keysTakenBy_ == owner) {
+        keysTakenBy_ = nullptr;
+    }
+}
+
+void EventSystem::ReadNavigationKeys(const InputState& input) {
+    FollowCoveredFocus();
+    if (keysTakenBy_ != nullptr && (!IsLive(keysTakenBy_) || !keysTakenBy_->isActiveAndEnabled())) {
+        keysTakenBy_ = nullptr;
+    }
+    if (focusedField() != nullptr || keysTakenBy_ != nullptr) {
+        return;
+    }
+    static constexpr std::pair<const char*, Vector2> kArrows[] = {{"Up", {0.0F, -1.0F}},
+                                                                  {"Down", {0.0F, 1.0F}},
+                                                                  {"Left", {-1.0F, 0.0F}},
+                                                                  {"Right", {1.0F, 0.0F}}};
+    for (const auto& [key, direction] : kArrows) {
+        if (input.GetKeyDown(key)) {
+            Navigate(direction);
+        }
+    }
+    if (input.GetKeyDown("Return") || input.GetKeyDown("Keypad Enter")) {
+        PressFocused();
+    }
+    if (input.GetKeyDown("Escape")) {
+        GoBack();
+    }
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ class DragHandler;
 class Engine;
 class GameObject;
 class InputField;
+class InputState;
 
 // Turns fingers and typing into what the interface does with them, the same way for the window
 // front-end and for the automation driver. Positions are canvas pixels (1280x720, y down). A
@@ -25,6 +26,14 @@ class InputField;
 // lifted over the same button without having dragged; a drag goes to the first DragHandler from
 // the touched element up; a press on a text field focuses it and a press anywhere else takes
 // the focus away. Presses reach the buttons at the UI step of the next frame, as on screen.
+//
+// The keys and the pad reach the same controls: the arrows move a focus between the controls a
+// finger could press now (those whose centre is not covered, so only the topmost pop-up's while
+// it is open), to the nearest one in the direction pressed; Enter presses the focused control
+// or starts editing the focused field; Escape presses the topmost uncovered button marked as
+// the way back. A pop-up that opens over the focus takes it, and gives it back when it closes.
+// A text field being edited keeps its keys, and a finger on the screen hides the focus until the
+// keys move it again.
 class EventSystem {
   public:
     // Pixels a finger travels before a press becomes a drag.
@@ -61,6 +70,28 @@ class EventSystem {
     // Focuses a field (nullptr: none); the field that had the focus ends its edit.
     void SetFocus(InputField* field);
 
+    // Reads this frame's arrows, Enter and Escape (the pad's d-pad, A and B come as these keys).
+    void ReadNavigationKeys(const InputState& input);
+    // Moves the focus to the nearest control in the direction (canvas pixels, y down); with no
+    // focus yet, focuses the first control in reading order.
+    void Navigate(Vector2 direction);
+    // Presses the focused button or starts editing the focused field; with no focus, focuses
+    // the first control.
+    void PressFocused();
+    // Presses the way back of the topmost pop-up or screen; false when none is uncovered.
+    bool GoBack();
+    // A key while a field is being edited: Enter and Escape end the edit, Backspace deletes.
+    // True when the field took the key, which then does nothing else.
+    bool EditKey(const std::string& key);
+    // A component waiting for the next key (a key being chosen) takes every key: until it lets
+    // go, or goes, the arrows, Enter and Escape move and press nothing.
+    void TakeKeys(const Component* owner) { keysTakenBy_ = owner; }
+    void ReleaseKeys(const Component* owner);
+    // The control the keys have focused, while it can still be reached; nullptr otherwise.
+    GameObject* navigationFocus() const;
+    // Objects with a button or a field that the keys can reach now, in drawing order.
+    std::vector<GameObject*> NavigableObjects() const;
+
     // The topmost element that takes touches at the point, or nullptr.
     GameObject* Raycast(Vector2 position) const;
     // Root canvases of the persistent and the active scene, in the order they are drawn.
@@ -85,6 +116,14 @@ class EventSystem {
     Engine& engine_;
     std::map<int, Pointer> pointers_;
     InputField* focused_ = nullptr;
+    // Keeps the focus where the player can see it as pop-ups come and go.
+    void FollowCoveredFocus();
+
+    GameObject* navigationFocus_ = nullptr;
+    const Component* keysTakenBy_ = nullptr;
+    // Where the focus stood under each pop-up open over it, the latest last. Only compared with
+    // live objects, never followed, so objects that went with their scene do no harm.
+    std::vector<GameObject*> coveredFocus_;
 };
 
 }  // namespace engine

@@ -147,6 +147,7 @@ GameObject& Theme::PopUp(Scene& scene, GameObject& parent, const std::string& na
                         {size.x - kTouch / 2.0F - kStep / 2.0F, kTouch / 2.0F + kStep / 2.0F},
                         {kTouch, kTouch}, [&pop] { pop.SetActive(false); });
     close.targetGraphic->color = Color::Clear();
+    close.back = true;
     return window;
 }
 

@@ -90,8 +90,8 @@ class Theme {
                                std::function<void()> onClick, Color face = kOffer);
     // A pop-up "NAME" over the whole parent: a dimmed backdrop that swallows touches, and a
     // panel "NAME/Window" of the given size in the middle with its title ("Window/Title") and a
-    // close button "Window/Cerrar" in its corner that hides the pop-up. The window grows in each
-    // time the pop-up shows. Returns the window.
+    // close button "Window/Cerrar" in its corner that hides the pop-up, and is the pop-up's way
+    // back for Escape. The window grows in each time the pop-up shows. Returns the window.
     static GameObject& PopUp(Scene& scene, GameObject& parent, const std::string& name,
                              Vector2 size, const std::string& title);
     // A carousel "NAME" of pages pageWidth apart, with the arrows "Anterior" and "Siguiente"

@@ -1,0 +1,252 @@
+#include "sim/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <utility>
+
+#include "sim/PhysicsMath.hpp"
+
+namespace sim {
+
+using namespace physics;
+
+// Finding what touches what: bodies against static shapes through a grid, body pairs, and
+// the trigger overlaps, each reported once on entry.
+
+bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const {
+    const Fixed px = bodies_.px[i];
+    const Fixed py = bodies_.py[i];
+    const Fixed r = bodies_.radius[i];
+    if (OutsideBounds(shape, px, py, r)) {
+        return false;
+    }
+    switch (shape.kind) {
+        case ShapeKind::Circle:
+            return Overlaps(px, py, shape.ax, shape.ay, r + shape.radius, Fixed(0), Fixed(1),
+                            touch.nx, touch.ny, touch.separation);
+        case ShapeKind::Segment: {
+            const Fixed along = (px - shape.ax) * shape.ux + (py - shape.ay) * shape.uy;
+            const Fixed t = std::clamp(along, Fixed(0), shape.length);
+            return Overlaps(px, py, shape.ax + shape.ux * t, shape.ay + shape.uy * t,
+                            r + shape.radius, -shape.uy, shape.ux, touch.nx, touch.ny,
+                            touch.separation);
+        }
+        case ShapeKind::Box: {
+            const bool inside =
+                px >= shape.ax && px <= shape.bx && py >= shape.ay && py <= shape.by;
+            if (!inside) {
+                return Overlaps(px, py, std::clamp(px, shape.ax, shape.bx),
+                                std::clamp(py, shape.ay, shape.by), r, Fixed(0), Fixed(1), touch.nx,
+                                touch.ny, touch.separation);
+            }
+            // The centre is inside: leave through the nearest face.
+            const Fixed faces[4] = {px - shape.ax, shape.bx - px, py - shape.ay, shape.by - py};
+            const int nearest =
+                static_cast<int>(std::min_element(std::begin(faces), std::end(faces)) - faces);
+            constexpr int kNormalX[4] = {-1, 1, 0, 0};
+            constexpr int kNormalY[4] = {0, 0, -1, 1};
+            touch.nx = Fixed(kNormalX[nearest]);
+            touch.ny = Fixed(kNormalY[nearest]);
+            touch.separation = -(faces[nearest] + r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PhysicsWorld::BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes) {
+    grid.stale = false;
+    grid.masked = false;
+    grid.all = shapes.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shapes.size()) - 1;
+    if (shapes.empty() || shapes.size() > 64) {
+        return;
+    }
+    // The shapes' bounds grown by the margin, and all of them together.
+    const Int128 margin = ShapeGrid::kMargin.Raw();
+    struct Bounds {
+        Int128 minX, minY, maxX, maxY;
+    };
+    std::vector<Bounds> grown;
+    for (const StaticShape& shape : shapes) {
+        grown.push_back({shape.minX.Raw() - margin, shape.minY.Raw() - margin,
+                         shape.maxX.Raw() + margin, shape.maxY.Raw() + margin});
+    }
+    Bounds all = grown.front();
+    for (const Bounds& g : grown) {
+        all = {std::min(all.minX, g.minX), std::min(all.minY, g.minY), std::max(all.maxX, g.maxX),
+               std::max(all.maxY, g.maxY)};
+    }
+    // Cells as small as keep the grid within kMostCells a side; a grid too wide for 64-bit
+    // offsets is not worth one.
+    constexpr int kMostCells = 16;
+    if (all.maxX - all.minX >= (Int128{1} << 60) || all.maxY - all.minY >= (Int128{1} << 60)) {
+        return;
+    }
+    grid.shift = 0;
+    while (((all.maxX - all.minX) >> grid.shift) >= kMostCells ||
+           ((all.maxY - all.minY) >> grid.shift) >= kMostCells) {
+        ++grid.shift;
+    }
+    grid.masked = true;
+    grid.baseX = static_cast<std::int64_t>(all.minX);
+    grid.baseY = static_cast<std::int64_t>(all.minY);
+    grid.columns = static_cast<int>((all.maxX - all.minX) >> grid.shift) + 1;
+    grid.rows = static_cast<int>((all.maxY - all.minY) >> grid.shift) + 1;
+    grid.width = static_cast<std::uint64_t>(grid.columns) << grid.shift;
+    grid.height = static_cast<std::uint64_t>(grid.rows) << grid.shift;
+    grid.cells.assign(static_cast<std::size_t>(grid.columns * grid.rows), 0);
+    for (std::size_t s = 0; s < grown.size(); ++s) {
+        const Bounds& g = grown[s];
+        const auto cell = [&grid](Int128 value, std::int64_t base) {
+            return static_cast<int>((value - base) >> grid.shift);
+        };
+        for (int row = cell(g.minY, grid.baseY); row <= cell(g.maxY, grid.baseY); ++row) {
+            for (int column = cell(g.minX, grid.baseX); column <= cell(g.maxX, grid.baseX);
+                 ++column) {
+                grid.cells[static_cast<std::size_t>(row * grid.columns + column)] |=
+                    std::uint64_t{1} << s;
+            }
+        }
+    }
+}
+
+std::uint64_t PhysicsWorld::ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r) {
+    if (!grid.masked || r > ShapeGrid::kMargin) {
+        return grid.all;
+    }
+    // A body no wider than the margin that overlaps a shape's bounds has its centre in those
+    // bounds grown by the margin, so in a cell that lists the shape; a centre off the grid is
+    // beyond every shape. Off the grid to the left or below wraps round to a large offset.
+    const std::uint64_t dx =
+        static_cast<std::uint64_t>(x.Raw()) - static_cast<std::uint64_t>(grid.baseX);
+    const std::uint64_t dy =
+        static_cast<std::uint64_t>(y.Raw()) - static_cast<std::uint64_t>(grid.baseY);
+    if (dx >= grid.width || dy >= grid.height) {
+        return 0;
+    }
+    return grid
+        .cells[(dy >> grid.shift) * static_cast<std::uint64_t>(grid.columns) + (dx >> grid.shift)];
+}
+
+void PhysicsWorld::FindContacts() {
+    auto& b = bodies_;
+    std::copy(b.px.begin(), b.px.end(), b.startX.begin());
+    std::copy(b.py.begin(), b.py.end(), b.startY.begin());
+    contacts_.clear();
+    staticContacts_.clear();
+    if (solidGrid_.stale) {
+        BuildShapeGrid(solidGrid_, solidShapes_);
+    }
+    // Contacts are built in place from values at hand: filling one on the stack and copying it
+    // would read its fields back wider than they were written, which stalls the copy.
+    Touch t;
+    const std::size_t m = active_.size();
+    for (std::size_t ai = 0; ai < m; ++ai) {
+        const std::uint32_t i = active_[ai];
+        if (b.trigger[i] != 0) {
+            continue;
+        }
+        const Fixed xi = b.px[i];
+        const Fixed yi = b.py[i];
+        const Fixed ri = b.radius[i];
+        const std::uint64_t high = static_cast<std::uint64_t>(b.handle[i]) << 32;
+        for (std::size_t aj = ai + 1; aj < m; ++aj) {
+            const std::uint32_t j = active_[aj];
+            if (b.trigger[j] != 0 || !Overlaps(b.px[j], b.py[j], xi, yi, ri + b.radius[j], Fixed(1),
+                                               Fixed(0), t.nx, t.ny, t.separation)) {
+                continue;
+            }
+            contacts_.emplace_back(high | b.handle[j], i, j, t.nx, t.ny, t.separation,
+                                   b.sqrtFriction[i] * b.sqrtFriction[j],
+                                   std::max(b.bounciness[i], b.bounciness[j]));
+        }
+        const auto against = [&](std::size_t s) {
+            const StaticShape& shape = solidShapes_[s];
+            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, t)) {
+                return;
+            }
+            staticContacts_.emplace_back(high | shape.handle, i, static_cast<std::uint32_t>(s),
+                                         t.nx, t.ny, t.separation,
+                                         b.sqrtFriction[i] * shape.sqrtFriction,
+                                         std::max(b.bounciness[i], shape.bounciness));
+        };
+        // In index order either way, as the contacts' order decides the solver's result.
+        if (solidShapes_.size() <= 64) {
+            for (std::uint64_t near = ShapesNear(solidGrid_, xi, yi, ri); near != 0;
+                 near &= near - 1) {
+                against(static_cast<std::size_t>(std::countr_zero(near)));
+            }
+        } else {
+            for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
+                against(s);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
+    const auto& b = bodies_;
+    const std::size_t n = b.handle.size();
+    currentOverlaps_.clear();
+    const auto key = [](std::uint32_t trigger, std::uint32_t other) {
+        return (static_cast<std::uint64_t>(trigger) << 32) | other;
+    };
+    Touch scratch;
+    const auto consider = [&](const StaticShape& shape, std::size_t i) {
+        if (b.owner[i] != shape.owner && !OutsideBounds(shape, b.px[i], b.py[i], b.radius[i]) &&
+            BodyTouchesShape(shape, i, scratch)) {
+            currentOverlaps_.push_back({key(shape.handle, b.handle[i]), shape.owner, b.owner[i]});
+        }
+    };
+    // The overlaps are sorted below, so the order they are found in does not matter.
+    if (triggerShapes_.size() <= 64) {
+        if (triggerGrid_.stale) {
+            BuildShapeGrid(triggerGrid_, triggerShapes_);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (b.trigger[i] != 0) {
+                continue;
+            }
+            for (std::uint64_t near = ShapesNear(triggerGrid_, b.px[i], b.py[i], b.radius[i]);
+                 near != 0; near &= near - 1) {
+                consider(triggerShapes_[static_cast<std::size_t>(std::countr_zero(near))], i);
+            }
+        }
+    } else {
+        for (const StaticShape& shape : triggerShapes_) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (b.trigger[i] == 0) {
+                    consider(shape, i);
+                }
+            }
+        }
+    }
+    for (std::size_t t = 0; t < n; ++t) {
+        if (b.trigger[t] == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (b.trigger[i] == 0 && b.owner[i] != b.owner[t] &&
+                Overlaps(b.px[i], b.py[i], b.px[t], b.py[t], b.radius[i] + b.radius[t], Fixed(1),
+                         Fixed(0), scratch.nx, scratch.ny, scratch.separation)) {
+                currentOverlaps_.push_back({key(b.handle[t], b.handle[i]), b.owner[t], b.owner[i]});
+            }
+        }
+    }
+    const auto byKey = [](const Overlap& x, const Overlap& y) { return x.key < y.key; };
+    std::sort(currentOverlaps_.begin(), currentOverlaps_.end(), byKey);
+    // A pair overlapping now that did not overlap at the last check has just entered.
+    auto previous = overlaps_.begin();
+    for (const Overlap& now : currentOverlaps_) {
+        while (previous != overlaps_.end() && previous->key < now.key) {
+            ++previous;
+        }
+        if (previous == overlaps_.end() || previous->key != now.key) {
+            entries.push_back({now.triggerOwner, now.otherOwner});
+        }
+    }
+    overlaps_.swap(currentOverlaps_);
+}
+
+}  // namespace sim
