@@ -90,6 +90,8 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
     auto* replay = cli.add_subcommand(
         "replay", "Replay a recording headless and say whether every tick came out the same");
     replay->add_option("FILE", options.replay, "The recording")->required();
+    replay->add_flag("--statistics", options.replayStatistics,
+                     "Also print the statistics of every match played to its end, one line each");
 
     SimulateOptions simulate;
     CLI::App* simulateCommand = cli.add_subcommand(

@@ -36,7 +36,7 @@ int Launcher::Main(int argc, const char* const* argv) {
 
 int Launcher::Run(const Options& options) {
     if (!options.replay.empty()) {
-        return Replay(options.replay);
+        return Replay(options.replay, options.replayStatistics);
     }
     if (options.simulate) {
         return SimulateCommand::Run(*options.simulate, out_, err_, frontend::SaveScreenshot);
@@ -185,7 +185,7 @@ int Launcher::PlayScriptInWindow(engine::Engine& engine, const Options& options,
     });
 }
 
-int Launcher::Replay(const std::string& path) {
+int Launcher::Replay(const std::string& path, bool statistics) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         err_ << "tovenyx: cannot read the recording " << path << ": " << std::strerror(errno)
@@ -200,6 +200,9 @@ int Launcher::Replay(const std::string& path) {
         engine::Log::Init(log);
         const auto result = match::MatchReplayer::Replay(recording, scenes::RegisterAll);
         out_ << result.Describe() << '\n';
+        for (std::size_t i = 0; statistics && i < result.statistics.size(); ++i) {
+            out_ << "match " << i + 1 << ": " << result.statistics[i].Describe() << '\n';
+        }
         return result.identical ? kExitOk : kExitFailedExpectation;
     } catch (const match::MatchRecording::Error& e) {
         err_ << "tovenyx: " << path << ": " << e.what() << '\n';

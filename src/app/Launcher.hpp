@@ -40,8 +40,9 @@ class Launcher {
     // A script played in the real window, frame by frame as headless, so that it runs the same.
     int PlayScriptInWindow(engine::Engine& engine, const Options& options, const Script& script,
                            const frontend::WindowOptions& window);
-    // `tovenyx replay FILE`: prints "identical" or the first tick that differs.
-    int Replay(const std::string& path);
+    // `tovenyx replay FILE`: prints "identical" or the first tick that differs; with statistics,
+    // then a line for every match played to its end.
+    int Replay(const std::string& path, bool statistics);
     // Reads the script the options name; nothing when it cannot be read or is not well formed.
     std::optional<Script> LoadScript(const std::string& source);
 

@@ -35,6 +35,8 @@ struct Options {
     std::string record;
     // Set by `tovenyx replay FILE`: replay that recording and nothing else.
     std::string replay;
+    // With the replay: also print the statistics of every match it saw to its end.
+    bool replayStatistics = false;
     // Set when the simulate subcommand was given; nothing else applies then.
     std::optional<SimulateOptions> simulate;
 };

@@ -44,6 +44,7 @@ void BotMovementZone::Shoot() {
         return;
     }
     ball->Body().AddForce((at - Position()).Normalized() * shootForce, sim::ForceMode::Impulse);
+    GameManager::CountKick(*this, team);
     if (SoundManager::instance != nullptr) {
         SoundManager::instance->Kick();
     }

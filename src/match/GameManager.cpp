@@ -300,6 +300,7 @@ void GameManager::Respawn() {
     }
     m->pauseStartedAt = engine::Time::realtimeSinceStartup();
     m->gamePaused = true;
+    m->stats.Restart();
     // An ended match stays frozen behind its result screen: a kick-off would free the players.
     if (m->gameEnded) {
         return;
@@ -309,6 +310,43 @@ void GameManager::Respawn() {
         return;
     }
     m->StartRoutine(m->KickOffSequence());
+}
+
+MatchStats::Disc GameManager::DiscOf(const sim::SimBehaviour& player, Team side) const {
+    return {player.Id(), side, player.Transform().Position(), player.Body().Radius()};
+}
+
+void GameManager::SimulateTick() {
+    if (!InPlay() || ball == nullptr || !ball->IsInSimulation()) {
+        return;
+    }
+    std::vector<MatchStats::Disc> players;
+    if (player != nullptr && player->IsInSimulation()) {
+        players.push_back(DiscOf(*player, Team::Left));
+        stats.UserAt(player->Transform().Position());
+    }
+    for (const BotMovementZone* bot : Bots()) {
+        if (bot->IsInSimulation()) {
+            players.push_back(DiscOf(*bot, bot->team));
+        }
+    }
+    stats.Observe(DiscOf(*ball, Team::Left), players);
+}
+
+void GameManager::CountKick(const sim::SimBehaviour& by, Team side) {
+    GameManager* m = instance;
+    if (m == nullptr || !m->InPlay() || ball == nullptr) {
+        return;
+    }
+    // The goal the side attacks: the user's side attacks the right one.
+    const Team attacked = side == Team::Left ? Team::Right : Team::Left;
+    const sim::BodyTransform* top = m->GetTopGoalPost(attacked);
+    const sim::BodyTransform* bottom = m->GetBotGoalPost(attacked);
+    if (top == nullptr || bottom == nullptr) {
+        return;
+    }
+    m->stats.Kick(m->DiscOf(by, side), ball->Transform().Position(), ball->Body().Velocity(),
+                  top->Position(), bottom->Position());
 }
 
 void GameManager::IrRespawn() {

@@ -6,6 +6,7 @@
 #include "engine/Prefab.hpp"
 #include "engine/Routine.hpp"
 #include "match/MatchBehaviour.hpp"
+#include "match/MatchStats.hpp"
 #include "match/SkillType.hpp"
 #include "match/Team.hpp"
 #include "sim/BodyTransform.hpp"
@@ -116,6 +117,8 @@ class GameManager : public MatchBehaviour {
     int numeroJugadores = 2;
     std::vector<sim::BodyTransform*> leftTeam;
     std::vector<sim::BodyTransform*> rightTeam;
+    // Counted while the ball is in play; read by the result screen.
+    MatchStats stats;
 
     ~GameManager() override;
 
@@ -164,6 +167,9 @@ class GameManager : public MatchBehaviour {
     void InstantiateBotSkill();
     void DestroyBotSkill();
 
+    // A player of the given side kicked the ball, which now moves as the kick left it.
+    static void CountKick(const sim::SimBehaviour& by, Team side);
+
     // Every computer player of the scene, in the engine's order.
     std::vector<BotMovementZone*> Bots() const;
 
@@ -173,6 +179,7 @@ class GameManager : public MatchBehaviour {
     void Update() override;
     void OnDestroy() override;
     void SimulateSetup() override;
+    void SimulateTick() override;
 
   private:
     void DrawRandomSkill();
@@ -183,6 +190,8 @@ class GameManager : public MatchBehaviour {
     void CountGoal(Team scorer);
     void ShowCelebration(CelebracionesGol* piece);
     void UpdateClock();
+    bool InPlay() const { return gameStarted && !gamePaused && !gameEnded; }
+    MatchStats::Disc DiscOf(const sim::SimBehaviour& player, Team side) const;
 
     sim::SimRoutine KickOffSequence();
     sim::SimRoutine Countdown();

@@ -131,6 +131,8 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
     engine.scenes().LoadScene(recording.firstScene);
 
     bool holdBots = false;
+    // Whether the current match's end has been seen, so that its statistics are taken once.
+    bool endSeen = false;
     for (const MatchRecording::Frame& frame : recording.frames) {
         for (const MatchRecording::SetUp& setUp : frame.setUps) {
             holdBots = Apply(engine, setUp, holdBots);
@@ -154,6 +156,12 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
             }
         }
         engine.Frame(frame.deltaTime, [&log] { log.Flush(); });
+        const GameManager* manager = GameManager::instance;
+        const bool ended = manager != nullptr && manager->gameEnded;
+        if (ended && !endSeen) {
+            result.statistics.push_back(manager->stats);
+        }
+        endSeen = ended;
         if (!result.identical) {
             break;
         }

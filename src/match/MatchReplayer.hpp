@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "match/MatchRecording.hpp"
+#include "match/MatchStats.hpp"
 
 namespace engine {
 class Engine;
@@ -30,6 +32,8 @@ class MatchReplayer {
         // How it differs: its checksum, only its input, or it is missing on one side.
         enum class Difference { Checksum, Input, NotRecorded, NotReplayed };
         Difference difference = Difference::Checksum;
+        // The statistics of every match the replay saw to its end, in order.
+        std::vector<MatchStats> statistics;
         // "identical", or the first differing tick with both checksums.
         std::string Describe() const;
     };

@@ -97,6 +97,7 @@ void PlayerMovement::Shoot() {
     }
     const sim::FixedVec2 direction = (to - from).Normalized();
     ball->Body().AddForce(direction * shootForce, sim::ForceMode::Impulse);
+    GameManager::CountKick(*this, Team::Left);
     SoundManager::Kick();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/GamesServiceSdk.hpp"
 #include "platform/Settings.hpp"
 #include "profile/Bailes.hpp"
+#include "profile/CareerStats.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ProgressionHelper.hpp"
@@ -138,6 +139,10 @@ void FinalScreen::SetStatus() {
         manager->goalsRight = std::min(manager->goalsRight, kMaxGoals);
         ScreenParts::Write(marcador, std::to_string(manager->goalsLeft) + " - " +
                                          std::to_string(manager->goalsRight));
+        ShowStatistics(*manager);
+        if (!manager->isTutorial) {
+            CareerStats::Record(manager->goalsLeft, manager->goalsRight);
+        }
     }
     ScreenParts::Show(skillObj, false);
     ScreenParts::Show(LeftConfettiObj, false);
@@ -154,6 +159,28 @@ void FinalScreen::SetStatus() {
         Lose(daily);
     }
     ShowProgress();
+}
+
+void FinalScreen::ShowStatistics(const match::GameManager& manager) {
+    using match::Team;
+    const match::MatchStats& stats = manager.stats;
+    const auto both = [](const std::string& key, const std::string& left,
+                         const std::string& right) {
+        return Text(key) + "  " + left + " - " + right;
+    };
+    const auto count = [&stats, &both](const std::string& key,
+                                       int match::MatchStats::Side::*field) {
+        return both(key, std::to_string(stats.Of(Team::Left).*field),
+                    std::to_string(stats.Of(Team::Right).*field));
+    };
+    ScreenParts::Write(shotsText, count("stats_shots", &match::MatchStats::Side::shots));
+    ScreenParts::Write(shotsOnGoalText, count("stats_shots_on_goal", &match::MatchStats::Side::shotsOnGoal));
+    ScreenParts::Write(passesText, count("stats_passes", &match::MatchStats::Side::passes));
+    ScreenParts::Write(possessionText,
+          both("stats_possession", std::to_string(stats.PossessionPercent(Team::Left)) + "%",
+               std::to_string(stats.PossessionPercent(Team::Right)) + "%"));
+    ScreenParts::Write(distanceText,
+          Text("stats_distance") + "  " + std::to_string(stats.UserDistance().FloorToInt()) + " m");
 }
 
 void FinalScreen::Win(bool daily) {

@@ -16,6 +16,10 @@ class Label;
 class Slider;
 }  // namespace engine
 
+namespace match {
+class GameManager;
+}
+
 namespace profile {
 
 // The result panel of the "Game" scene. The match shows it two seconds after the end; on its
@@ -55,6 +59,12 @@ class FinalScreen : public engine::Component, public shell::AdRewardReceiver {
     engine::Label* marcador = nullptr;
     engine::Label* cashText = nullptr;
     engine::Slider* slide = nullptr;
+    // The match's statistics, the user's side first.
+    engine::Label* shotsText = nullptr;
+    engine::Label* shotsOnGoalText = nullptr;
+    engine::Label* passesText = nullptr;
+    engine::Label* possessionText = nullptr;
+    engine::Label* distanceText = nullptr;
     // The match's overlays, hidden under the result.
     engine::GameObject* LeftConfettiObj = nullptr;
     engine::GameObject* RightConfettiObj = nullptr;
@@ -107,6 +117,7 @@ class FinalScreen : public engine::Component, public shell::AdRewardReceiver {
     void Draw(bool daily);
     void Lose(bool daily);
     void ShowProgress();
+    void ShowStatistics(const match::GameManager& manager);
     // Shows the given labels and hides the other result titles.
     void ShowTitles(std::initializer_list<engine::Label*> shown);
     static void Load(const std::string& scene);

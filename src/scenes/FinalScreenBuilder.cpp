@@ -185,6 +185,24 @@ void Panel(Scene& scene, GameObject& screen, FinalScreen& result) {
     result.slide = &Theme::Bar(scene, panel, "slide", {260.0F, 394.0F}, {440.0F, 20.0F});
 }
 
+// The match's statistics in a strip between the result panel and the buttons: the counts of
+// both sides in the first row, the possession and the user's running in the second.
+void Statistics(Scene& scene, GameObject& screen, FinalScreen& result) {
+    GameObject& strip =
+        Theme::Element(scene, screen, "Estadisticas", {640.0F, 562.0F}, {600.0F, 56.0F});
+    Fill(strip, Color::FromRgba8(0x0A, 0x10, 0x1C, 0xC0), 10.0F);
+    const auto cell = [&scene, &strip](const std::string& name, Vector2 centre, float width) {
+        engine::Label& label = Text(scene, strip, name, centre, {width, 26.0F}, 20.0F);
+        label.bestFit = true;
+        return &label;
+    };
+    result.shotsText = cell("shotsText", {100.0F, 15.0F}, 190.0F);
+    result.shotsOnGoalText = cell("shotsOnGoalText", {300.0F, 15.0F}, 200.0F);
+    result.passesText = cell("passesText", {500.0F, 15.0F}, 190.0F);
+    result.possessionText = cell("possessionText", {150.0F, 41.0F}, 290.0F);
+    result.distanceText = cell("distanceText", {450.0F, 41.0F}, 290.0F);
+}
+
 void Titles(Scene& scene, GameObject& screen, FinalScreen& result) {
     const Vector2 size{380.0F, 80.0F};
     result.victoryText =
@@ -277,6 +295,7 @@ void FinalScreenBuilder::Build(Scene& scene, match::GameManager& manager) {
                                       match::MatchPresentation::RivalFace(), false);
     Titles(scene, screen, result);
     Panel(scene, screen, result);
+    Statistics(scene, screen, result);
     Buttons(scene, screen, result);
 
     result.CanvasMarcador = manager.canvasMarcador;

@@ -24,6 +24,7 @@
 #include "scenes/RatePanel.hpp"
 #include "scenes/SettingsPanel.hpp"
 #include "scenes/ShopPanel.hpp"
+#include "scenes/StatisticsPanel.hpp"
 #include "scenes/TemporadaPanel.hpp"
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
@@ -249,6 +250,7 @@ void HomeScene::Build(engine::Scene& scene) {
                                    {220.0F, 84.0F}, [&home] { home.GoSlotMachine(); }),
             "Tragaperras");
     }
+    StatisticsPanel::Build(scene, canvas, popUps);
     SecondSkillPopUp(scene, popUps, home);
     GameObject& settings = SettingsPanel::Build(scene, popUps);
     // The gear at the right end of the header, where a desktop game keeps its settings.

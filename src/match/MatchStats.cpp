@@ -1,0 +1,87 @@
+#include "match/MatchStats.hpp"
+
+#include <cmath>
+
+namespace match {
+
+void MatchStats::Observe(const Disc& ball, std::span<const Disc> players) {
+    // The nearest of the players touching the ball, so that a scramble goes to one of them.
+    const Disc* nearest = nullptr;
+    sim::Fixed nearestGap;
+    for (const Disc& player : players) {
+        const sim::Fixed gap =
+            sim::FixedVec2::Distance(player.position, ball.position) - player.radius - ball.radius;
+        if (gap <= kTouchMargin && (nearest == nullptr || gap < nearestGap)) {
+            nearest = &player;
+            nearestGap = gap;
+        }
+    }
+    if (nearest != nullptr) {
+        Touch(*nearest);
+    }
+    if (last_) {
+        ++sides_[Index(last_->side)].possessionTicks;
+    }
+}
+
+void MatchStats::Kick(const Disc& by, sim::FixedVec2 ballPosition, sim::FixedVec2 ballVelocity,
+                      sim::FixedVec2 postTop, sim::FixedVec2 postBottom) {
+    Touch(by);
+    Side& side = sides_[Index(by.side)];
+    ++side.shots;
+    const sim::Fixed towards = postTop.x - ballPosition.x;
+    // Moving toward the goal line at all, and reaching it between the posts.
+    if (ballVelocity.x == sim::Fixed() ||
+        (towards > sim::Fixed()) != (ballVelocity.x > sim::Fixed())) {
+        return;
+    }
+    const sim::Fixed y = ballPosition.y + ballVelocity.y * (towards / ballVelocity.x);
+    const sim::Fixed low = postTop.y < postBottom.y ? postTop.y : postBottom.y;
+    const sim::Fixed high = postTop.y < postBottom.y ? postBottom.y : postTop.y;
+    if (low <= y && y <= high) {
+        ++side.shotsOnGoal;
+    }
+}
+
+void MatchStats::UserAt(sim::FixedVec2 position) {
+    if (userAt_) {
+        userDistance_ += sim::FixedVec2::Distance(*userAt_, position);
+    }
+    userAt_ = position;
+}
+
+void MatchStats::Restart() {
+    last_.reset();
+    userAt_.reset();
+}
+
+int MatchStats::PossessionPercent(Team side) const {
+    const std::uint64_t left = sides_[0].possessionTicks;
+    const std::uint64_t total = left + sides_[1].possessionTicks;
+    if (total == 0) {
+        return 0;
+    }
+    const auto leftPercent = static_cast<int>(
+        std::llround(100.0 * static_cast<double>(left) / static_cast<double>(total)));
+    return side == Team::Left ? leftPercent : 100 - leftPercent;
+}
+
+std::string MatchStats::Describe() const {
+    const auto both = [](const std::string& name, auto left, auto right, const char* unit = "") {
+        return name + " " + std::to_string(left) + unit + "-" + std::to_string(right) + unit;
+    };
+    return both("shots", sides_[0].shots, sides_[1].shots) + ", " +
+           both("on goal", sides_[0].shotsOnGoal, sides_[1].shotsOnGoal) + ", " +
+           both("passes", sides_[0].passes, sides_[1].passes) + ", " +
+           both("possession", PossessionPercent(Team::Left), PossessionPercent(Team::Right), "%") +
+           ", user ran " + std::to_string(userDistance_.FloorToInt()) + " m";
+}
+
+void MatchStats::Touch(const Disc& by) {
+    if (last_ && last_->id != by.id && last_->side == by.side) {
+        ++sides_[Index(by.side)].passes;
+    }
+    last_ = Toucher{by.id, by.side};
+}
+
+}  // namespace match
