@@ -65,8 +65,9 @@ void MoreGamesPanel::Build(engine::Scene& scene, GameObject& canvas, GameObject&
     Theme::SecondaryButton(scene, window, "Siguiente", "\u25B6", {830.0F, 290.0F},
                            {Theme::kTouch, Theme::kTouch * 1.5F}, [&more] { more.Siguiente(); });
     pop.SetActive(false);
-    UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "MasJuegos", "", {215.0F, 200.0F},
-                                                {190.0F, 80.0F}, [&pop] { pop.SetActive(true); }),
+    // In the margin left of the match sizes.
+    UiFactory::Translate(Theme::SecondaryButton(scene, canvas, "MasJuegos", "", {72.0F, 552.0F},
+                                                {112.0F, 160.0F}, [&pop] { pop.SetActive(true); }),
                          "MasJuegos");
 }
 
