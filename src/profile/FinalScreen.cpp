@@ -174,13 +174,15 @@ void FinalScreen::ShowStatistics(const match::GameManager& manager) {
                     std::to_string(stats.Of(Team::Right).*field));
     };
     ScreenParts::Write(shotsText, count("stats_shots", &match::MatchStats::Side::shots));
-    ScreenParts::Write(shotsOnGoalText, count("stats_shots_on_goal", &match::MatchStats::Side::shotsOnGoal));
+    ScreenParts::Write(shotsOnGoalText,
+                       count("stats_shots_on_goal", &match::MatchStats::Side::shotsOnGoal));
     ScreenParts::Write(passesText, count("stats_passes", &match::MatchStats::Side::passes));
-    ScreenParts::Write(possessionText,
-          both("stats_possession", std::to_string(stats.PossessionPercent(Team::Left)) + "%",
-               std::to_string(stats.PossessionPercent(Team::Right)) + "%"));
-    ScreenParts::Write(distanceText,
-          Text("stats_distance") + "  " + std::to_string(stats.UserDistance().FloorToInt()) + " m");
+    ScreenParts::Write(
+        possessionText,
+        both("stats_possession", std::to_string(stats.PossessionPercent(Team::Left)) + "%",
+             std::to_string(stats.PossessionPercent(Team::Right)) + "%"));
+    ScreenParts::Write(distanceText, Text("stats_distance") + "  " +
+                                         std::to_string(stats.UserDistance().FloorToInt()) + " m");
 }
 
 void FinalScreen::Win(bool daily) {
