@@ -336,7 +336,10 @@ void NotificationScheduler::DeliverDue() {
             }
         }
         bool changed = false;
-        for (const auto& [channelId, chosen] : latest) {
+        for (const auto& entry : latest) {
+            // Named by hand: clang 14 cannot capture a structured binding in the lambda below.
+            const std::string& channelId = entry.first;
+            Kept* const chosen = entry.second;
             const auto channel =
                 std::find_if(list.channels.begin(), list.channels.end(),
                              [&](const NotificationChannel& kept) { return kept.id == channelId; });
