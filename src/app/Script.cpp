@@ -290,6 +290,8 @@ const std::map<std::string, Form>& Forms() {
         {"expect active", PathAndFlag(Kind::ExpectActive)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
         {"expect sounding", PathAndFlag(Kind::ExpectSounding)},
+        // The state a character's animator plays.
+        {"expect state", Texts(Kind::ExpectState, "PATH NAME", &Command::path, &Command::text)},
         {"expect count",
          {"PATH N",
           [](const Arguments& a, Command& c) {
@@ -389,7 +391,7 @@ Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
         {"expect",
-         "scene, text, active, interactable, sounding, count, pref, near, scale, color, "
+         "scene, text, active, interactable, sounding, state, count, pref, near, scale, color, "
          "material or fits"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };

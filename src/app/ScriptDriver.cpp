@@ -14,6 +14,7 @@
 #include "engine/LocalDateTime.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RewardedVideoPresenter.hpp"
+#include "engine/render/Animator.hpp"
 #include "engine/render/AudioSource.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
@@ -288,6 +289,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectScale:
         case Kind::ExpectMaterial:
         case Kind::ExpectColor:
+        case Kind::ExpectState:
         case Kind::ExpectFits:
             Expect(command, outcome);
             break;
@@ -485,6 +487,14 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 object.object ? object.object->GetComponent<engine::AudioSource>() : nullptr;
             found = source != nullptr ? std::string("sounding ") + YesNo(source->isSounding()) + at
                                       : "no audio source" + at;
+            break;
+        }
+        case Kind::ExpectState: {
+            expected = "state " + Quoted(command.text) + at;
+            const auto* animator =
+                object.object ? object.object->GetComponent<engine::Animator>() : nullptr;
+            found = animator != nullptr ? "state " + Quoted(animator->currentState()) + at
+                                        : "no animator" + at;
             break;
         }
         case Kind::ExpectNear: {
