@@ -26,6 +26,7 @@
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
 #include "frontend/InputRouter.hpp"
+#include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
 #include "shell/HomeManager.hpp"
 #include "sim/SimBehaviour.hpp"
@@ -59,6 +60,11 @@ std::string Number(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+// A box's size in whole pixels, 120x40.
+std::string Size(float width, float height) {
+    return std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
 }
 
 const char* YesNo(bool value) {
@@ -284,6 +290,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectMaterial:
         case Kind::ExpectColor:
         case Kind::ExpectState:
+        case Kind::ExpectFits:
             Expect(command, outcome);
             break;
         case Kind::Dump: {
@@ -439,6 +446,15 @@ void ScriptDriver::Expect(const Command& command, Outcome& outcome) {
             }
             break;
         }
+        case Kind::ExpectFits:
+            expected = "every text inside its box";
+            found = expected;
+            for (const auto& overflow : frontend::TextFit::Overflows(engine_)) {
+                found = (found == expected ? "" : found + ", ") + Quoted(overflow.text) + " at " +
+                        overflow.path + " needs " + Size(overflow.width, overflow.height) + " in " +
+                        Size(overflow.box.width, overflow.box.height);
+            }
+            break;
         default:
             ExpectOfObject(command, expected, found);
             break;
