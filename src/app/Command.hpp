@@ -29,6 +29,7 @@ struct Command {
         ModeDaily,           // mode daily true|false: flag
         ModeSecondSkill,     // mode second-skill true|false: flag
         ModeHoldBots,        // mode hold-bots true|false: flag
+        Weather,             // weather WORD...: text, the words of the scenery to show
         ExpectScene,         // expect scene NAME: name
         ExpectFocus,         // expect focus NAME|none: name
         ExpectText,          // expect text PATH "TEXT": path, text
@@ -43,6 +44,7 @@ struct Command {
         ExpectMaterial,      // expect material PATH NAME [N]: path, text, count (-1 without N)
         ExpectColor,         // expect color PATH RRGGBBAA: path, text
         ExpectState,         // expect state PATH NAME: path, text
+        ExpectFits,          // expect fits: every shown text inside its box
         Dump,                // dump [PATH]: path, empty for the whole scene
         Screenshot,          // screenshot FILE.png: path
         Quit,                // quit

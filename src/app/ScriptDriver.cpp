@@ -26,8 +26,10 @@
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
 #include "frontend/InputRouter.hpp"
+#include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
 #include "shell/HomeManager.hpp"
+#include "shell/escenarios.hpp"
 #include "sim/SimBehaviour.hpp"
 
 namespace app {
@@ -59,6 +61,11 @@ std::string Number(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+// A box's size in whole pixels, 120x40.
+std::string Size(float width, float height) {
+    return std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
 }
 
 const char* YesNo(bool value) {
@@ -268,6 +275,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ModeDaily:
         case Kind::ModeSecondSkill:
         case Kind::ModeHoldBots:
+        case Kind::Weather:
             SetUp(command);
             break;
         case Kind::ExpectScene:
@@ -284,6 +292,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectMaterial:
         case Kind::ExpectColor:
         case Kind::ExpectState:
+        case Kind::ExpectFits:
             Expect(command, outcome);
             break;
         case Kind::Dump: {
@@ -384,6 +393,10 @@ void ScriptDriver::SetUp(const Command& command) {
             shell::HomeManager::dailyChallenge = command.flag;
             record(Recorded(SetUpKind::Daily, "", "", command.flag ? 1 : 0));
             break;
+        case Kind::Weather:
+            shell::escenarios::forced = *shell::escenarios::Read(command.text);
+            record(Recorded(SetUpKind::Weather, "", command.text, 0));
+            break;
         case Kind::ModeHoldBots:
             holdBots_ = command.flag;
             record(Recorded(SetUpKind::HoldBots, "", "", command.flag ? 1 : 0));
@@ -439,6 +452,15 @@ void ScriptDriver::Expect(const Command& command, Outcome& outcome) {
             }
             break;
         }
+        case Kind::ExpectFits:
+            expected = "every text inside its box";
+            found = expected;
+            for (const auto& overflow : frontend::TextFit::Overflows(engine_)) {
+                found = (found == expected ? "" : found + ", ") + Quoted(overflow.text) + " at " +
+                        overflow.path + " needs " + Size(overflow.width, overflow.height) + " in " +
+                        Size(overflow.box.width, overflow.box.height);
+            }
+            break;
         default:
             ExpectOfObject(command, expected, found);
             break;

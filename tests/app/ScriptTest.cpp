@@ -123,7 +123,7 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"tapp Next", "line 2: unknown command 'tapp'"},
         {"expect",
          "line 2: expect: expects scene, text, active, interactable, sounding, state, count, pref, "
-         "near, scale, color or material"},
+         "near, scale, color, material or fits"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"wait", "line 2: wait: expects S (seconds)"},
         {"wait -1", "line 2: wait: '-1' is outside 0 to 86400"},
