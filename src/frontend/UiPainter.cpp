@@ -230,10 +230,9 @@ void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine:
     if (const engine::Material* material = image.material.get();
         material != nullptr && material->texture != nullptr) {
         batch_.Flush();
-        const TextureTiles::Look look{sprites_.Get(material->texture),
-                                      sprites_.IsOpaque(material->texture.get()),
-                                      ToSdl(Multiply(color, material->color)),
-                                      material->textureOffset, material->textureScale};
+        const TextureTiles::Look look{
+            sprites_.Get(material->texture), sprites_.IsOpaque(material->texture.get()),
+            ToSdl(color * material->color), material->textureOffset, material->textureScale};
         // The screen's y runs down, the picture's up.
         TextureTiles::Draw(batch_, look, [&rect](float fx, float fy) {
             return SDL_FPoint{rect.x + rect.width * fx, rect.y + rect.height * (1.0F - fy)};
