@@ -348,6 +348,16 @@ const std::map<std::string, Form>& Forms() {
                   return static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
               });
           }}},
+        {"expect picture",
+         Texts(Kind::ExpectPicture, "PATH NAME|none", &Command::path, &Command::text)},
+        // Holds the frames until every web request on its way has its answer, so that a script
+        // meets a service's answers at the same frame however fast the service is.
+        {"network",
+         {"nothing more",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(0);
+              c.kind = Kind::Network;
+          }}},
         {"dump",
          {"[PATH]",
           [](const Arguments& a, Command& c) {
@@ -383,8 +393,8 @@ Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
         {"expect",
-         "scene, text, active, interactable, sounding, count, pref, near, scale, color or "
-         "material"},
+         "scene, text, active, interactable, sounding, count, pref, near, scale, color, "
+         "material or picture"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

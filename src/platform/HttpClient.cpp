@@ -94,13 +94,13 @@ struct Parts {
     bool hasQuery = false;
 };
 
-std::optional<Parts> Split(const std::string& address) {
+std::optional<Parts> Split(const std::string& address, unsigned int flags = 0) {
     CURLU* url = curl_url();
     if (url == nullptr) {
         return std::nullopt;
     }
     std::optional<Parts> parts;
-    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+    if (curl_url_set(url, CURLUPART_URL, address.c_str(), flags) == CURLUE_OK) {
         parts.emplace();
         const auto read = [url](CURLUPart part, std::string& into) {
             char* value = nullptr;
@@ -228,6 +228,11 @@ HttpClient::Transfer HttpClient::GetPicture(Request request, Callback onDone) {
     return Start(std::move(request), true, std::move(onDone));
 }
 
+std::string HttpClient::HostOf(const std::string& address) {
+    const std::optional<Parts> parts = Split(address, CURLU_NON_SUPPORT_SCHEME);
+    return parts ? parts->host : "";
+}
+
 std::size_t HttpClient::pending() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
@@ -258,7 +263,7 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
 
     CURL* easy = entry->easy;
     std::string url = request.address;
-    char separator = '?';
+    char separator = parts->hasQuery ? '&' : '?';
     for (const Field& field : request.query) {
         url += separator + Escape(easy, field.name) + "=" + Escape(easy, Reveal(field.value));
         separator = '&';
