@@ -13,6 +13,8 @@
 #include "platform/GraphSocialSdk.hpp"
 #include "platform/HttpClient.hpp"
 #include "platform/HttpClientPoll.hpp"
+#include "platform/NotificationPoll.hpp"
+#include "platform/NotificationScheduler.hpp"
 #include "platform/OverlayAds.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "platform/Settings.hpp"
@@ -25,6 +27,7 @@
 #include "shell/FacebookFacade.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
+#include "shell/LocalPushes.hpp"
 
 namespace app {
 
@@ -37,6 +40,7 @@ void GameServices::Start(engine::Engine& engine, const std::string& openedWith) 
     platform::UrlOpener::Install(std::make_shared<platform::XdgUrlOpener>());
     platform::SocialSdk::Install(std::make_shared<platform::GraphSocialSdk>(
         platform::Settings::Current().social, platform::HttpClient::Shared(), openedWith));
+    platform::LocalNotificationsSdk::Install(platform::NotificationScheduler::ForUser());
     const auto& advertising = platform::Settings::Current().advertising;
     const auto ads = std::make_shared<platform::OverlayAds>(
         platform::OverlayAds::Options{advertising.enabled, advertising.videoSeconds},
@@ -56,6 +60,9 @@ void GameServices::Start(engine::Engine& engine, const std::string& openedWith) 
     services.AddComponent<platform::HttpClientPoll>();
     services.AddComponent<shell::AdsZun>();
     services.AddComponent<shell::FacebookFacade>();
+    // Scheduled once a run, before the first delivery, so that one already due shows at once.
+    services.AddComponent<shell::LocalPushes>();
+    services.AddComponent<platform::NotificationPoll>();
 }
 
 }  // namespace app

@@ -10,8 +10,8 @@ namespace app {
 
 // What the whole run needs before the first scene: the settings, the stand-ins of the outside
 // services, the profile's process state and pictures, and the translation tables; then the
-// objects that outlive every scene (analytics, crash reporting, attribution, adverts, the social
-// network).
+// objects that outlive every scene (analytics, crash reporting, attribution, adverts, the
+// season notifications, the social network).
 class GameServices {
   public:
     // `openedWith` is the link the game was opened with, or "". Throws platform::SettingsError,

@@ -122,8 +122,8 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
     const Case cases[] = {
         {"tapp Next", "line 2: unknown command 'tapp'"},
         {"expect",
-         "line 2: expect: expects scene, text, active, interactable, sounding, count, pref, near, "
-         "scale, color, material or picture"},
+         "line 2: expect: expects scene, text, active, interactable, sounding, state, count, pref, "
+         "near, scale, color, material, picture or fits"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"network 5", "line 2: network: expects nothing more"},
         {"expect picture avatarImage", "line 2: expect picture: expects PATH NAME|none"},
