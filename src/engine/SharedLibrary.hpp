@@ -10,7 +10,7 @@ namespace engine {
 // A library the game opens when it first needs it instead of at start-up. Linked, libcurl,
 // SDL_image and SDL_mixer brought 46 of the 114 libraries a start loaded (TLS, LDAP, every audio
 // codec and picture format), and mapping and relocating them was half the CPU time a headless
-// start took to its first frame, for services a start may never use.
+// start took to its first frame, for services a start may never use; libnotify brought nine.
 //
 // Named(soname) opens a library once for the whole process and keeps it open to the end: its
 // functions may be held anywhere. Thread-safe.
@@ -20,6 +20,7 @@ class SharedLibrary {
     static constexpr const char* kCurl = "libcurl.so.4";
     static constexpr const char* kSdlImage = "libSDL2_image-2.0.so.0";
     static constexpr const char* kSdlMixer = "libSDL2_mixer-2.0.so.0";
+    static constexpr const char* kLibnotify = "libnotify.so.4";
 
     // The library, or nothing it did not have, is missing: the text names it and why.
     class Missing : public std::runtime_error {
