@@ -158,14 +158,14 @@ struct Parts {
     bool hasQuery = false;
 };
 
-std::optional<Parts> Split(const std::string& address) {
+std::optional<Parts> Split(const std::string& address, unsigned int flags = 0) {
     const Curl& curl = Curl::Get();
     CURLU* url = curl.url();
     if (url == nullptr) {
         return std::nullopt;
     }
     std::optional<Parts> parts;
-    if (curl.urlSet(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+    if (curl.urlSet(url, CURLUPART_URL, address.c_str(), flags) == CURLUE_OK) {
         parts.emplace();
         const auto read = [&curl, url](CURLUPart part, std::string& into) {
             char* value = nullptr;
@@ -297,6 +297,15 @@ HttpClient::Transfer HttpClient::GetPicture(Request request, Callback onDone) {
     return Start(std::move(request), true, std::move(onDone));
 }
 
+std::string HttpClient::HostOf(const std::string& address) {
+    try {
+        const std::optional<Parts> parts = Split(address, CURLU_NON_SUPPORT_SCHEME);
+        return parts ? parts->host : "";
+    } catch (const engine::SharedLibrary::Missing&) {
+        return "";
+    }
+}
+
 std::size_t HttpClient::pending() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
@@ -343,7 +352,7 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
 
     CURL* easy = entry->easy;
     std::string url = request.address;
-    char separator = '?';
+    char separator = parts->hasQuery ? '&' : '?';
     for (const Field& field : request.query) {
         url += separator + Escape(easy, field.name) + "=" + Escape(easy, Reveal(field.value));
         separator = '&';

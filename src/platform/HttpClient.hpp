@@ -43,7 +43,8 @@ class HttpClient {
     };
 
     struct Request {
-        // scheme://host[:port]/path, without a query: the query goes in `query`, in its order.
+        // scheme://host[:port]/path, with a query already escaped or none; `query` adds its
+        // fields after it, in their order.
         std::string address;
         std::vector<Field> query;
         std::vector<Field> headers;
@@ -118,6 +119,9 @@ class HttpClient {
     // scheme://host[:port]/path of an address, without user, password, query or fragment: what
     // may be written to the log. "(malformed address)" when it cannot be read.
     static std::string LoggableAddress(const std::string& address);
+    // The host of an address of any scheme (the game's own links too); empty when the address
+    // cannot be read or names none, or libcurl cannot be loaded to read it.
+    static std::string HostOf(const std::string& address);
 
   private:
     struct Entry;
