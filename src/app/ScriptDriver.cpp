@@ -1,9 +1,11 @@
 #include "app/ScriptDriver.hpp"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +23,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
@@ -28,6 +31,7 @@
 #include "frontend/InputRouter.hpp"
 #include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
+#include "platform/HttpClient.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/escenarios.hpp"
 #include "sim/SimBehaviour.hpp"
@@ -37,6 +41,9 @@ namespace app {
 namespace {
 
 using Kind = Command::Kind;
+
+// Far longer than a service on this machine takes; a script waits no longer for one.
+constexpr std::chrono::seconds kLongestNetworkWait{10};
 
 // Texts come from the game and its saved values, where bytes that are not UTF-8 can be: they
 // show as U+FFFD rather than stopping the script.
@@ -293,8 +300,22 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectColor:
         case Kind::ExpectState:
         case Kind::ExpectFits:
+        case Kind::ExpectPicture:
             Expect(command, outcome);
             break;
+        case Kind::Network: {
+            platform::HttpClient& web = platform::HttpClient::Shared();
+            const auto giveUp = std::chrono::steady_clock::now() + kLongestNetworkWait;
+            web.Poll();
+            while (web.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                web.Poll();
+            }
+            if (web.pending() > 0) {
+                Fail(command, "network: web requests still unanswered after 10 s", outcome);
+            }
+            break;
+        }
         case Kind::Dump: {
             if (command.path.empty()) {
                 nlohmann::ordered_json dump = ObjectDump::Scene(*engine_.scenes().activeScene());
@@ -519,6 +540,16 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 found = away <= command.tolerance
                             ? expected
                             : "(" + Number(p.x) + ", " + Number(p.y) + ")" + at;
+            }
+            break;
+        }
+        case Kind::ExpectPicture: {
+            expected = "picture " + command.text + at;
+            if (object.object != nullptr) {
+                const auto* image = object.object->GetComponent<engine::Image>();
+                found = image == nullptr           ? "no image" + at
+                        : image->sprite == nullptr ? "picture none" + at
+                                                   : "picture " + image->sprite->name + at;
             }
             break;
         }

@@ -20,14 +20,13 @@
 #include "engine/ui/UiRect.hpp"
 #include "frontend/GeometryBatch.hpp"
 #include "frontend/SpriteTextures.hpp"
+#include "frontend/TextureTiles.hpp"
 
 namespace frontend {
 
 namespace {
 
 constexpr float kTwoPi = 2.0F * std::numbers::pi_v<float>;
-// Tiles of a repeated texture on one quad, at most, per axis.
-constexpr int kMostTiles = 64;
 // Shape radii are given for a unit shape, whose radius is this.
 constexpr float kUnitRadius = 0.5F;
 
@@ -237,67 +236,15 @@ void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1,
         Box(basis, x0, y0, x1, y1, color);
         return;
     }
-    // The picture's top row lies at the box's +y side. The renderer cannot repeat a texture by
-    // itself, so a tiled material becomes one quad per tile.
-    const engine::Vector2 offset =
-        material != nullptr ? material->textureOffset : engine::Vector2{};
-    const engine::Vector2 tiles =
-        material != nullptr ? material->textureScale : engine::Vector2{1.0F, 1.0F};
-    const float u0 = offset.x;
-    const float u1 = offset.x + std::clamp(tiles.x, -kMostTiles + 0.0F, kMostTiles + 0.0F);
-    const float v0 = offset.y;
-    const float v1 = offset.y + std::clamp(tiles.y, -kMostTiles + 0.0F, kMostTiles + 0.0F);
-    if (u1 == u0 || v1 == v0) {
-        return;
+    // The picture's top row lies at the box's +y side.
+    TextureTiles::Look look{texture, opaque, color, {}, {1.0F, 1.0F}, flipX, flipY};
+    if (material != nullptr) {
+        look.offset = material->textureOffset;
+        look.scale = material->textureScale;
     }
-    // Half a texel in from each edge: the software renderer draws nothing for a coordinate of
-    // exactly 1, which would leave seams between tiles, and no filter reaches over the edge.
-    int textureWidth = 1;
-    int textureHeight = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const float insetX = 0.5F / static_cast<float>(std::max(1, textureWidth));
-    const float insetY = 0.5F / static_cast<float>(std::max(1, textureHeight));
-    batch_.Use(texture, opaque && color.a == 255);
-    auto cuts = [](float from, float to) {
-        std::vector<float> at{from};
-        const float lo = std::min(from, to);
-        const float hi = std::max(from, to);
-        for (float k = std::floor(lo) + 1.0F; k < hi; k += 1.0F) {
-            at.push_back(k);
-        }
-        if (from > to) {
-            std::reverse(at.begin() + 1, at.end());
-        }
-        at.push_back(to);
-        return at;
-    };
-    const std::vector<float> us = cuts(u0, u1);
-    const std::vector<float> vs = cuts(v0, v1);
-    auto texel = [](float a, float b, float value) {
-        // The coordinate inside the tile that [a, b] belongs to.
-        const float base = std::floor(std::min(a, b));
-        return value - base;
-    };
-    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
-        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
-            const float ua = texel(us[i], us[i + 1], us[i]);
-            const float ub = texel(us[i], us[i + 1], us[i + 1]);
-            const float va = texel(vs[j], vs[j + 1], vs[j]);
-            const float vb = texel(vs[j], vs[j + 1], vs[j + 1]);
-            const float xa = x0 + (x1 - x0) * (us[i] - u0) / (u1 - u0);
-            const float xb = x0 + (x1 - x0) * (us[i + 1] - u0) / (u1 - u0);
-            const float ya = y0 + (y1 - y0) * (vs[j] - v0) / (v1 - v0);
-            const float yb = y0 + (y1 - y0) * (vs[j + 1] - v0) / (v1 - v0);
-            auto uv = [&](float u, float v) {
-                return SDL_FPoint{insetX + (flipX ? 1.0F - u : u) * (1.0F - 2.0F * insetX),
-                                  insetY + (flipY ? v : 1.0F - v) * (1.0F - 2.0F * insetY)};
-            };
-            batch_.AddQuad(SDL_Vertex{basis.At(xa, yb), color, uv(ua, vb)},
-                           SDL_Vertex{basis.At(xb, yb), color, uv(ub, vb)},
-                           SDL_Vertex{basis.At(xb, ya), color, uv(ub, va)},
-                           SDL_Vertex{basis.At(xa, ya), color, uv(ua, va)});
-        }
-    }
+    TextureTiles::Draw(batch_, look, [&](float fx, float fy) {
+        return basis.At(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy);
+    });
 }
 
 void WorldPainter::DrawSprite(const engine::SpriteRenderer& sprite) {
