@@ -7,28 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "match/PaintColor.hpp"
+
 namespace match {
 
 namespace {
 
-struct Rgb {
-    float r = 0.0F;
-    float g = 0.0F;
-    float b = 0.0F;
-};
-
-Rgb Hex(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16U) & 0xFFU) / 255.0F,
-            static_cast<float>((rgb >> 8U) & 0xFFU) / 255.0F,
-            static_cast<float>(rgb & 0xFFU) / 255.0F};
-}
-
-std::uint32_t Pack(Rgb c) {
-    const auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
-    };
-    return byte(c.r) | (byte(c.g) << 8U) | (byte(c.b) << 16U) | 0xFF000000U;
-}
+using Rgb = PaintColor;
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
     std::uint32_t h = a * 0x9E3779B1U ^ (b + 0x7F4A7C15U + (a << 6U) + (a >> 2U));
@@ -63,19 +48,19 @@ struct Blob {
 void PaintFrame(std::vector<std::uint32_t>& pixels, int width, int top, int seats, int rows,
                 int look, int frame) {
     constexpr int P = CrowdPictures::kPixelsPerSeat;
-    const Rgb step = Hex(kStep);
-    const Rgb edge = Hex(kStepEdge);
+    const Rgb step = Rgb::Hex(kStep);
+    const Rgb edge = Rgb::Hex(kStepEdge);
     for (int r = 0; r < rows; ++r) {
         for (int s = 0; s < seats; ++s) {
             const std::uint32_t h = Mix(static_cast<std::uint32_t>(look * 7919 + 1),
                                         static_cast<std::uint32_t>(r * 1024 + s));
             std::vector<Blob> blobs;
             if (h % 100U < 6U) {
-                blobs.push_back({0.0F, 0.03F, 0.3F, 0.22F, Hex(kSeat)});
+                blobs.push_back({0.0F, 0.03F, 0.3F, 0.22F, Rgb::Hex(kSeat)});
             } else {
-                const Rgb shirt = Hex(kShirts[(h >> 8U) % std::size(kShirts)]);
-                const Rgb skin = Hex(kSkins[(h >> 16U) % std::size(kSkins)]);
-                const Rgb hair = Hex(kHairs[(h >> 20U) % std::size(kHairs)]);
+                const Rgb shirt = Rgb::Hex(kShirts[(h >> 8U) % std::size(kShirts)]);
+                const Rgb skin = Rgb::Hex(kSkins[(h >> 16U) % std::size(kSkins)]);
+                const Rgb hair = Rgb::Hex(kHairs[(h >> 20U) % std::size(kHairs)]);
                 // A little behind the seat to its left, so that a block on its feet ripples.
                 const float phase =
                     2.0F * std::numbers::pi_v<float> *
@@ -104,11 +89,10 @@ void PaintFrame(std::vector<std::uint32_t>& pixels, int width, int top, int seat
                         const float dy = (y - b.cy) / b.ry;
                         const float d = (1.0F - std::hypot(dx, dy)) * std::min(b.rx, b.ry) * P;
                         const float cover = std::clamp(d + 0.5F, 0.0F, 1.0F);
-                        c = {c.r + (b.color.r - c.r) * cover, c.g + (b.color.g - c.g) * cover,
-                             c.b + (b.color.b - c.b) * cover};
+                        c = c.MixedWith(b.color, cover);
                     }
                     const int row = top + (rows - 1 - r) * P + py;
-                    pixels[static_cast<std::size_t>(row * width + s * P + px)] = Pack(c);
+                    pixels[static_cast<std::size_t>(row * width + s * P + px)] = c.Pixel();
                 }
             }
         }
