@@ -29,6 +29,7 @@ struct Command {
         ModeDaily,           // mode daily true|false: flag
         ModeSecondSkill,     // mode second-skill true|false: flag
         ModeHoldBots,        // mode hold-bots true|false: flag
+        Weather,             // weather WORD...: text, the words of the scenery to show
         ExpectScene,         // expect scene NAME: name
         ExpectFocus,         // expect focus NAME|none: name
         ExpectText,          // expect text PATH "TEXT": path, text
@@ -44,6 +45,8 @@ struct Command {
         ExpectColor,         // expect color PATH RRGGBBAA: path, text
         ExpectState,         // expect state PATH NAME: path, text
         ExpectFits,          // expect fits: every shown text inside its box
+        ExpectPicture,       // expect picture PATH NAME|none: path, text
+        Network,             // network
         Dump,                // dump [PATH]: path, empty for the whole scene
         Screenshot,          // screenshot FILE.png: path
         Quit,                // quit

@@ -1,9 +1,11 @@
 #include "app/ScriptDriver.hpp"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
@@ -29,7 +32,9 @@
 #include "frontend/InputRouter.hpp"
 #include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
+#include "platform/HttpClient.hpp"
 #include "shell/HomeManager.hpp"
+#include "shell/escenarios.hpp"
 #include "sim/SimBehaviour.hpp"
 
 namespace app {
@@ -37,6 +42,9 @@ namespace app {
 namespace {
 
 using Kind = Command::Kind;
+
+// Far longer than a service on this machine takes; a script waits no longer for one.
+constexpr std::chrono::seconds kLongestNetworkWait{10};
 
 // Texts come from the game and its saved values, where bytes that are not UTF-8 can be: they
 // show as U+FFFD rather than stopping the script.
@@ -275,6 +283,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ModeDaily:
         case Kind::ModeSecondSkill:
         case Kind::ModeHoldBots:
+        case Kind::Weather:
             SetUp(command);
             break;
         case Kind::ExpectScene:
@@ -292,8 +301,22 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectColor:
         case Kind::ExpectState:
         case Kind::ExpectFits:
+        case Kind::ExpectPicture:
             Expect(command, outcome);
             break;
+        case Kind::Network: {
+            platform::HttpClient& web = platform::HttpClient::Shared();
+            const auto giveUp = std::chrono::steady_clock::now() + kLongestNetworkWait;
+            web.Poll();
+            while (web.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                web.Poll();
+            }
+            if (web.pending() > 0) {
+                Fail(command, "network: web requests still unanswered after 10 s", outcome);
+            }
+            break;
+        }
         case Kind::Dump: {
             if (command.path.empty()) {
                 nlohmann::ordered_json dump = ObjectDump::Scene(*engine_.scenes().activeScene());
@@ -391,6 +414,10 @@ void ScriptDriver::SetUp(const Command& command) {
         case Kind::ModeDaily:
             shell::HomeManager::dailyChallenge = command.flag;
             record(Recorded(SetUpKind::Daily, "", "", command.flag ? 1 : 0));
+            break;
+        case Kind::Weather:
+            shell::escenarios::forced = *shell::escenarios::Read(command.text);
+            record(Recorded(SetUpKind::Weather, "", command.text, 0));
             break;
         case Kind::ModeHoldBots:
             holdBots_ = command.flag;
@@ -514,6 +541,16 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                 found = away <= command.tolerance
                             ? expected
                             : "(" + Number(p.x) + ", " + Number(p.y) + ")" + at;
+            }
+            break;
+        }
+        case Kind::ExpectPicture: {
+            expected = "picture " + command.text + at;
+            if (object.object != nullptr) {
+                const auto* image = object.object->GetComponent<engine::Image>();
+                found = image == nullptr           ? "no image" + at
+                        : image->sprite == nullptr ? "picture none" + at
+                                                   : "picture " + image->sprite->name + at;
             }
             break;
         }

@@ -7,7 +7,9 @@
 #include "engine/SceneManager.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Slider.hpp"
+#include "platform/SocialSdk.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "shell/FacebookFacade.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace shell {
@@ -19,6 +21,38 @@ bool Loading::IsNameSelected() {
 void Loading::Start() {
     StartCoroutine(EsperaUnSeg());
     I18NDictionary::InitXML();
+    PrepareFacebook();
+}
+
+void Loading::PrepareFacebook() {
+    const auto sdk = platform::SocialSdk::Installed();
+    if (sdk == nullptr) {
+        return;
+    }
+    if (sdk->IsInitialized()) {
+        InitCallback();
+        return;
+    }
+    sdk->Init(&Loading::InitCallback, &Loading::OnHideUnity);
+}
+
+void Loading::InitCallback() {
+    const auto sdk = platform::SocialSdk::Installed();
+    if (sdk == nullptr || !sdk->IsInitialized()) {
+        return;
+    }
+    sdk->ActivateApp();
+    // Read here as well as on a later start-up: the link a game is opened with comes with its
+    // first start, when the network is not ready yet.
+    if (FacebookFacade::instance != nullptr) {
+        FacebookFacade::instance->ProcessDeepLinks();
+    }
+}
+
+void Loading::OnHideUnity(bool shown) {
+    if (engine::Engine::HasCurrent()) {
+        engine::Engine::Current().clock().SetTimeScale(shown ? 1.0 : 0.0);
+    }
 }
 
 engine::Routine Loading::EsperaUnSeg() {

@@ -13,7 +13,8 @@ struct AsyncOperation;
 
 namespace shell {
 
-// The start-up scene's controller: it loads the translation tables, waits a second and then
+// The start-up scene's controller: it loads the translation tables, starts the social network,
+// waits a second and then
 // loads the home screen, or the registration screen while no user name is stored, showing how
 // far the load has come on a bar and in per cent.
 class Loading : public engine::Component {
@@ -28,6 +29,14 @@ class Loading : public engine::Component {
 
     // A stored "user_name" that is not empty.
     static bool IsNameSelected();
+
+    // Starts the social network, or, when it already runs, tells it the game came to the front
+    // and reads the link the game was opened with.
+    static void PrepareFacebook();
+    // The social network is ready: the same as when it already ran.
+    static void InitCallback();
+    // While the social network's own screens cover the game, the game's time stands still.
+    static void OnHideUnity(bool shown);
 
     engine::Routine EsperaUnSeg();
     engine::Routine UpdateProgressBar();

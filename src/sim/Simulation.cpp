@@ -45,12 +45,14 @@ SimBehaviour& Simulation::Add(std::unique_ptr<SimBehaviour> object, ObjectDef de
     Bind(added, std::move(def));
     added.owned_ = true;
     objects_.push_back({&added, std::move(object)});
+    callees_.push_back(&added);
     return added;
 }
 
 void Simulation::Attach(SimBehaviour& object, ObjectDef def) {
     Bind(object, std::move(def));
     objects_.push_back({&object, nullptr});
+    callees_.push_back(&object);
 }
 
 void Simulation::Bind(SimBehaviour& object, ObjectDef def) {
@@ -66,6 +68,7 @@ void Simulation::Bind(SimBehaviour& object, ObjectDef def) {
     object.transform_.world_ = &world_;
     object.transform_.position_ = def.position;
     object.transform_.scale_ = def.scale;
+    world_.MarkMoved();
     if (def.body) {
         BodyDef body = *def.body;
         body.position = def.position;
@@ -112,6 +115,7 @@ void Simulation::Release(SimBehaviour& object) {
             entry.object = nullptr;
         }
     }
+    std::replace(callees_.begin(), callees_.end(), &object, static_cast<SimBehaviour*>(nullptr));
     object.sim_ = nullptr;
     object.removed_ = true;
     hasDetachedEntries_ = true;
@@ -150,6 +154,18 @@ void Simulation::ForEachLive(Call call) {
     }
 }
 
+template <typename Call>
+void Simulation::ForEachCallee(Call call) {
+    // As ForEachLive, over the objects a tick may have to call.
+    const std::size_t count = callees_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SimBehaviour* object = callees_[i];
+        if (IsLive(object)) {
+            call(*object);
+        }
+    }
+}
+
 void Simulation::Start() {
     if (started_) {
         return;
@@ -182,14 +198,22 @@ void Simulation::Tick() {
     if (inputProvider_) {
         inputProvider_(input_);
     }
-    ForEachLive([this](SimBehaviour& object) {
+    ForEachCallee([this](SimBehaviour& object) {
         if (object.locallyControlled_) {
             object.SimulateInput(input_);
         }
     });
     FlushRemovals();
 
-    ForEachLive([](SimBehaviour& object) { object.SimulateTick(); });
+    ForEachCallee([](SimBehaviour& object) {
+        if (!object.keepsDefaultTick_) {
+            object.SimulateTick();
+        }
+    });
+    // Those found to keep the do-nothing tick, and not taking input, leave the list.
+    std::erase_if(callees_, [](const SimBehaviour* object) {
+        return object == nullptr || (object->keepsDefaultTick_ && !object->locallyControlled_);
+    });
     FlushRemovals();
 
     RunRoutines();

@@ -128,6 +128,8 @@ class Simulation {
     void Forget(SimBehaviour& object);
     template <typename Call>
     void ForEachLive(Call call);
+    template <typename Call>
+    void ForEachCallee(Call call);
     void DispatchTriggers();
     void RunRoutines();
     void Resume(std::size_t index);
@@ -144,7 +146,10 @@ class Simulation {
     StateTracker tracker_;
     InputRecord input_;
     InputProvider inputProvider_;
-    std::vector<Entry> objects_;                 // in the order they were added
+    std::vector<Entry> objects_;  // in the order they were added
+    // The objects of objects_ a tick may have to call, in the same order: those locally
+    // controlled or whose tick is their own. Null where one has left.
+    std::vector<SimBehaviour*> callees_;
     std::vector<SimBehaviour*> byId_;            // id -> object
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;
