@@ -132,6 +132,12 @@ const char* ResultName(Command::VideoResult result) {
     return "finished";
 }
 
+// The middle of an object on the screen, where a finger or the eye goes.
+engine::Vector2 Centre(const engine::UiRect& place) {
+    const engine::Rect r = place.screenRect();
+    return {r.x + r.width / 2.0F, r.y + r.height / 2.0F};
+}
+
 // Where the object sits among the scene's objects, as a script names it.
 std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name;
@@ -386,8 +392,7 @@ bool ScriptDriver::Tap(const Command& command, engine::GameObject& button, Outco
     engine::GameObject* touched = nullptr;
     engine::Vector2 centre;
     if (place != nullptr) {
-        const engine::Rect rect = place->screenRect();
-        centre = {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+        centre = Centre(*place);
         touched = events.Raycast(centre);
     }
     if (touched == nullptr) {
@@ -423,9 +428,9 @@ bool ScriptDriver::ArrowsTo(const Command& command, Outcome& outcome) {
              outcome);
         return true;
     }
+    // The keys reach only controls with a place on the screen.
     const auto centre = [](const engine::GameObject& object) {
-        const engine::Rect r = object.GetComponent<engine::UiRect>()->screenRect();
-        return engine::Vector2{r.x + r.width / 2.0F, r.y + r.height / 2.0F};
+        return Centre(*object.GetComponent<engine::UiRect>());
     };
     std::set<std::pair<const engine::GameObject*, std::string>> tried;
     std::string way;
