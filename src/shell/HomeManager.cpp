@@ -107,6 +107,9 @@ void HomeManager::Start() {
         [this](std::int32_t cash) { ShowCash(cash); });
     doubleStars_ =
         profile::ProfileEvents::DobleExperienciaGranted().Subscribe([this] { BotonesDobleExp(); });
+    // The header's shirt is the kit on: one put on in the shop shows at once.
+    kitEquipped_ =
+        profile::ProfileEvents::KitEquipped().Subscribe([this](std::int32_t) { SetUserAvatar(); });
     AnalyticsZun::LogScreen("Home");
     for (engine::Button* button : {jugar2, jugar3, video, video2}) {
         SetInteractable(button, false);

@@ -26,6 +26,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
+#include "platform/TestFolders.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/Scenes.hpp"
 #include "shell/HomeManager.hpp"
@@ -457,9 +458,8 @@ TEST_F(ScriptDriverTest, ScreenshotsGoToTheRendererAndItsFailuresAreReported) {
 }
 
 TEST_F(ScriptDriverTest, ScreenshotsRenderTheFrameOffScreenAtTheLogicalSize) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "driver-shots";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const test_support::TempFolder folder;
+    const auto& dir = folder.path();
     screenshot = frontend::SaveScreenshot;
     const auto outcome = Run("tap Next\nscreenshot " + (dir / "second.png").string() + "\n");
     ASSERT_EQ(outcome.failures, 0) << err.str();

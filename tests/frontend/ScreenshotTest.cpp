@@ -36,6 +36,7 @@
 #include "frontend/FontSet.hpp"
 #include "frontend/Frontend.hpp"
 #include "frontend/OffscreenCanvas.hpp"
+#include "platform/TestFolders.hpp"
 
 namespace {
 
@@ -449,7 +450,9 @@ TEST(MatchScreenshotTest, PlayersWearTheirKitsAndTheBallLeavesATrail) {
 
 TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
     Box("red", {0, 0, 1280, 720}, engine::Color::FromRgba8(255, 0, 0));
-    const auto path = std::filesystem::temp_directory_path() / "tovenyx-screenshot-test.png";
+    // A folder of its own: other runs of this test, in other build trees, may be writing theirs.
+    const test_support::TempFolder folder;
+    const auto path = folder.path() / "screenshot.png";
     frontend::SaveScreenshot(engine_, path.string());
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr) << SDL_GetError();
@@ -462,7 +465,6 @@ TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
     EXPECT_EQ(pixel, Rgba(255, 0, 0));
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove(path);
 
     EXPECT_THROW(frontend::SaveScreenshot(engine_, "/nonexistent-folder/shot.png"),
                  std::runtime_error);
