@@ -19,6 +19,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/AudioSource.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -556,9 +557,15 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
         case Kind::ExpectColor: {
             expected = "color " + command.text + at;
             if (object.object != nullptr) {
-                const auto* graphic = object.object->GetComponent<engine::Graphic>();
-                found = graphic != nullptr ? "color " + graphic->color.ToHex().substr(1) + at
-                                           : "no image or label" + at;
+                std::optional<engine::Color> color;
+                if (const auto* graphic = object.object->GetComponent<engine::Graphic>()) {
+                    color = graphic->color;
+                } else if (const auto* sprite =
+                               object.object->GetComponent<engine::SpriteRenderer>()) {
+                    color = sprite->color;
+                }
+                found = color ? "color " + color->ToHex().substr(1) + at
+                              : "no image, label or sprite" + at;
             }
             break;
         }

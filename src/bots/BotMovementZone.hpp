@@ -180,6 +180,7 @@ class BotMovementZone : public Footballer {
   protected:
     void Update() override;
     engine::Color SkillTrailColor() const override;
+    bool SkillTrailDashed() const override;
 
   private:
     // Every computer player of the process, in the order they were made. Two engines may live
