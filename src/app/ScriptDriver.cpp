@@ -29,6 +29,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "frontend/InputRouter.hpp"
 #include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
@@ -127,6 +128,15 @@ const char* ResultName(Command::VideoResult result) {
     return "finished";
 }
 
+// Where the object sits among the scene's objects, as a script names it.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+        path = o->name + "/" + path;
+    }
+    return path;
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::ostream& out,
@@ -209,9 +219,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                      outcome);
                 break;
             }
-            // A button that cannot be pressed ignores the finger, as on screen.
-            engine_.eventSystem().Tap(*found.object);
-            ranAll = runner_.RunFrame();
+            ranAll = Tap(command, *found.object, outcome);
             break;
         }
         case Kind::Type: {
@@ -358,6 +366,37 @@ ScriptDriver::~ScriptDriver() {
     if (setClock_) {
         engine::LocalDateTime::SetClock({});
     }
+}
+
+bool ScriptDriver::Tap(const Command& command, engine::GameObject& button, Outcome& outcome) {
+    // A finger on the middle of the button, as a player's: whatever is on top there takes it,
+    // so an advert or a pop-up over the button keeps it from the button, and the script is told
+    // what the finger touched instead. A button that no finger can see there (scrolled out of
+    // its list, or with no place on the screen) is pressed as it is, so that a script need not
+    // scroll to it. A button that cannot be pressed ignores the finger, as on screen.
+    auto& events = engine_.eventSystem();
+    const auto* place = button.GetComponent<engine::UiRect>();
+    engine::GameObject* touched = nullptr;
+    engine::Vector2 centre;
+    if (place != nullptr) {
+        const engine::Rect rect = place->screenRect();
+        centre = {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+        touched = events.Raycast(centre);
+    }
+    if (touched == nullptr) {
+        events.Tap(button);
+        return runner_.RunFrame();
+    }
+    bool reached = false;
+    for (const engine::GameObject* o = touched; o != nullptr && !reached; o = o->parent()) {
+        reached = o == &button;
+    }
+    if (!reached) {
+        Fail(command, "tap " + command.path + ": a finger there touches " + PathOf(*touched),
+             outcome);
+    }
+    events.TapAt(centre);
+    return runner_.RunFrame();
 }
 
 bool ScriptDriver::Drag(const Command& command) {
