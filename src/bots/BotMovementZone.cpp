@@ -73,10 +73,12 @@ bool BotMovementZone::InScene(const engine::Scene& scene) const {
 
 BotMovementZone::BotMovementZone() : Footballer(8) {
     Registry().push_back(this);
+    ++registryChanges;
 }
 
 BotMovementZone::~BotMovementZone() {
     std::erase(Registry(), this);
+    ++registryChanges;
 }
 
 std::vector<BotMovementZone*> BotMovementZone::AllBots(const engine::Scene& scene) {
