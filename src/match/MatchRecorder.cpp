@@ -51,6 +51,7 @@ MatchRecorder::MatchRecorder(engine::Engine& engine, std::ostream& out)
 void MatchRecorder::Begin(const std::string& firstScene, std::uint64_t seed) {
     MatchRecording header;
     header.seed = seed;
+    header.clock = engine_.clock().state();
     header.firstScene = firstScene;
     header.numPlayers = shell::HomeManager::NumPlayers;
     header.dailyChallenge = shell::HomeManager::dailyChallenge;

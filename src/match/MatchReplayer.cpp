@@ -115,6 +115,7 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
         prefs->WriteText(key, text);
     }
     engine::Engine engine(std::move(prefs), recording.seed);
+    engine.clock().Restore(recording.clock);
     shell::HomeManager::NumPlayers = recording.numPlayers;
     shell::HomeManager::dailyChallenge = recording.dailyChallenge;
     shell::HomeManager::segundaHabilidad = recording.segundaHabilidad;
