@@ -11,6 +11,7 @@
 #include "app/GameServices.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/RecordingTarget.hpp"
+#include "app/ReplayKeeper.hpp"
 #include "app/ScriptDriver.hpp"
 #include "app/ScriptError.hpp"
 #include "app/SimulateCommand.hpp"
@@ -98,7 +99,6 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
     }
     std::optional<RecordingTarget> recordFile;
     std::optional<match::MatchRecorder> recorder;
-    engine::FrameFunction frame;
     if (!options.record.empty()) {
         recordFile.emplace(options.record);
         if (!recordFile->good()) {
@@ -109,13 +109,33 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
         recorder.emplace(engine, recordFile->stream());
         recorder_ = &*recorder;
         recorder->Begin(first, seed);
-        frame = [&recorder](double delta, const std::function<void()>& draw) {
-            recorder->Frame(delta, draw);
-        };
     }
+    ReplayKeeper keeper(engine, ReplayKeeper::DefaultFolder());
+    keeper_ = &keeper;
+    const engine::FrameFunction frame = [&engine, &recorder, &keeper](
+                                            double delta, const std::function<void()>& draw) {
+        keeper.BeforeFrame(delta);
+        if (recorder) {
+            recorder->BeforeFrame(delta);
+        }
+        engine.Frame(delta, [&] {
+            if (recorder) {
+                recorder->FlushTicks();
+            }
+            keeper.FlushTicks();
+            if (draw) {
+                draw();
+            }
+        });
+        if (recorder) {
+            recorder->AfterFrame();
+        }
+        keeper.AfterFrame();
+    };
     engine.scenes().LoadScene(first);
     const int code = PlayLoaded(engine, options, script, frame);
     recorder_ = nullptr;
+    keeper_ = nullptr;
     if (recordFile) {
         const std::string failure = recordFile->Commit();
         if (!failure.empty()) {
@@ -149,10 +169,14 @@ int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
     HeadlessRunner runner(engine, options.maxSeconds);
     runner.SetFrameFunction(std::move(frame));
     ScriptDriver driver(engine, runner, out_, err_, frontend::SaveScreenshot);
-    if (recorder_ != nullptr) {
-        driver.ListenToSetUps(
-            [this](const match::MatchRecording::SetUp& setUp) { recorder_->SetUp(setUp); });
-    }
+    driver.ListenToSetUps([this](const match::MatchRecording::SetUp& setUp) {
+        if (recorder_ != nullptr) {
+            recorder_->SetUp(setUp);
+        }
+        if (keeper_ != nullptr) {
+            keeper_->SetUp(setUp);
+        }
+    });
     if (script) {
         try {
             driver.Check(*script);

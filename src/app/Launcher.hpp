@@ -48,8 +48,9 @@ class Launcher {
 
     std::ostream& out_;
     std::ostream& err_;
-    // The recorder of this run, while it plays.
+    // The recorder of this run and the keeper of its matches, while it plays.
     match::MatchRecorder* recorder_ = nullptr;
+    class ReplayKeeper* keeper_ = nullptr;
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/JsonText.hpp"
+#include "engine/RandomSource.hpp"
 
 namespace match {
 
@@ -73,6 +74,10 @@ void MatchRecording::WriteHeader(std::ostream& out) const {
                        {"timeScale", Exact(clock.timeScale)},
                        {"frameCount", std::to_string(clock.frameCount)}};
     header["firstScene"] = firstScene;
+    header["firstSceneIn"] = firstSceneIn;
+    if (!randomState.empty()) {
+        header["random"] = randomState;
+    }
     header["numPlayers"] = numPlayers;
     header["dailyChallenge"] = dailyChallenge;
     header["segundaHabilidad"] = segundaHabilidad;
@@ -271,6 +276,13 @@ MatchRecording MatchRecording::Read(std::istream& in) {
             throw Error("\"clock\" holds times that are not what a game wrote");
         }
         recording.firstScene = header.at("firstScene").get<std::string>();
+        recording.firstSceneIn = header.value("firstSceneIn", false);
+        if (header.contains("random")) {
+            recording.randomState = header.at("random").get<std::string>();
+            if (!engine::RandomSource(0).Restore(recording.randomState)) {
+                throw Error("\"random\" is not the state of a random source");
+            }
+        }
         recording.numPlayers =
             static_cast<int>(HeaderInteger(header.at("numPlayers"), "numPlayers", 0, kMaxPlayers));
         recording.dailyChallenge = header.at("dailyChallenge").get<bool>();

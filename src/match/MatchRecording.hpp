@@ -67,9 +67,15 @@ class MatchRecording {
     static constexpr int kMaxPlayers = 4;
 
     std::uint64_t seed = 0;
-    // The clocks when the first scene came in.
+    // The random source's state as the first scene came in, for a recording that starts in the
+    // middle of a run; empty: the source starts from the seed.
+    std::string randomState;
+    // The clocks as the first scene came in.
     engine::Clock::State clock;
     std::string firstScene;
+    // The first scene comes in before the first frame, as it did in the middle of a run; a run
+    // from its start loads its first scene at the end of its first frame.
+    bool firstSceneIn = false;
     int numPlayers = 2;
     bool dailyChallenge = false;
     bool segundaHabilidad = false;

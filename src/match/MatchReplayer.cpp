@@ -129,7 +129,13 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
         throw MatchRecording::Error("the first scene '" + recording.firstScene +
                                     "' is not a scene of this game");
     }
+    if (!recording.randomState.empty()) {
+        engine.random().Restore(recording.randomState);
+    }
     engine.scenes().LoadScene(recording.firstScene);
+    if (recording.firstSceneIn) {
+        engine.scenes().ApplyPendingChange();
+    }
 
     bool holdBots = false;
     // Whether the current match's end has been seen, so that its statistics are taken once.
