@@ -11,6 +11,8 @@
 #include "platform/FileCrashReportingSdk.hpp"
 #include "platform/FileGamesServiceSdk.hpp"
 #include "platform/HttpClientPoll.hpp"
+#include "platform/NotificationPoll.hpp"
+#include "platform/NotificationScheduler.hpp"
 #include "platform/OverlayAds.hpp"
 #include "platform/RewardedVideoSdk.hpp"
 #include "platform/Settings.hpp"
@@ -22,6 +24,7 @@
 #include "shell/CrashReportInit.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
+#include "shell/LocalPushes.hpp"
 
 namespace app {
 
@@ -32,6 +35,7 @@ void GameServices::Start(engine::Engine& engine) {
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
     platform::GamesServiceSdk::Install(platform::FileGamesServiceSdk::ForUser());
     platform::UrlOpener::Install(std::make_shared<platform::XdgUrlOpener>());
+    platform::LocalNotificationsSdk::Install(platform::NotificationScheduler::ForUser());
     const auto& advertising = platform::Settings::Current().advertising;
     const auto ads = std::make_shared<platform::OverlayAds>(
         platform::OverlayAds::Options{advertising.enabled, advertising.videoSeconds},
@@ -49,6 +53,9 @@ void GameServices::Start(engine::Engine& engine) {
     services.AddComponent<shell::AttributionStart>();
     services.AddComponent<platform::HttpClientPoll>();
     services.AddComponent<shell::AdsZun>();
+    // Scheduled once a run, before the first delivery, so that one already due shows at once.
+    services.AddComponent<shell::LocalPushes>();
+    services.AddComponent<platform::NotificationPoll>();
 }
 
 }  // namespace app

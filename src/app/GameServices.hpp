@@ -8,7 +8,8 @@ namespace app {
 
 // What the whole run needs before the first scene: the settings, the stand-ins of the outside
 // services, the profile's process state and pictures, and the translation tables; then the
-// objects that outlive every scene (analytics, crash reporting, attribution, adverts).
+// objects that outlive every scene (analytics, crash reporting, attribution, adverts, the
+// season notifications).
 class GameServices {
   public:
     // Throws platform::SettingsError, naming the file and the position, for broken settings.

@@ -172,6 +172,7 @@ void Scene::RunHook(const std::vector<Component*>& listed, Hook hook) {
 }
 
 void Scene::Register(Component& component) {
+    ++contentsVersion_;
     order_.push_back(&component);
     // Components are listed for the per-frame hooks of their own; those known to keep the
     // do-nothing ones are not, and any other marks itself on its first call and leaves the list,
@@ -243,6 +244,7 @@ void Scene::MarkForDestruction(GameObject& object) {
 }
 
 void Scene::EndSubtree(GameObject& object) {
+    ++contentsVersion_;
     Walk(object, [&](GameObject& o) {
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
@@ -299,6 +301,7 @@ void Scene::End() {
 }
 
 void Scene::Unregister(GameObject& object) {
+    ++contentsVersion_;
     std::vector<const Component*> leaving;
     Walk(object, [&](GameObject& o) {
         for (const auto& c : o.components_) {
@@ -315,6 +318,7 @@ void Scene::Unregister(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
+    ++contentsVersion_;
     auto& siblings = object.parent_ == nullptr ? roots_ : object.parent_->children_;
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [&](const auto& o) { return o.get() == &object; });
@@ -325,6 +329,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    ++contentsVersion_;
     object->parent_ = parent;
     auto& siblings = parent == nullptr ? roots_ : parent->children_;
     siblings.push_back(std::move(object));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ class Scene {
         return all;
     }
 
+    // Moves on whenever an object or a component joins or leaves the scene, or moves within it:
+    // a list of objects found by type stays right for as long as this stays the same.
+    std::uint64_t contentsVersion() const { return contentsVersion_; }
+
     void SetSimulation(std::unique_ptr<SceneSimulation> simulation);
     SceneSimulation* simulation() const { return simulation_.get(); }
 
@@ -103,6 +108,7 @@ class Scene {
     std::vector<Component*> lateUpdaters_;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<SceneSimulation> simulation_;
+    std::uint64_t contentsVersion_ = 0;
     int wakeSuspended_ = 0;
     bool activated_ = false;
     bool ending_ = false;

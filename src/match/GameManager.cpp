@@ -286,8 +286,14 @@ sim::BodyTransform* GameManager::GetBotGoalPost(Team t) const {
     return posts.size() < 2 ? nullptr : posts[1];
 }
 
-std::vector<BotMovementZone*> GameManager::Bots() const {
-    return gameObject().scene().FindObjectsOfType<BotMovementZone>(true);
+const std::vector<BotMovementZone*>& GameManager::Bots() const {
+    const engine::Scene& scene = gameObject().scene();
+    if (!botsFound || botsVersion != scene.contentsVersion()) {
+        bots = scene.FindObjectsOfType<BotMovementZone>(true);
+        botsVersion = scene.contentsVersion();
+        botsFound = true;
+    }
+    return bots;
 }
 
 // ---------------------------------------------------------------------------------------------

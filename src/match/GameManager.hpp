@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,9 @@ class GameManager : public MatchBehaviour {
     static void CountKick(const sim::SimBehaviour& by, Team side);
 
     // Every computer player of the scene, in the engine's order.
-    std::vector<BotMovementZone*> Bots() const;
+    // The scene's computer players, the skill's clones among them, found again only when the
+    // scene's contents change: the statistics ask for them every tick.
+    const std::vector<BotMovementZone*>& Bots() const;
 
   protected:
     void Awake() override;
@@ -200,6 +203,10 @@ class GameManager : public MatchBehaviour {
     engine::Routine OpenFinalScreen();
     engine::Routine FinishTutorial();
     engine::Routine MarkRivalLead();
+
+    mutable std::vector<BotMovementZone*> bots;
+    mutable std::uint64_t botsVersion = 0;
+    mutable bool botsFound = false;
 };
 
 }  // namespace match

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,35 @@ TEST_F(LifecycleTest, FindsByPathByUniqueNameAndByType) {
     s.Find("Panel")->SetActive(false);
     EXPECT_EQ(s.FindObjectOfType<Recorder>(), nullptr);
     EXPECT_NE(s.FindObjectOfType<Recorder>(true), nullptr);
+}
+
+// A list of components found by type may be kept while the scene's contents version stays: every
+// change that would find another list moves it on, and a frame that changes nothing does not.
+TEST_F(LifecycleTest, TheContentsVersionMovesWithEveryChangeAListByTypeWouldSee) {
+    GameObject* parent = nullptr;
+    GameObject* child = nullptr;
+    Load([&](Scene& s) {
+        parent = &s.CreateObject("parent");
+        child = &s.CreateObject("child", parent);
+        child->AddComponent<Recorder>(journal, "c");
+    });
+    Scene& s = *engine_.scenes().activeScene();
+    const auto moves = [&](const char* what, const std::function<void()>& change) {
+        const std::uint64_t before = s.contentsVersion();
+        change();
+        EXPECT_NE(s.contentsVersion(), before) << what;
+    };
+    const std::uint64_t still = s.contentsVersion();
+    engine_.Frame(0.016);
+    child->SetActive(false);
+    child->SetActive(true);
+    EXPECT_EQ(s.contentsVersion(), still) << "nothing joined or left";
+    moves("an object made", [&] { s.CreateObject("other"); });
+    moves("a component added", [&] { parent->AddComponent<Recorder>(journal, "p"); });
+    moves("an object moved", [&] { child->SetParent(nullptr); });
+    GameObject::Destroy(*child);
+    moves("an object destroyed at the frame's end", [&] { engine_.Frame(0.016); });
+    EXPECT_EQ(s.FindObjectsOfType<Recorder>(true).size(), 1U);
 }
 
 TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {

@@ -1,0 +1,20 @@
+#include "platform/NotificationPoll.hpp"
+
+#include "engine/Time.hpp"
+#include "platform/LocalNotificationsSdk.hpp"
+
+namespace platform {
+
+void NotificationPoll::Update() {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (polled_ && now < nextPoll_) {
+        return;
+    }
+    polled_ = true;
+    nextPoll_ = now + kIntervalSeconds;
+    if (const auto service = LocalNotificationsSdk::Installed()) {
+        service->DeliverDue();
+    }
+}
+
+}  // namespace platform
