@@ -42,6 +42,8 @@ struct Command {
         ExpectScale,         // expect scale PATH S: path, x
         ExpectMaterial,      // expect material PATH NAME [N]: path, text, count (-1 without N)
         ExpectColor,         // expect color PATH RRGGBBAA: path, text
+        ExpectState,         // expect state PATH NAME: path, text
+        ExpectFits,          // expect fits: every shown text inside its box
         Dump,                // dump [PATH]: path, empty for the whole scene
         Screenshot,          // screenshot FILE.png: path
         Quit,                // quit

@@ -290,6 +290,8 @@ const std::map<std::string, Form>& Forms() {
         {"expect active", PathAndFlag(Kind::ExpectActive)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
         {"expect sounding", PathAndFlag(Kind::ExpectSounding)},
+        // The state a character's animator plays.
+        {"expect state", Texts(Kind::ExpectState, "PATH NAME", &Command::path, &Command::text)},
         {"expect count",
          {"PATH N",
           [](const Arguments& a, Command& c) {
@@ -348,6 +350,12 @@ const std::map<std::string, Form>& Forms() {
                   return static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
               });
           }}},
+        {"expect fits",
+         {"nothing more",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(0);
+              c.kind = Kind::ExpectFits;
+          }}},
         {"dump",
          {"[PATH]",
           [](const Arguments& a, Command& c) {
@@ -383,8 +391,8 @@ Command ParseLine(std::vector<std::string> words, int line) {
     // Commands whose second word says what they are about.
     static const std::map<std::string, std::string> families = {
         {"expect",
-         "scene, text, active, interactable, sounding, count, pref, near, scale, color or "
-         "material"},
+         "scene, text, active, interactable, sounding, state, count, pref, near, scale, color, "
+         "material or fits"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

@@ -15,6 +15,10 @@ struct Color {
     float a = 1.0F;
 
     friend bool operator==(const Color&, const Color&) = default;
+    // Component by component: a tint over a colour.
+    friend constexpr Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
 
     static constexpr Color White() { return {1.0F, 1.0F, 1.0F, 1.0F}; }
     static constexpr Color Black() { return {0.0F, 0.0F, 0.0F, 1.0F}; }

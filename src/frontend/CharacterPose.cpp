@@ -411,6 +411,55 @@ const std::map<std::string_view, Move>& Moves() {
              pose.headTilt = 15.0F * shrug;
              return pose;
          }},
+        // The warm-up: jumping jacks, arms clapped over the head as the feet land apart, and
+        // a roll of the neck on the way down.
+        {"calienta",
+         [](float p) {
+             Pose pose;
+             const float open = Swell(p, 2.0F);
+             pose.leftArm = {Mix(12.0F, 158.0F, open), Mix(0.0F, 18.0F, open)};
+             pose.rightArm = pose.leftArm;
+             pose.leftLeg = {Mix(4.0F, 22.0F, open), 0.0F};
+             pose.rightLeg = pose.leftLeg;
+             pose.lift = Hop(p, 2.0F, 0.035F);
+             pose.headTilt = 9.0F * S(p);
+             pose.mouth = 0.2F + 0.3F * open;
+             return pose;
+         }},
+        // Poked: the head snaps back with the eyes shut, the body reels away on one foot, and
+        // a hand goes up to rub the sore head before it stands again.
+        {"Molestar",
+         [](float p) {
+             Pose pose;
+             const float hit = std::sin(std::numbers::pi_v<float> * std::min(1.0F, p * 1.15F));
+             const float rub = S(p, 3.0F) * hit;
+             pose.lean = -14.0F * hit;
+             pose.shift = -0.04F * hit;
+             pose.headTilt = -16.0F * hit + 4.0F * rub;
+             pose.eyesClosed = p > 0.05F && p < 0.5F;
+             pose.mouth = 0.9F * hit;
+             pose.rightArm = {Mix(8.0F, 150.0F, hit), Mix(0.0F, -150.0F + 12.0F * rub, hit)};
+             pose.leftArm = {Mix(8.0F, 45.0F, hit), Mix(0.0F, 20.0F, hit)};
+             pose.leftLeg = {Mix(4.0F, 28.0F, hit), Mix(0.0F, 30.0F, hit)};
+             return pose;
+         }},
+        // Poked again, and cross now: stamping from foot to foot and shaking a fist at whoever
+        // did it.
+        {"Molestar2",
+         [](float p) {
+             Pose pose;
+             const float anger = std::sin(std::numbers::pi_v<float> * p);
+             const float shake = S(p, 4.0F);
+             pose.rightArm = {Mix(8.0F, 140.0F, anger), Mix(0.0F, 30.0F + 25.0F * shake, anger)};
+             pose.leftArm = {Mix(8.0F, 30.0F, anger), Mix(0.0F, -110.0F, anger)};
+             pose.leftLeg = {4.0F, 40.0F * std::max(0.0F, S(p, 2.0F)) * anger};
+             pose.rightLeg = {4.0F, 40.0F * std::max(0.0F, -S(p, 2.0F)) * anger};
+             pose.lift = Hop(p, 2.0F, 0.025F) * anger;
+             pose.lean = 8.0F * anger + 3.0F * shake * anger;
+             pose.headTilt = -10.0F * anger;
+             pose.mouth = anger;
+             return pose;
+         }},
     };
     return moves;
 }

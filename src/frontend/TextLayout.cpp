@@ -90,11 +90,15 @@ TextLayout TextLayout::Build(FontSet& fonts, const std::vector<engine::RichLabel
     if (!frame.bestFit) {
         return BuildAt(fonts, runs, frame, 1.0F);
     }
-    // Shrinks in steps down to half size, keeping the first size that fits.
-    constexpr int kSteps = 10;
+    // Shrinks in steps of a tenth of the smallest size, down to it, keeping the first size that
+    // fits: a text grown by the interface scale passes through every size it takes unscaled.
+    const float smallest = std::clamp(frame.smallest, 0.05F, 1.0F);
+    const int steps = static_cast<int>(std::lround((1.0F - smallest) / (0.1F * smallest)));
     TextLayout layout;
-    for (int step = 0; step <= kSteps; ++step) {
-        layout = BuildAt(fonts, runs, frame, 1.0F - 0.5F * static_cast<float>(step) / kSteps);
+    for (int step = 0; step <= steps; ++step) {
+        layout = BuildAt(fonts, runs, frame,
+                         1.0F - (1.0F - smallest) * static_cast<float>(step) /
+                                    static_cast<float>(std::max(1, steps)));
         if (!layout.overflows_) {
             break;
         }

@@ -19,6 +19,8 @@ struct TextFrame {
     float height = 0.0F;
     bool wrap = true;
     bool bestFit = false;
+    // The fraction of the asked size a best-fit text may shrink to.
+    float smallest = 0.5F;
     engine::TextAlignment alignment = engine::TextAlignment::Center;
     float pixelScale = 1.0F;
 };

@@ -45,6 +45,7 @@ const TextLayout& TextPainter::Layout(const std::vector<engine::RichLabel::Run>&
     AppendRaw(key, frame.height);
     AppendRaw(key, frame.wrap);
     AppendRaw(key, frame.bestFit);
+    AppendRaw(key, frame.smallest);
     AppendRaw(key, frame.alignment);
     AppendRaw(key, frame.pixelScale);
     for (const auto& run : runs) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DisplaySettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -23,6 +24,7 @@
 #include "engine/ui/Theme.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/GeometryBatch.hpp"
+#include "frontend/LabelText.hpp"
 #include "frontend/ShapeBuilder.hpp"
 #include "frontend/SpriteTextures.hpp"
 #include "frontend/TextPainter.hpp"
@@ -33,10 +35,6 @@ namespace {
 
 // A control that cannot be used is drawn lighter and half transparent.
 constexpr engine::Color kDisabledTint{0.78F, 0.78F, 0.78F, 0.5F};
-
-engine::Color Multiply(engine::Color a, engine::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
@@ -78,6 +76,7 @@ UiPainter::UiPainter(SDL_Renderer* renderer, GeometryBatch& batch, TextPainter& 
 
 void UiPainter::Draw(const std::vector<engine::Scene*>& scenes, float pixelScale) {
     pixelScale_ = pixelScale;
+    textScale_ = engine::DisplaySettings::InterfaceScale();
     greyed_.clear();
     clipRoots_.clear();
     for (const engine::Scene* scene : scenes) {
@@ -193,12 +192,9 @@ void UiPainter::DrawCaret(const engine::InputField& field) {
         return;
     }
     const engine::Rect box = rect->screenRect();
-    const float scale = label->transform().lossyScale().y;
-    const std::vector<engine::RichLabel::Run> runs{
-        {label->text, label->color, label->fontSize * scale, label->bold, false}};
-    const TextLayout& layout =
-        text_.Layout(runs, TextFrame{box.width, box.height, label->wrap, label->bestFit,
-                                     label->alignment, pixelScale_});
+    const float scale = label->transform().lossyScale().y * textScale_;
+    const TextLayout& layout = text_.Layout(LabelText::Runs(*label, label->color, textScale_),
+                                            LabelText::Frame(*label, box, pixelScale_, textScale_));
     const engine::Rect end = layout.end();
     const SDL_Color color = ToSdl(label->color);
     batch_.Flush();
@@ -218,9 +214,9 @@ void UiPainter::DrawGraphic(const engine::Graphic& graphic, const engine::Rect& 
         return;
     }
     if (const auto* image = dynamic_cast<const engine::Image*>(&graphic)) {
-        DrawImage(*image, rect, Multiply(image->color, modifier));
+        DrawImage(*image, rect, image->color * modifier);
     } else if (const auto* label = dynamic_cast<const engine::Label*>(&graphic)) {
-        DrawLabel(*label, rect, Multiply(label->color, modifier));
+        DrawLabel(*label, rect, label->color * modifier);
     } else if (const auto* rich = dynamic_cast<const engine::RichLabel*>(&graphic)) {
         DrawRichLabel(*rich, rect, modifier);
     }
@@ -298,24 +294,14 @@ void UiPainter::DrawLabel(const engine::Label& label, const engine::Rect& rect,
     }
     batch_.Flush();
     const auto group = groupScales_.find(label.sizeGroup);
+    TextFrame frame = LabelText::Frame(label, rect, pixelScale_, textScale_);
     if (!label.sizeGroup.empty() && group != groupScales_.end()) {
         // The group's size, which every label of it fits at.
-        text_.Draw(
-            LabelRuns(label, color, group->second), rect,
-            TextFrame{rect.width, rect.height, label.wrap, false, label.alignment, pixelScale_},
-            1.0F);
+        frame.bestFit = false;
+        text_.Draw(LabelText::Runs(label, color, textScale_, group->second), rect, frame, 1.0F);
         return;
     }
-    text_.Draw(
-        LabelRuns(label, color, 1.0F), rect,
-        TextFrame{rect.width, rect.height, label.wrap, label.bestFit, label.alignment, pixelScale_},
-        1.0F);
-}
-
-std::vector<engine::RichLabel::Run> UiPainter::LabelRuns(const engine::Label& label,
-                                                         engine::Color color, float fit) {
-    const float scale = label.transform().lossyScale().y;
-    return {{label.text, color, label.fontSize * scale * fit, label.bold, false}};
+    text_.Draw(LabelText::Runs(label, color, textScale_), rect, frame, 1.0F);
 }
 
 void UiPainter::FitSizeGroups(const std::vector<engine::Scene*>& scenes) {
@@ -327,12 +313,10 @@ void UiPainter::FitSizeGroups(const std::vector<engine::Scene*>& scenes) {
                 !label->isActiveAndEnabled()) {
                 continue;
             }
-            const engine::Rect box = rect->screenRect();
-            const float fit = text_
-                                  .Layout(LabelRuns(*label, label->color, 1.0F),
-                                          TextFrame{box.width, box.height, label->wrap, true,
-                                                    label->alignment, pixelScale_})
-                                  .scale();
+            TextFrame frame = LabelText::Frame(*label, rect->screenRect(), pixelScale_, textScale_);
+            frame.bestFit = true;
+            const float fit =
+                text_.Layout(LabelText::Runs(*label, label->color, textScale_), frame).scale();
             const auto [it, added] = groupScales_.try_emplace(label->sizeGroup, fit);
             if (!added) {
                 it->second = std::min(it->second, fit);
@@ -344,19 +328,11 @@ void UiPainter::FitSizeGroups(const std::vector<engine::Scene*>& scenes) {
 void UiPainter::DrawRichLabel(const engine::RichLabel& label, const engine::Rect& rect,
                               engine::Color modifier) {
     batch_.Flush();
-    const float scale = label.transform().lossyScale().y;
-    auto runs = label.Runs();
+    const auto runs = LabelText::Runs(label, modifier, textScale_);
     if (runs.empty()) {
         return;
     }
-    for (auto& run : runs) {
-        run.color = Multiply(run.color, modifier);
-        run.size *= scale;
-    }
-    text_.Draw(
-        runs, rect,
-        TextFrame{rect.width, rect.height, label.wrap, label.bestFit, label.alignment, pixelScale_},
-        1.0F);
+    text_.Draw(runs, rect, LabelText::Frame(label, rect, pixelScale_, textScale_), 1.0F);
 }
 
 }  // namespace frontend

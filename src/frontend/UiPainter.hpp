@@ -50,9 +50,6 @@ class UiPainter {
     void DrawGraphic(const engine::Graphic& graphic, const engine::Rect& rect);
     void DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color);
     void DrawLabel(const engine::Label& label, const engine::Rect& rect, engine::Color color);
-    // The label's text as one run, its size multiplied by fit.
-    static std::vector<engine::RichLabel::Run> LabelRuns(const engine::Label& label,
-                                                         engine::Color color, float fit);
     // Finds the size each group of labels is set at this frame.
     void FitSizeGroups(const std::vector<engine::Scene*>& scenes);
     void DrawRichLabel(const engine::RichLabel& label, const engine::Rect& rect,
@@ -66,6 +63,8 @@ class UiPainter {
     CharacterPainter characters_;
     RoundedBoxPictures roundedBoxes_;
     float pixelScale_ = 1.0F;
+    // The interface scale the player chose, read once a frame.
+    float textScale_ = 1.0F;
     // Graphics of buttons that cannot be pressed now: drawn greyed out.
     std::unordered_set<const engine::Graphic*> greyed_;
     // Elements that clip their children: masks and the viewports of scrolling lists.

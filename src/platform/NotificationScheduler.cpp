@@ -89,6 +89,12 @@ class Record {
     std::string problem_;
 };
 
+template <class Channels>
+auto FindChannel(Channels& channels, const std::string& id) {
+    return std::find_if(channels.begin(), channels.end(),
+                        [&id](const NotificationChannel& channel) { return channel.id == id; });
+}
+
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     std::filesystem::path aside = file;
     aside += ".broken";
@@ -264,9 +270,7 @@ bool NotificationScheduler::Forget(List& list) const {
 
 void NotificationScheduler::RegisterChannel(const NotificationChannel& channel) {
     Update([&channel](List& list) {
-        const auto same = std::find_if(
-            list.channels.begin(), list.channels.end(),
-            [&channel](const NotificationChannel& kept) { return kept.id == channel.id; });
+        const auto same = FindChannel(list.channels, channel.id);
         if (same != list.channels.end()) {
             if (same->name == channel.name && same->description == channel.description &&
                 same->importance == channel.importance) {
@@ -294,9 +298,7 @@ void NotificationScheduler::Schedule(const std::string& channelId,
                                  " not scheduled: " + why);
             return false;
         };
-        if (std::none_of(
-                list.channels.begin(), list.channels.end(),
-                [&channelId](const NotificationChannel& kept) { return kept.id == channelId; })) {
+        if (FindChannel(list.channels, channelId) == list.channels.end()) {
             return said("no channel \"" + channelId + "\"");
         }
         const Kept wanted{channelId, notification, false};
@@ -336,13 +338,8 @@ void NotificationScheduler::DeliverDue() {
             }
         }
         bool changed = false;
-        for (const auto& entry : latest) {
-            // Named by hand: clang 14 cannot capture a structured binding in the lambda below.
-            const std::string& channelId = entry.first;
-            Kept* const chosen = entry.second;
-            const auto channel =
-                std::find_if(list.channels.begin(), list.channels.end(),
-                             [&](const NotificationChannel& kept) { return kept.id == channelId; });
+        for (const auto& [channelId, chosen] : latest) {
+            const auto channel = FindChannel(list.channels, channelId);
             const NotificationImportance importance = channel != list.channels.end()
                                                           ? channel->importance
                                                           : NotificationImportance::Default;

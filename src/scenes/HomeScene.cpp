@@ -29,6 +29,7 @@
 #include "scenes/UiFactory.hpp"
 #include "scenes/UpgradesPanel.hpp"
 #include "shell/HomeManager.hpp"
+#include "shell/MolestarPersonaje.hpp"
 #include "shell/SoundManagerHome.hpp"
 
 namespace scenes {
@@ -68,12 +69,23 @@ void Header(engine::Scene& scene, GameObject& canvas, HomeManager& home) {
     home.cashText->color = Theme::kGold;
 }
 
-// The user's character in the middle, in the equipped kit and with the chosen player's face.
+// The user's character in the middle, in the equipped kit and with the chosen player's face,
+// warming up and dancing now and then, and answering a tap.
 engine::MeshRenderer& Character(engine::Scene& scene, GameObject& canvas) {
     engine::MeshRenderer& body =
         Theme::Character(scene, canvas, "Personaje", {640.0F, 298.0F}, {200.0F, 272.0F},
                          profile::ImagesHelper::GetPlayerSelectedByUser());
-    body.gameObject().AddComponent<engine::Animator>().SetController(profile::Bailes::Controller());
+    auto& animator = body.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(shell::MolestarPersonaje::Controller());
+    auto& play = body.gameObject().AddComponent<shell::MolestarPersonaje>();
+    play.personajeController = &animator;
+    // A clear face that takes the finger; the arrows go from control to control past it.
+    auto& grip = body.gameObject().AddComponent<engine::Image>();
+    grip.color = engine::Color::Clear();
+    auto& poke = body.gameObject().AddComponent<engine::Button>();
+    poke.targetGraphic = &grip;
+    poke.navigable = false;
+    poke.AddListener([&play] { play.AnimacionMolestar(); });
     auto& dressing = body.gameObject().AddComponent<profile::EquipacionPersonaje>();
     dressing.personaje = &body;
     dressing.equipaciones = profile::KitWardrobe::Equipaciones();

@@ -83,7 +83,7 @@ GameObject& PlayerSelectionPanel::Build(engine::Scene& scene, GameObject& canvas
     manager.unlockedText->color = Theme::kMuted;
 
     engine::Carousel& carousel =
-        Theme::Carousel(scene, window, "Carrusel", {600.0F, 270.0F}, {1000.0F, kCard.y}, kPage);
+        UiFactory::Carousel(scene, window, "Carrusel", {600.0F, 270.0F}, {1000.0F, kCard.y}, kPage);
     GameObject& content = carousel.content->gameObject();
     const auto& players = profile::PlayerRoster::Shared().players();
     for (std::size_t i = 0; i < players.size(); ++i) {

@@ -77,8 +77,8 @@ void RegisterScene::Build(engine::Scene& scene) {
     UiFactory::Translate(Theme::Text(scene, canvas, "EligeEquipacion", "", {640.0F, 462.0F},
                                      {700.0F, 40.0F}, Theme::kBodySize, true),
                          "EligeEquipacion");
-    engine::Carousel& carousel =
-        Theme::Carousel(scene, canvas, "Equipaciones", {640.0F, 540.0F}, {1060.0F, 124.0F}, kPage);
+    engine::Carousel& carousel = UiFactory::Carousel(scene, canvas, "Equipaciones",
+                                                     {640.0F, 540.0F}, {1060.0F, 124.0F}, kPage);
     GameObject& content = carousel.content->gameObject();
     const auto shirts = profile::KitWardrobe::Camisetas();
     for (std::size_t i = 0; i < shirts.size(); ++i) {

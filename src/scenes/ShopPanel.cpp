@@ -176,7 +176,7 @@ GameObject& Tab(engine::Scene& scene, GameObject& window, const std::string& nam
                 const ShopParts& parts) {
     GameObject& tab = Theme::Stretched(scene, window, name);
     engine::Carousel& carousel =
-        Theme::Carousel(scene, tab, "Carrusel", {740.0F, 400.0F}, kList, kList.x);
+        UiFactory::Carousel(scene, tab, "Carrusel", {740.0F, 400.0F}, kList, kList.x);
     GameObject& content = carousel.content->gameObject();
     GameObject* page = nullptr;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -1,10 +1,12 @@
 #include "scenes/UiFactory.hpp"
 
+#include "engine/ui/Carousel.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Theme.hpp"
 #include "profile/DineroUI.hpp"
 #include "profile/ResultConfetti.hpp"
 #include "shell/I18N.hpp"
+#include "shell/LimitadorDeScroll.hpp"
 
 namespace scenes {
 
@@ -41,6 +43,18 @@ engine::Button& UiFactory::Translate(engine::Button& button, const std::string& 
         }
     }
     return button;
+}
+
+engine::Carousel& UiFactory::Carousel(engine::Scene& scene, engine::GameObject& parent,
+                                      const std::string& name, engine::Vector2 centre,
+                                      engine::Vector2 size, float pageWidth) {
+    engine::Carousel& carousel =
+        engine::Theme::Carousel(scene, parent, name, centre, size, pageWidth);
+    auto& limits = carousel.gameObject().AddComponent<shell::LimitadorDeScroll>();
+    limits.scroll = &carousel;
+    limits.flechaIzquierda = carousel.previousButton;
+    limits.flechaDerecha = carousel.nextButton;
+    return carousel;
 }
 
 void UiFactory::Wallet(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 centre) {

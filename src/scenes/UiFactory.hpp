@@ -10,6 +10,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 
+namespace engine {
+class Carousel;
+}
+
 namespace scenes {
 
 // What the scenes' builders add to the theme's pieces: a canvas with its own background, and
@@ -28,6 +32,11 @@ class UiFactory {
                                   const std::string& name, const std::string& caption,
                                   engine::Vector2 centre, engine::Vector2 size,
                                   std::function<void()> onClick);
+    // The theme's carousel of pages with its arrows "Anterior" and "Siguiente", greyed where they
+    // lead nowhere, and its left end held where its first page rests.
+    static engine::Carousel& Carousel(engine::Scene& scene, engine::GameObject& parent,
+                                      const std::string& name, engine::Vector2 centre,
+                                      engine::Vector2 size, float pageWidth);
     // The cash "DineroUI": a coin and the balance in its label "dineroText", which follows every
     // change of cash.
     static void Wallet(engine::Scene& scene, engine::GameObject& parent, engine::Vector2 centre);

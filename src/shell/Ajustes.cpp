@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.hpp"
+#include "engine/DisplaySettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -23,25 +24,34 @@ namespace shell {
 
 namespace {
 
-void Show(engine::Button* button, const Ajustes::Picture& picture) {
+// The button in the picture's face and ink, with the caption given.
+void Paint(engine::Button* button, const Ajustes::Picture& picture, const std::string& caption) {
     if (button == nullptr) {
         return;
     }
     if (button->targetGraphic != nullptr) {
         button->targetGraphic->color = picture.face;
     }
-    if (engine::GameObject* caption = button->gameObject().FindChild("Text")) {
-        if (auto* label = caption->GetComponent<engine::Label>()) {
-            label->text = I18N::Text(picture.key);
+    if (engine::GameObject* text = button->gameObject().FindChild("Text")) {
+        if (auto* label = text->GetComponent<engine::Label>()) {
+            label->text = caption;
             label->color = picture.ink;
         }
     }
+}
+
+void Show(engine::Button* button, const Ajustes::Picture& picture) {
+    Paint(button, picture, I18N::Text(picture.key));
 }
 
 void DoStartHome() {
     if (SoundManagerHome::instance != nullptr) {
         SoundManagerHome::instance->DoStart();
     }
+}
+
+const char* OnOff(bool on) {
+    return on ? "SonidoActivado" : "SonidoDesactivado";
 }
 
 std::string Percent(int value) {
@@ -61,6 +71,7 @@ void Ajustes::Start() {
     }
     ShowVolumes();
     ShowControls();
+    ShowDisplay();
 }
 
 void Ajustes::ShowSound(bool on) {
@@ -175,8 +186,7 @@ void Ajustes::ShowControls() {
     }
     if (pantallaCompletaText != nullptr) {
         pantallaCompletaText->text =
-            I18N::Text(engine::ControlSettings::Fullscreen().value_or(false) ? "SonidoActivado"
-                                                                             : "SonidoDesactivado");
+            I18N::Text(OnOff(engine::ControlSettings::Fullscreen().value_or(false)));
     }
     if (zonaMuertaText != nullptr) {
         zonaMuertaText->text = Percent(engine::ControlSettings::DeadZonePercent());
@@ -223,6 +233,28 @@ void Ajustes::CambiarZonaMuerta(int steps) {
                                                 steps *
                                                     engine::ControlSettings::kDeadZoneStepPercent);
     ShowControls();
+}
+
+void Ajustes::ShowDisplay() {
+    const int scale = engine::DisplaySettings::InterfaceScalePercent();
+    for (std::size_t i = 0; i < escalas.size(); ++i) {
+        const bool current = engine::DisplaySettings::kScalePercents[i] == scale;
+        Paint(escalas[i], current ? sonidoEncendido : sonidoApagado,
+              Percent(engine::DisplaySettings::kScalePercents[i]));
+    }
+    if (modoDaltonicoText != nullptr) {
+        modoDaltonicoText->text = I18N::Text(OnOff(engine::DisplaySettings::ColourBlind()));
+    }
+}
+
+void Ajustes::CambiarEscala(int percent) {
+    engine::DisplaySettings::SetInterfaceScalePercent(percent);
+    ShowDisplay();
+}
+
+void Ajustes::CambiarModoDaltonico() {
+    engine::DisplaySettings::SetColourBlind(!engine::DisplaySettings::ColourBlind());
+    ShowDisplay();
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
 #include "engine/ControlSettings.hpp"
+#include "engine/DisplaySettings.hpp"
 
 namespace engine {
 class Button;
@@ -18,9 +19,9 @@ namespace shell {
 
 // The settings panel of the home screen: the sound switch, the language, the version, the
 // loudness of the music and of the effects, the keys of the match, the fullscreen switch and the
-// gamepad's dead zone. A change of language is stored at once and shown when the panel closes,
-// by loading the home screen again. A key is chosen by pressing it after its button; Escape
-// gives up the choice.
+// gamepad's dead zone, the interface scale and the colour-blind mode. A change of language is
+// stored at once and shown when the panel closes, by loading the home screen again. A key is chosen
+// by pressing it after its button; Escape gives up the choice.
 class Ajustes : public engine::Component {
   public:
     static constexpr const char* kHomeScene = "Home";
@@ -56,6 +57,9 @@ class Ajustes : public engine::Component {
     engine::GameObject* esperandoTecla = nullptr;
     engine::Label* pantallaCompletaText = nullptr;
     engine::Label* zonaMuertaText = nullptr;
+    // One button per scale of DisplaySettings::kScalePercents; the current one shows gold.
+    std::array<engine::Button*, engine::DisplaySettings::kScalePercents.size()> escalas{};
+    engine::Label* modoDaltonicoText = nullptr;
 
     void ActivarSonido();
     void DesactivarSonido();
@@ -69,6 +73,9 @@ class Ajustes : public engine::Component {
     void CambiarTecla(engine::ControlSettings::Action action);
     void CambiarPantallaCompleta();
     void CambiarZonaMuerta(int steps);
+    // The interface scale in percent, one of DisplaySettings::kScalePercents.
+    void CambiarEscala(int percent);
+    void CambiarModoDaltonico();
 
     bool configSonido() const { return _configSonido; }
     const std::string& idioma() const { return _idioma; }
@@ -83,6 +90,7 @@ class Ajustes : public engine::Component {
     void InitIdioma();
     void ShowVolumes();
     void ShowControls();
+    void ShowDisplay();
     void StopWaiting();
     void ShowSound(bool on);
     engine::GameObject* LanguageButton(const std::string& language) const;

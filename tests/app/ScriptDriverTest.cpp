@@ -146,6 +146,41 @@ expect scene Second
               "line 9: tap Missing: no object 'Missing' in scene Sample\n");
 }
 
+TEST_F(ScriptDriverTest, FitsNamesEveryTextThatSpillsOutOfItsBoxAtTheChosenScale) {
+    // A word too long for its box even at half size, a short caption with room to spare, and a
+    // caption that only just fits at its own size, which the larger scales set back down to it.
+    const struct {
+        const char* name;
+        const char* text;
+        engine::Vector2 box;
+        bool bestFit;
+    } labels[] = {{"tooLong", "Supercalifragilisticexpialidocious", {100, 40}, true},
+                  {"roomy", "Play", {300, 80}, false},
+                  {"snug", "Play", {100, 40}, false}};
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    for (const auto& l : labels) {
+        engine::GameObject& object = scene.CreateObject(l.name, scene.Find("Canvas"));
+        object.AddComponent<engine::UiRect>().Place({640.0F, 600.0F}, l.box);
+        auto& label = object.AddComponent<engine::Label>();
+        label.text = l.text;
+        label.fontSize = 28.0F;
+        label.bestFit = l.bestFit;
+    }
+    for (const int scale : {100, 125, 150}) {
+        err.str("");
+        const auto outcome =
+            Run("pref int escalaInterfaz " + std::to_string(scale) + "\nexpect fits\n");
+        EXPECT_EQ(outcome.failures, 1) << scale;
+        EXPECT_TRUE(err.str().starts_with(
+            "line 2: expected every text inside its box, found "
+            "\"Supercalifragilisticexpialidocious\" at Canvas/tooLong needs "))
+            << err.str();
+        EXPECT_TRUE(err.str().ends_with(" in 100x40\n")) << err.str();
+    }
+    scene.Find("tooLong")->SetActive(false);
+    EXPECT_EQ(Run("expect fits\n").failures, 0) << err.str();
+}
+
 TEST_F(ScriptDriverTest, TextsThatAreNotUtf8FailTheirCheckAndDumpWithoutStoppingTheScript) {
     engine_.scenes().activeScene()->Find("Title")->GetComponent<engine::Label>()->text =
         "Bad \xff byte";

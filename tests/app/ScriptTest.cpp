@@ -122,9 +122,8 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
     const Case cases[] = {
         {"tapp Next", "line 2: unknown command 'tapp'"},
         {"expect",
-         "line 2: expect: expects scene, text, active, interactable, sounding, count, pref, near, "
-         "scale, "
-         "color or material"},
+         "line 2: expect: expects scene, text, active, interactable, sounding, state, count, pref, "
+         "near, scale, color, material or fits"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
         {"wait", "line 2: wait: expects S (seconds)"},
         {"wait -1", "line 2: wait: '-1' is outside 0 to 86400"},

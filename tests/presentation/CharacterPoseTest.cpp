@@ -7,6 +7,7 @@
 #include "frontend/CharacterPose.hpp"
 #include "profile/Bailes.hpp"
 #include "profile/DanceCatalog.hpp"
+#include "shell/MolestarPersonaje.hpp"
 
 namespace {
 
@@ -41,9 +42,14 @@ TEST(CharacterPoseTest, EveryDanceAndPoseMovesInItsOwnVisiblyDifferentWay) {
     for (const auto state : profile::Bailes::kResultPoses) {
         states.emplace_back(state);
     }
+    for (const auto state :
+         {shell::MolestarPersonaje::kCalienta, shell::MolestarPersonaje::kMolestar,
+          shell::MolestarPersonaje::kMolestar2}) {
+        states.emplace_back(state);
+    }
     std::sort(states.begin(), states.end());
     states.erase(std::unique(states.begin(), states.end()), states.end());
-    ASSERT_EQ(states.size(), 1U + 27U + 4U);
+    ASSERT_EQ(states.size(), 1U + 27U + 4U + 3U);
     for (const std::string& state : states) {
         EXPECT_TRUE(CharacterPose::Knows(state)) << state;
     }

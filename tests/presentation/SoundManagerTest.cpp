@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeAudioDevice.hpp"
 #include "GameScene.hpp"
 #include "engine/render/AudioDevice.hpp"
 #include "engine/render/AudioSource.hpp"
@@ -17,36 +18,6 @@
 namespace {
 
 using match::SoundManager;
-
-// Remembers every sound the sources started.
-class FakeDevice : public engine::AudioDevice {
-  public:
-    struct Sound {
-        std::string clip;
-        bool loop = false;
-        bool stopped = false;
-        float volume = 1.0F;
-    };
-
-    Voice Start(std::shared_ptr<const engine::AudioClip> clip, float volume, bool loop) override {
-        sounds[++last] = Sound{clip->name, loop, false, volume};
-        return last;
-    }
-    void Stop(Voice voice) override { sounds[voice].stopped = true; }
-    void SetVolume(Voice voice, float volume) override { sounds[voice].volume = volume; }
-    void SetLoop(Voice voice, bool loop) override { sounds[voice].loop = loop; }
-
-    std::vector<std::string> Started() const {
-        std::vector<std::string> names;
-        for (const auto& [voice, sound] : sounds) {
-            names.push_back(sound.clip);
-        }
-        return names;
-    }
-
-    std::map<Voice, Sound> sounds;
-    Voice last = 0;
-};
 
 class SoundManagerTest : public GameScene {
   protected:

@@ -34,6 +34,13 @@ int Carousel::pageCount() const {
                                           [](const auto& page) { return page->activeSelf(); }));
 }
 
+float Carousel::PagePosition(int wanted) const {
+    const float limit = range().x;
+    const int clamped = std::clamp(wanted, 0, std::max(0, pageCount() - 1));
+    return limit > 0.0F ? std::clamp(static_cast<float>(clamped) * PageStep() / limit, 0.0F, 1.0F)
+                        : 0.0F;
+}
+
 float Carousel::PageStep() const {
     if (pageWidth > 0.0F) {
         return pageWidth;

@@ -30,6 +30,8 @@ class Carousel : public ScrollView {
     // The page the carousel is heading for, or the nearest page while it is dragged.
     int page() const;
     int pageCount() const;
+    // The horizontal normalized position at which the carousel rests on a page.
+    float PagePosition(int page) const;
     // Goes to a page (clamped to the pages there are), gliding or at once.
     void GoToPage(int page, bool animate = true);
     void NextPage();
