@@ -29,6 +29,7 @@ struct Command {
         ModeDaily,           // mode daily true|false: flag
         ModeSecondSkill,     // mode second-skill true|false: flag
         ModeHoldBots,        // mode hold-bots true|false: flag
+        Weather,             // weather WORD...: text, the words of the scenery to show
         ExpectScene,         // expect scene NAME: name
         ExpectFocus,         // expect focus NAME|none: name
         ExpectText,          // expect text PATH "TEXT": path, text

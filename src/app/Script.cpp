@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ScriptError.hpp"
+#include "shell/escenarios.hpp"
 
 namespace app {
 
@@ -284,6 +285,24 @@ const std::map<std::string, Form>& Forms() {
         // Keeps the computer players where the kick-offs put them, so that a script can stage
         // a goal of its own whatever the rivals would have done.
         {"mode hold-bots", Flag(Kind::ModeHoldBots)},
+        // The scenery of the matches to come in place of its draws: day or night, dry, rain or
+        // snow, the pitch picture; what is not named is still drawn, and "random" draws all.
+        {"weather",
+         {"WORD... (day, night, dry, rain, snow, pitch N, random)",
+          [](const Arguments& a, Command& c) {
+              if (a.size() == 0) {
+                  a.Fail("expects " +
+                         std::string("day, night, dry, rain, snow, pitch N or random"));
+              }
+              c.kind = Kind::Weather;
+              for (std::size_t i = 0; i < a.size(); ++i) {
+                  c.text += (i == 0 ? "" : " ") + a.Text(i);
+              }
+              std::string problem;
+              if (!shell::escenarios::Read(c.text, &problem)) {
+                  a.Fail(problem);
+              }
+          }}},
         {"expect scene", Texts(Kind::ExpectScene, "NAME", &Command::name)},
         {"expect focus", Texts(Kind::ExpectFocus, "NAME|none", &Command::name)},
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},

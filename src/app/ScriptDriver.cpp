@@ -29,6 +29,7 @@
 #include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
 #include "shell/HomeManager.hpp"
+#include "shell/escenarios.hpp"
 #include "sim/SimBehaviour.hpp"
 
 namespace app {
@@ -274,6 +275,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ModeDaily:
         case Kind::ModeSecondSkill:
         case Kind::ModeHoldBots:
+        case Kind::Weather:
             SetUp(command);
             break;
         case Kind::ExpectScene:
@@ -390,6 +392,10 @@ void ScriptDriver::SetUp(const Command& command) {
         case Kind::ModeDaily:
             shell::HomeManager::dailyChallenge = command.flag;
             record(Recorded(SetUpKind::Daily, "", "", command.flag ? 1 : 0));
+            break;
+        case Kind::Weather:
+            shell::escenarios::forced = *shell::escenarios::Read(command.text);
+            record(Recorded(SetUpKind::Weather, "", command.text, 0));
             break;
         case Kind::ModeHoldBots:
             holdBots_ = command.flag;

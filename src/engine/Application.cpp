@@ -53,6 +53,10 @@ std::string Application::version() {
     return TOVENYX_VERSION;
 }
 
+int Application::operatingSystemLevel() {
+    return 26;
+}
+
 std::string Application::LanguageNameOfLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier]
     const std::string_view withoutExtras = locale.substr(0, locale.find_first_of(".@"));

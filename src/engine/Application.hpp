@@ -19,6 +19,11 @@ class Application {
     // The same for one locale name such as "pt_BR.UTF-8" or "de".
     static std::string LanguageNameOfLocale(std::string_view locale);
 
+    // The level of the system's programming interface, on the numbering of the phone systems
+    // the game's rules of scenery are counted in. Every desktop the game builds on has what the
+    // heaviest scenery asks of the highest of those levels the rules name, so it counts as 26.
+    static int operatingSystemLevel();
+
     // The identifier of this device: the open profile's, made once and kept with it; without a
     // profile (a run that leaves no trace) one made for this process.
     static std::string deviceUniqueIdentifier();

@@ -34,6 +34,31 @@ constexpr float kUnitRadius = 0.5F;
 const engine::Color kSkin{0.93F, 0.76F, 0.60F, 1.0F};
 const engine::Color kHair{0.22F, 0.15F, 0.10F, 1.0F};
 const engine::Color kBoots{0.10F, 0.10F, 0.12F, 1.0F};
+// The stands: concrete steps, the empty seats, and the supporters' skin and hair.
+const engine::Color kStep{0.36F, 0.38F, 0.41F, 1.0F};
+const engine::Color kStepEdge{0.27F, 0.29F, 0.32F, 1.0F};
+const engine::Color kSeat{0.20F, 0.30F, 0.45F, 1.0F};
+const engine::Color kSkins[] = {{0.96F, 0.80F, 0.66F, 1.0F},
+                                {0.87F, 0.67F, 0.50F, 1.0F},
+                                {0.64F, 0.45F, 0.31F, 1.0F},
+                                {0.42F, 0.28F, 0.19F, 1.0F}};
+const engine::Color kHairs[] = {{0.10F, 0.08F, 0.07F, 1.0F},
+                                {0.30F, 0.20F, 0.12F, 1.0F},
+                                {0.78F, 0.62F, 0.34F, 1.0F},
+                                {0.55F, 0.55F, 0.55F, 1.0F}};
+// Screen pixels beyond the canvas's edges that a supporter may stand and still be drawn.
+constexpr float kSeatMargin = 24.0F;
+
+// A well-mixed whole number of a few others, so that every seat of the stands looks its own
+// way and the same way every frame.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 0x9E3779B1U ^ (b + 0x7F4A7C15U + (a << 6) + (a >> 2));
+    h ^= h >> 16;
+    h *= 0x85EBCA6BU;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35U;
+    return h ^ (h >> 16);
+}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
@@ -336,6 +361,9 @@ void WorldPainter::DrawMesh(const engine::MeshRenderer& mesh) {
         case Mesh::Goal:
             DrawGoal(mesh, basis);
             break;
+        case Mesh::Crowd:
+            DrawCrowd(mesh);
+            break;
         case Mesh::Arrow: {
             Box(basis, -0.1F, -0.5F, 0.1F, 0.05F, main);
             batch_.Use(nullptr);
@@ -428,6 +456,68 @@ void WorldPainter::DrawCharacter(const engine::MeshRenderer& mesh, const Basis& 
     Ellipse(basis, 0.0F, -0.02F, 0.09F, 0.08F, hair);
 }
 
+void WorldPainter::DrawCrowd(const engine::MeshRenderer& mesh) {
+    const engine::Vector3 scale = mesh.transform().lossyScale();
+    const int seats = std::max(1, static_cast<int>(std::lround(std::abs(scale.x))));
+    const int rows = std::max(1, static_cast<int>(std::lround(std::abs(scale.y))));
+    // The whole block spans -0.5 to 0.5 on both axes; a seat is one local unit.
+    const Basis block = BasisOf(mesh, 1.0F, 1.0F);
+    const float fx = 1.0F / static_cast<float>(seats);
+    const float fy = 1.0F / static_cast<float>(rows);
+    const SDL_FPoint ex{block.ex.x * fx, block.ex.y * fx};
+    const SDL_FPoint ey{block.ey.x * fy, block.ey.y * fy};
+    const SDL_Color step = Shade(kStep);
+    const SDL_Color edge = Shade(kStepEdge);
+    const SDL_Color seat = Shade(kSeat);
+    for (int r = 0; r < rows; ++r) {
+        const float y0 = -0.5F + static_cast<float>(r) * fy;
+        Box(block, -0.5F, y0, 0.5F, y0 + fy, step);
+        Box(block, -0.5F, y0, 0.5F, y0 + 0.12F * fy, edge);
+    }
+    const Pose pose = PoseOf(mesh.gameObject());
+    const bool cheering = pose.kind != Pose::Kind::Idle;
+    const engine::Vector3 at = mesh.transform().position();
+    const std::uint32_t seed = Mix(static_cast<std::uint32_t>(std::lround(at.x * 16.0F)),
+                                   static_cast<std::uint32_t>(std::lround(at.y * 16.0F)));
+    const std::size_t shirts = std::max<std::size_t>(1, mesh.materials.size());
+    for (int r = 0; r < rows; ++r) {
+        for (int s = 0; s < seats; ++s) {
+            const Basis place{block.At(-0.5F + (static_cast<float>(s) + 0.5F) * fx,
+                                       -0.5F + (static_cast<float>(r) + 0.5F) * fy),
+                              ex, ey};
+            if (place.origin.x < -kSeatMargin ||
+                place.origin.x > engine::Canvas::kWidth + kSeatMargin ||
+                place.origin.y < -kSeatMargin ||
+                place.origin.y > engine::Canvas::kHeight + kSeatMargin) {
+                continue;
+            }
+            const std::uint32_t h = Mix(seed, static_cast<std::uint32_t>(r * 1024 + s));
+            if (h % 100U < 6U) {
+                Box(place, -0.32F, -0.2F, 0.32F, 0.25F, seat);
+                continue;
+            }
+            const SDL_Color shirt = MaterialColor(mesh, (h >> 8) % shirts, engine::Color::White());
+            const SDL_Color skin = Shade(kSkins[(h >> 16) % 4U]);
+            const SDL_Color hair = Shade(kHairs[(h >> 20) % 4U]);
+            // Each supporter keeps a time of their own, a little behind the seat to the left,
+            // so that a block on its feet ripples.
+            const float phase = pose.phase + static_cast<float>((h >> 24) & 0x3FU) / 64.0F +
+                                0.35F * static_cast<float>(s);
+            const float lift = cheering ? 0.5F + 0.5F * std::sin(phase) : 0.0F;
+            const float grow = 1.0F + 0.12F * lift;
+            Ellipse(place, 0.0F, 0.06F, 0.34F * grow, 0.24F * grow, shirt);
+            if (cheering) {
+                const float reach = -0.1F - 0.22F * lift;
+                Ellipse(place, -0.3F, reach, 0.08F, 0.08F, skin);
+                Ellipse(place, 0.3F, reach, 0.08F, 0.08F, skin);
+            }
+            const float nod = -0.05F * lift;
+            Ellipse(place, 0.0F, -0.04F + nod, 0.15F * grow, 0.15F * grow, skin);
+            Ellipse(place, 0.0F, 0.0F + nod, 0.13F * grow, 0.11F * grow, hair);
+        }
+    }
+}
+
 void WorldPainter::DrawGoal(const engine::MeshRenderer& mesh, const Basis& basis) {
     // The mouth lies along local x at y = 0, facing +y; the net reaches back to -y.
     const SDL_Color frame = MaterialColor(mesh, 0, engine::Color::White());
@@ -499,18 +589,36 @@ void WorldPainter::DrawTrail(const engine::TrailRenderer& trail) {
 }
 
 void WorldPainter::DrawParticles(const engine::ParticleSystem& system) {
-    batch_.Use(nullptr);
+    SDL_Texture* texture = sprites_.Get(system.sprite);
+    batch_.Use(texture);
+    const float stretch = system.velocityStretch;
     for (const auto& p : system.particles()) {
-        if (!camera_->SeesSphere(p.position, p.size)) {
+        const float reach = stretch * p.velocity.magnitude();
+        if (!camera_->SeesSphere(p.position, p.size + reach)) {
             continue;
         }
         const SDL_FPoint at = ToScreen(p.position);
-        const float half = std::max(0.5F, p.size * PixelsPerUnit(p.position) / 2.0F);
+        const float pixels = PixelsPerUnit(p.position);
+        const float half = std::max(0.5F, p.size * pixels / 2.0F);
         const SDL_Color color = Shade(p.color);
-        batch_.AddQuad(SDL_Vertex{{at.x - half, at.y - half}, color, {}},
-                       SDL_Vertex{{at.x + half, at.y - half}, color, {}},
-                       SDL_Vertex{{at.x + half, at.y + half}, color, {}},
-                       SDL_Vertex{{at.x - half, at.y + half}, color, {}});
+        if (stretch > 0.0F) {
+            // A streak from where the particle was a moment ago, fading in from its tail.
+            const SDL_FPoint tail = ToScreen(p.position - p.velocity * stretch);
+            const float dx = at.x - tail.x;
+            const float dy = at.y - tail.y;
+            const float length = std::max(1e-3F, std::hypot(dx, dy));
+            const SDL_FPoint side{-dy / length * half, dx / length * half};
+            const SDL_Color clear = WithAlpha(color, 0.0F);
+            batch_.AddQuad(SDL_Vertex{{tail.x + side.x, tail.y + side.y}, clear, {}},
+                           SDL_Vertex{{at.x + side.x, at.y + side.y}, color, {}},
+                           SDL_Vertex{{at.x - side.x, at.y - side.y}, color, {}},
+                           SDL_Vertex{{tail.x - side.x, tail.y - side.y}, clear, {}});
+            continue;
+        }
+        batch_.AddQuad(SDL_Vertex{{at.x - half, at.y - half}, color, {0.0F, 0.0F}},
+                       SDL_Vertex{{at.x + half, at.y - half}, color, {1.0F, 0.0F}},
+                       SDL_Vertex{{at.x + half, at.y + half}, color, {1.0F, 1.0F}},
+                       SDL_Vertex{{at.x - half, at.y + half}, color, {0.0F, 1.0F}});
     }
 }
 

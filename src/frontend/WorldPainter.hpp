@@ -63,6 +63,7 @@ class WorldPainter {
     void DrawCharacter(const engine::MeshRenderer& mesh, const Basis& basis, bool spectator);
     void DrawGoal(const engine::MeshRenderer& mesh, const Basis& basis);
     void DrawBall(const engine::MeshRenderer& mesh, const Basis& basis);
+    void DrawCrowd(const engine::MeshRenderer& mesh);
 
     // The object's frame on screen; the extent scales its local units.
     Basis BasisOf(const engine::Renderer& renderer, float extentX, float extentY) const;

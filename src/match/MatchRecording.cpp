@@ -16,6 +16,7 @@
 #include "engine/Application.hpp"
 #include "engine/JsonText.hpp"
 #include "engine/RandomSource.hpp"
+#include "shell/escenarios.hpp"
 
 namespace match {
 
@@ -109,6 +110,7 @@ constexpr std::pair<MatchRecording::SetUp::Kind, const char*> kSetUpNames[] = {
     {MatchRecording::SetUp::Kind::Daily, "daily"},
     {MatchRecording::SetUp::Kind::SecondSkill, "second-skill"},
     {MatchRecording::SetUp::Kind::HoldBots, "hold-bots"},
+    {MatchRecording::SetUp::Kind::Weather, "weather"},
 };
 
 // A set-up line: "C" and a JSON array, [kind, name, value] or [kind, value].
@@ -134,6 +136,7 @@ MatchRecording::SetUp ReadSetUp(std::string_view text) {
     switch (setUp.kind) {
         case Kind::Scene:
         case Kind::Text:
+        case Kind::Weather:
             if (!value.is_string()) {
                 throw MatchRecording::Error(std::string("a set-up ") + name->second +
                                             " takes a text");
@@ -158,6 +161,9 @@ MatchRecording::SetUp ReadSetUp(std::string_view text) {
             }
             setUp.number = value.get<bool>() ? 1 : 0;
             break;
+    }
+    if (setUp.kind == Kind::Weather && !shell::escenarios::Read(setUp.text)) {
+        throw MatchRecording::Error("a set-up weather has words that are not a scenery");
     }
     if (setUp.kind == Kind::Scene) {
         setUp.name = setUp.text;
@@ -184,6 +190,9 @@ void MatchRecording::WriteSetUp(std::ostream& out, const SetUp& setUp) {
             break;
         case SetUp::Kind::Text:
             words.push_back(setUp.name);
+            words.push_back(setUp.text);
+            break;
+        case SetUp::Kind::Weather:
             words.push_back(setUp.text);
             break;
         case SetUp::Kind::Players:

@@ -19,7 +19,7 @@ namespace match {
 class MatchRecording {
   public:
     struct SetUp {
-        enum class Kind { Scene, Int, Text, Players, Daily, SecondSkill, HoldBots };
+        enum class Kind { Scene, Int, Text, Players, Daily, SecondSkill, HoldBots, Weather };
         Kind kind = Kind::Scene;
         // The scene or the saved value's key.
         std::string name;

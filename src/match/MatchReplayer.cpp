@@ -13,6 +13,7 @@
 #include "profile/ElementosDelUsuario.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
+#include "shell/escenarios.hpp"
 
 namespace match {
 
@@ -75,6 +76,10 @@ bool MatchReplayer::Apply(engine::Engine& engine, const MatchRecording::SetUp& s
         case Kind::SecondSkill:
             shell::HomeManager::segundaHabilidad = setUp.number != 0;
             break;
+        case Kind::Weather:
+            shell::escenarios::forced =
+                shell::escenarios::Read(setUp.text).value_or(shell::escenarios::Forced{});
+            break;
         case Kind::HoldBots:
             return setUp.number != 0;
     }
@@ -120,6 +125,7 @@ MatchReplayer::Result MatchReplayer::Replay(const MatchRecording& recording,
     shell::HomeManager::dailyChallenge = recording.dailyChallenge;
     shell::HomeManager::segundaHabilidad = recording.segundaHabilidad;
     shell::HomeManager::NoInterstitial = recording.noInterstitial;
+    shell::escenarios::forced = {};
     profile::ElementosDelUsuario::ResetProcessState();
     GameManager::instance = nullptr;
     GameManager::ball = nullptr;

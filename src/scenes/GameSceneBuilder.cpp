@@ -28,8 +28,11 @@
 #include "match/MatchSimulation.hpp"
 #include "match/MatchSprites.hpp"
 #include "match/Mathf.hpp"
+#include "match/PitchPictures.hpp"
 #include "match/PlayerMovement.hpp"
 #include "scenes/FinalScreenBuilder.hpp"
+#include "scenes/StadiumBuilder.hpp"
+#include "scenes/WorldParts.hpp"
 
 // The feel of the match, with the values of data/pitch.json and why they were chosen:
 //
@@ -89,14 +92,18 @@ using engine::MeshRenderer;
 using engine::Scene;
 using engine::Vector2;
 using engine::Vector3;
+using parts::Flat;
+using parts::Object;
+using parts::Paint;
 
 constexpr float kNetBounciness = 0.1F;
 constexpr float kTrailSeconds = 0.35F;
 constexpr float kCharacterScale = 2.6F;
 constexpr float kCameraDistance = 50.0F;
 
-const Color kGrass = Color::FromRgba8(0x2E, 0x8B, 0x3A);
 const Color kGrassDark = Color::FromRgba8(0x1F, 0x5E, 0x28);
+// Beyond the stands, where the camera only looks zoomed out at a corner.
+const Color kOutside = Color::FromRgba8(0x1A, 0x1F, 0x24);
 const Color kLine = Color::FromRgba8(0xFF, 0xFF, 0xFF, 0xD0);
 const Color kBoard = Color::FromRgba8(0x26, 0x32, 0x38);
 const Color kLeftKit = Color::FromRgba8(0x4F, 0x89, 0xFF);
@@ -110,34 +117,10 @@ sim::FixedVec2 F(Vector2 point) {
     return {F(point.x), F(point.y)};
 }
 
-GameObject& Object(Scene& scene, const std::string& name, Vector2 at, GameObject* parent = nullptr,
-                   float z = 0.0F) {
-    GameObject& object = scene.CreateObject(name, parent);
-    object.transform().localPosition = {at.x, at.y, z};
-    return object;
-}
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, Color color) {
-    auto material = std::make_shared<engine::Material>();
-    material->name = name;
-    material->color = color;
-    return material;
-}
-
 MeshRenderer& Mesh(GameObject& object, MeshRenderer::Mesh mesh, Color color, int order) {
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.mesh = mesh;
     renderer.SetMaterial(Paint(object.name, color));
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-engine::SpriteRenderer& Flat(GameObject& object, std::shared_ptr<const engine::Sprite> sprite,
-                             Color color, Vector2 size, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.color = color;
-    renderer.size = size;
     renderer.sortingOrder = order;
     return renderer;
 }
@@ -260,39 +243,33 @@ void Wear(Footballer& player, const Looks& looks) {
     player.anim = looks.animator;
 }
 
-void Pitch(Scene& scene, const PitchLayout& layout) {
+// The grass around the pitch, the pitch's picture (the scenery chooses which) and its lines.
+StadiumBuilder::Pieces Pitch(Scene& scene, const PitchLayout& layout) {
     GameObject& pitch = Object(scene, "Pitch", {}, nullptr, 0.1F);
-    const float length = 2.0F * layout.halfSize.x;
-    const float width = 2.0F * layout.halfSize.y;
+    StadiumBuilder::Pieces pieces;
     GameObject& grass = Object(scene, "Grass", {}, &pitch);
-    grass.transform().localScale = {length + 8.0F, width + 4.0F, 1.0F};
-    Mesh(grass, MeshRenderer::Mesh::Quad, kGrassDark, 0);
-    // Mown stripes across the pitch.
-    const int stripes = 8;
-    for (int i = 0; i < stripes; i += 2) {
-        const float x = -layout.halfSize.x + (static_cast<float>(i) + 0.5F) * length / stripes;
-        Flat(Object(scene, "Stripe" + std::to_string(i), {x, 0.0F}, &pitch), nullptr, kGrass,
-             {length / stripes, width}, 1);
+    // Out to the stands on every side.
+    pieces.grassSize = {2.0F * layout.halfSize.x + 10.0F, 2.0F * layout.halfSize.y + 5.0F};
+    grass.transform().localScale = {pieces.grassSize.x, pieces.grassSize.y, 1.0F};
+    pieces.cesped = &Mesh(grass, MeshRenderer::Mesh::Quad, kGrassDark, 0);
+    pieces.campo = &Flat(Object(scene, "Campo", {}, &pitch), nullptr, Color::White(),
+                         match::PitchPictures::SizeOf(layout), 1);
+    const match::PitchPictures::Markings markings = match::PitchPictures::MarkingsOf(layout);
+    const char* names[] = {"LineTop",        "LineBottom",    "LineLeft",       "LineRight",
+                           "HalfwayLine",    "AreaLeftFront", "AreaLeftTop",    "AreaLeftBottom",
+                           "AreaRightFront", "AreaRightTop",  "AreaRightBottom"};
+    for (std::size_t i = 0; i < markings.lines.size(); ++i) {
+        const std::string name = i < std::size(names) ? names[i] : "Line" + std::to_string(i);
+        Band(scene, pitch, name, markings.lines[i].from, markings.lines[i].to, markings.width,
+             kLine, 2);
     }
-    const float h = layout.halfSize.x;
-    const float w = layout.halfSize.y;
-    const float line = 0.2F;
-    Band(scene, pitch, "LineTop", {-h, w}, {h, w}, line, kLine, 2);
-    Band(scene, pitch, "LineBottom", {-h, -w}, {h, -w}, line, kLine, 2);
-    Band(scene, pitch, "LineLeft", {-h, -w}, {-h, w}, line, kLine, 2);
-    Band(scene, pitch, "LineRight", {h, -w}, {h, w}, line, kLine, 2);
-    Band(scene, pitch, "HalfwayLine", {0.0F, -w}, {0.0F, w}, line, kLine, 2);
-    GameObject& circle = Object(scene, "CentreCircle", layout.centerOfField, &pitch);
-    Flat(circle, MatchSprites::Ring(), kLine, {10.0F, 10.0F}, 2);
-    Flat(Object(scene, "CentreSpot", layout.centerOfField, &pitch), MatchSprites::Disc(), kLine,
-         {0.6F, 0.6F}, 2);
-    for (const float side : {-1.0F, 1.0F}) {
-        const std::string name = side < 0.0F ? "AreaLeft" : "AreaRight";
-        const float front = side * (h - 6.0F);
-        Band(scene, pitch, name + "Front", {front, -8.0F}, {front, 8.0F}, line, kLine, 2);
-        Band(scene, pitch, name + "Top", {front, 8.0F}, {side * h, 8.0F}, line, kLine, 2);
-        Band(scene, pitch, name + "Bottom", {front, -8.0F}, {side * h, -8.0F}, line, kLine, 2);
-    }
+    const float circle = 2.0F * markings.circleRadius;
+    Flat(Object(scene, "CentreCircle", markings.centre, &pitch), MatchSprites::Ring(), kLine,
+         {circle, circle}, 2);
+    const float spot = 2.0F * markings.spotRadius;
+    Flat(Object(scene, "CentreSpot", markings.centre, &pitch), MatchSprites::Disc(), kLine,
+         {spot, spot}, 2);
+    return pieces;
 }
 
 void Walls(Scene& scene, MatchSimulation& host, const PitchLayout& layout) {
@@ -457,7 +434,7 @@ void Cameras(Scene& scene, GameManager& manager, const PitchLayout& layout) {
     auto& camera = main.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = layout.cameraSize;
-    camera.backgroundColor = kGrassDark;
+    camera.backgroundColor = kOutside;
     auto& follow = main.AddComponent<CameraController>();
     // The ball and the players stand half a unit above the grass; the camera keeps its distance
     // from the pitch while it follows them.
@@ -508,7 +485,7 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     scene.SetSimulation(std::make_unique<MatchSimulation>(std::move(config)));
     MatchSimulation& host = *MatchSimulation::Of(scene);
 
-    Pitch(scene, layout);
+    StadiumBuilder::Pieces pieces = Pitch(scene, layout);
     Walls(scene, host, layout);
 
     GameObject& managerObject = Object(scene, "GameManager", {});
@@ -529,7 +506,8 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
     manager.centerOfField = &Object(scene, "CenterOfField", layout.centerOfField).transform();
     ZoneManager::AddToScene(scene, host, layout.leftZones, layout.rightZones);
 
-    Ball(scene, host, layout);
+    BallMovement& ball = Ball(scene, host, layout);
+    pieces.balon = ball.ballAvatar->gameObject().GetComponent<MeshRenderer>();
 
     GameObject& tutorial = Object(scene, "TutorialZone", layout.tutorialZone.center);
     auto& zone = tutorial.AddComponent<EnterColliderTutorial>();
@@ -548,6 +526,8 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
 
     Confetti(scene, manager, layout);
     Cameras(scene, manager, layout);
+    pieces.luzPrincipal = manager.luzPrincipal;
+    StadiumBuilder::Build(scene, layout, pieces);
 
     MatchPresentation::AddSounds(scene);
 

@@ -1,5 +1,10 @@
 #include "engine/render/MeshRenderer.hpp"
 
+#include <cmath>
+
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+
 namespace engine {
 
 std::shared_ptr<Material> MeshRenderer::material() const {
@@ -15,6 +20,11 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
 }
 
 float MeshRenderer::boundsRadius() const {
+    if (mesh == Mesh::Crowd) {
+        // Half the block's diagonal: it is long and shallow, not round.
+        const Vector3 s = transform().lossyScale();
+        return 0.5F * std::hypot(s.x, s.y);
+    }
     return radius * LargestScale();
 }
 

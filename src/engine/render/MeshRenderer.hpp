@@ -22,6 +22,11 @@ class MeshRenderer : public Renderer {
         Goal,       // a goal frame one unit wide
         Arrow,      // a flat arrow pointing along +y
         Spectator,  // a supporter in the stands, posed by its animator
+        // A block of the stands: rows of seats along local x, one unit a seat, the rows
+        // stepping back along +y, away from the pitch, so that the object's scale counts the
+        // seats and the rows. The supporters wear the materials' colours and stand up and wave
+        // while the animator on the object plays.
+        Crowd,
     };
 
     Mesh mesh = Mesh::Quad;

@@ -31,9 +31,18 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    if (Engine::Current().watched) {
-        Simulate(Time::deltaTime());
+    if (!Engine::Current().watched) {
+        return;
     }
+    if (cold_) {
+        // Only once somebody watches: a match nobody sees never pays for the warm-up.
+        cold_ = false;
+        constexpr float kStep = 1.0F / 30.0F;
+        for (float t = 0.0F; t < duration; t += kStep) {
+            Simulate(kStep);
+        }
+    }
+    Simulate(Time::deltaTime());
 }
 
 void ParticleSystem::Play() {
@@ -41,6 +50,7 @@ void ParticleSystem::Play() {
     emitting_ = true;
     time_ = 0.0F;
     emissionDebt_ = 0.0F;
+    cold_ = prewarm && looping;
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
+#include "engine/Sprite.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
 
@@ -55,6 +57,14 @@ class ParticleSystem : public Component {
     float spread = 0.0F;
     Vector2 shapeSize;
     int maxParticles = 1000;
+    // A looping system starts as though it had already run one whole cycle, so that rain is
+    // already falling when the scene comes into view.
+    bool prewarm = false;
+    // Drawn with this picture, tinted by the particle's colour; without one, as a square.
+    std::shared_ptr<const Sprite> sprite;
+    // Seconds of the particle's motion its streak reaches back over, as rain is drawn; 0 draws
+    // it round its point.
+    float velocityStretch = 0.0F;
 
     // Starts a new cycle from its beginning (particles already out live on).
     void Play();
@@ -90,6 +100,8 @@ class ParticleSystem : public Component {
     float emissionDebt_ = 0.0F;
     bool playing_ = false;
     bool emitting_ = false;
+    // A prewarmed cycle that has not yet run its first cycle.
+    bool cold_ = false;
 };
 
 }  // namespace engine
