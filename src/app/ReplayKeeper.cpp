@@ -13,6 +13,7 @@
 #include "match/GameManager.hpp"
 #include "match/MatchRecorder.hpp"
 #include "scenes/GameSceneBuilder.hpp"
+#include "shell/escenarios.hpp"
 
 namespace app {
 
@@ -65,6 +66,13 @@ void ReplayKeeper::SceneComing(const std::string& name) {
     text_.str({});
     recorder_ = std::make_unique<match::MatchRecorder>(engine_, text_);
     recorder_->BeginAsSceneComesIn(name);
+    // What a script chose before the match and the match reads as it plays.
+    if (shell::escenarios::forced != shell::escenarios::Forced{}) {
+        match::MatchRecording::SetUp weather;
+        weather.kind = match::MatchRecording::SetUp::Kind::Weather;
+        weather.text = shell::escenarios::Describe(shell::escenarios::forced);
+        recorder_->SetUp(weather);
+    }
     if (holdBots_) {
         match::MatchRecording::SetUp hold;
         hold.kind = match::MatchRecording::SetUp::Kind::HoldBots;
