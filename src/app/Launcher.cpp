@@ -23,6 +23,7 @@
 #include "match/MatchRecording.hpp"
 #include "match/MatchReplayer.hpp"
 #include "platform/SettingsError.hpp"
+#include "scenes/ReplayScene.hpp"
 #include "scenes/Scenes.hpp"
 
 namespace app {
@@ -37,7 +38,8 @@ int Launcher::Main(int argc, const char* const* argv) {
 
 int Launcher::Run(const Options& options) {
     if (!options.replay.empty()) {
-        return Replay(options.replay, options.replayStatistics);
+        return options.replayWatch ? Watch(options)
+                                   : Replay(options.replay, options.replayStatistics);
     }
     if (options.simulate) {
         return SimulateCommand::Run(*options.simulate, out_, err_, frontend::SaveScreenshot);
@@ -231,6 +233,47 @@ int Launcher::Replay(const std::string& path, bool statistics) {
     } catch (const match::MatchRecording::Error& e) {
         err_ << "tovenyx: " << path << ": " << e.what() << '\n';
         return kExitUsage;
+    } catch (const std::exception& e) {
+        err_ << "tovenyx: the replay of " << path << " could not go on: " << e.what() << '\n';
+        return kExitFatal;
+    }
+}
+
+int Launcher::Watch(const Options& options) {
+    const std::string& path = options.replay;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err_ << "tovenyx: cannot read the recording " << path << ": " << std::strerror(errno)
+             << '\n';
+        return kExitUsage;
+    }
+    std::shared_ptr<const match::MatchRecording> recording;
+    try {
+        recording =
+            std::make_shared<const match::MatchRecording>(match::MatchRecording::Read(file));
+    } catch (const match::MatchRecording::Error& e) {
+        err_ << "tovenyx: " << path << ": " << e.what() << '\n';
+        return kExitUsage;
+    }
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        script = LoadScript(options.script);
+        if (!script) {
+            return kExitUsage;
+        }
+    }
+    engine::Log::Options log;
+    log.writeStderr = !options.headless && !script;
+    engine::Log::Init(log);
+    try {
+        // A profile of its own in memory: watching changes no saved game.
+        engine::Engine engine;
+        scenes::ReplayScene::recording = recording;
+        engine.scenes().RegisterScene(scenes::ReplayScene::kName, scenes::ReplayScene::Build);
+        engine.scenes().LoadScene(scenes::ReplayScene::kName);
+        const int code = PlayLoaded(engine, options, script, {});
+        scenes::ReplayScene::recording.reset();
+        return code;
     } catch (const std::exception& e) {
         err_ << "tovenyx: the replay of " << path << " could not go on: " << e.what() << '\n';
         return kExitFatal;

@@ -13,6 +13,7 @@
 #include "match/GameManager.hpp"
 #include "match/MatchRecorder.hpp"
 #include "scenes/GameSceneBuilder.hpp"
+#include "scenes/ReplayViewer.hpp"
 #include "shell/escenarios.hpp"
 
 namespace app {
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kExtension = ".rec";
-
-fs::path& LastKeptFile() {
-    static fs::path file;
-    return file;
-}
 
 // 2027-01-05_18-30-07: the names sort as the matches were played.
 std::string NameOfNow() {
@@ -41,10 +37,6 @@ std::string NameOfNow() {
 
 fs::path ReplayKeeper::DefaultFolder() {
     return engine::XdgDirectories::GameStateDir() / "replays";
-}
-
-const fs::path& ReplayKeeper::LastKept() {
-    return LastKeptFile();
 }
 
 ReplayKeeper::ReplayKeeper(engine::Engine& engine, fs::path folder)
@@ -140,7 +132,7 @@ void ReplayKeeper::Keep() {
         engine::Log::Warning(std::string("the match's replay was not kept: ") + e.what());
         return;
     }
-    LastKeptFile() = file;
+    scenes::ReplayViewer::lastMatch = file.string();
     // The oldest go first: the names sort as the matches were played.
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {

@@ -18,20 +18,20 @@ class MatchRecorder;
 namespace app {
 
 // Keeps a recording of every match the player plays in a folder of its own, the newest kKept of
-// them, named after the local date and time the match began. A match is recorded from the
+// them, named after the local date and time the match began; the last one is what the result
+// screen's "watch the goals" plays. A match is recorded from the
 // moment its scene comes in until a little after its final whistle, or until it is left; it is
 // kept once it is over either way. A recording that cannot be kept costs one line of the log
 // and nothing else.
 class ReplayKeeper {
   public:
     static constexpr std::size_t kKept = 20;
-    // What a match records after its final whistle: the celebration of its last goal.
-    static constexpr double kSecondsAfterTheEnd = 2.0;
+    // What a match records after its final whistle: the celebration of its last goal, but not
+    // the result screen (2 s after), which no replay should pay again.
+    static constexpr double kSecondsAfterTheEnd = 1.5;
 
     // $XDG_STATE_HOME/tovenyx/replays.
     static std::filesystem::path DefaultFolder();
-    // The file the last match was kept in during this process, or empty.
-    static const std::filesystem::path& LastKept();
 
     // Watches the engine's scenes from now on.
     ReplayKeeper(engine::Engine& engine, std::filesystem::path folder);

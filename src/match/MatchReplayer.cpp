@@ -1,21 +1,10 @@
 #include "match/MatchReplayer.hpp"
 
-#include "match/ReplaySession.hpp"
-
-#include <memory>
 #include <sstream>
 
 #include "bots/BotMovementZone.hpp"
 #include "engine/Engine.hpp"
-#include "engine/MemoryPrefsStore.hpp"
-#include "engine/Prefs.hpp"
-#include "engine/ui/Button.hpp"
-#include "match/GameManager.hpp"
-#include "match/MatchTickLog.hpp"
-#include "profile/ElementosDelUsuario.hpp"
-#include "shell/HomeManager.hpp"
-#include "shell/I18NDictionary.hpp"
-#include "shell/escenarios.hpp"
+#include "match/ReplaySession.hpp"
 
 namespace match {
 

@@ -79,7 +79,8 @@ void ReplaySession::Start() {
     next_ = 0;
     holdBots_ = false;
     endSeen_ = false;
-    log_ = std::make_unique<MatchTickLog>([this](const MatchRecording::Tick& tick) { OnTick(tick); });
+    log_ =
+        std::make_unique<MatchTickLog>([this](const MatchRecording::Tick& tick) { OnTick(tick); });
     auto prefs = std::make_unique<engine::MemoryPrefsStore>();
     for (const auto& [key, value] : recording_.ints) {
         prefs->WriteInt(key, value);
@@ -186,6 +187,19 @@ bool ReplaySession::Step() {
         result_.difference = MatchReplayer::Result::Difference::NotReplayed;
     }
     return true;
+}
+
+void ReplaySession::PlayTo(std::size_t frame, std::size_t seen) {
+    if (frame < next_) {
+        Restart();
+    }
+    while (next_ < frame) {
+        engine_->watched = next_ + seen >= frame;
+        if (!Step()) {
+            break;
+        }
+    }
+    engine_->watched = true;
 }
 
 ReplaySession::TickNow ReplaySession::tickNow() const {

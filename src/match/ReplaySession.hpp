@@ -36,6 +36,10 @@ class ReplaySession {
     bool Step();
     // Goes back to before the first frame, in a fresh engine.
     void Restart();
+    // Plays up to the given number of frames, from the start again when it is behind: a jump.
+    // Only the last `seen` frames keep the picture up to date (animation, cameras, trails), which
+    // the match never reads, so that the rest plays as fast as a headless match.
+    void PlayTo(std::size_t frame, std::size_t seen);
 
     // Frames played since the start.
     std::size_t framesPlayed() const { return next_; }

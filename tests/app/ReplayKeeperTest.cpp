@@ -14,6 +14,7 @@
 #include "match/MatchRecording.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "scenes/GameSceneBuilder.hpp"
+#include "scenes/ReplayViewer.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -73,7 +74,7 @@ TEST(ReplayKeeperTest, AMatchLeftIsKeptAndOnlyTheNewestTwentyStay) {
     PlayASecondAndLeave(folder);
     expected.insert("2027-01-05_18-30-07.rec");
     EXPECT_EQ(Names(folder), expected);
-    EXPECT_EQ(app::ReplayKeeper::LastKept(), folder / "2027-01-05_18-30-07.rec");
+    EXPECT_EQ(scenes::ReplayViewer::lastMatch, (folder / "2027-01-05_18-30-07.rec").string());
     std::ifstream kept(folder / "2027-01-05_18-30-07.rec");
     const match::MatchRecording recording = match::MatchRecording::Read(kept);
     EXPECT_EQ(recording.firstScene, scenes::GameSceneBuilder::kName);
