@@ -5,6 +5,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
+#include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchRecorder.hpp"
 #include "match/MatchRecording.hpp"

@@ -166,7 +166,7 @@ void ReplayViewer::Start() {
 
 void ReplayViewer::Open() {
     if (recording == nullptr) {
-        ShowError("there is no recording to watch");
+        ShowError(problem.empty() ? "there is no recording to watch" : problem);
         return;
     }
     starts_.assign(1, 0.0);

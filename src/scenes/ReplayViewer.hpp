@@ -42,6 +42,8 @@ class ReplayViewer : public engine::Component {
     // Set by the scene before it starts.
     std::shared_ptr<const match::MatchRecording> recording;
     bool goalsOnly = false;
+    // Why there is no recording to play, shown in its place.
+    std::string problem;
     // What leaving does: by default the run ends.
     std::function<void()> onLeave;
 
