@@ -45,6 +45,8 @@ struct Command {
         ExpectColor,         // expect color PATH RRGGBBAA: path, text
         ExpectState,         // expect state PATH NAME: path, text
         ExpectFits,          // expect fits: every shown text inside its box
+        ExpectPicture,       // expect picture PATH NAME|none: path, text
+        Network,             // network
         Dump,                // dump [PATH]: path, empty for the whole scene
         Screenshot,          // screenshot FILE.png: path
         Quit,                // quit

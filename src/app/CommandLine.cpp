@@ -56,6 +56,20 @@ CLI::Validator Seconds(double most) {
 // Longer than any run or match needs, short enough that frame counts stay far from overflow.
 constexpr double kMostSeconds = 7 * 24 * 3600;
 constexpr double kMostScreenshotSeconds = 3600;
+// Far longer than any link the game makes; a link of the desktop is outside input.
+constexpr std::size_t kLongestLink = 2048;
+
+CLI::Validator ShortLink() {
+    return CLI::Validator(
+        [](std::string& given) -> std::string {
+            if (given.size() <= kLongestLink) {
+                return {};
+            }
+            return "takes a link of at most " + std::to_string(kLongestLink) + " characters, not " +
+                   Quoted(given);
+        },
+        "");
+}
 
 }  // namespace
 
@@ -87,6 +101,11 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
                    "Write what makes this run repeat exactly (seed, frames, input, every tick's "
                    "checksum) to FILE")
         ->type_name("FILE");
+    cli.add_option("--link", options.link,
+                   "Open the game from the tovenyx:// link URL, as the desktop does for a link "
+                   "clicked elsewhere")
+        ->type_name("URL")
+        ->check(ShortLink());
     auto* replay = cli.add_subcommand(
         "replay", "Replay a recording headless and say whether every tick came out the same");
     replay->add_option("FILE", options.replay, "The recording")->required();

@@ -10,6 +10,8 @@
 #include "platform/FileAttributionSdk.hpp"
 #include "platform/FileCrashReportingSdk.hpp"
 #include "platform/FileGamesServiceSdk.hpp"
+#include "platform/GraphSocialSdk.hpp"
+#include "platform/HttpClient.hpp"
 #include "platform/HttpClientPoll.hpp"
 #include "platform/NotificationPoll.hpp"
 #include "platform/NotificationScheduler.hpp"
@@ -22,19 +24,22 @@
 #include "shell/AnalyticsZun.hpp"
 #include "shell/AttributionStart.hpp"
 #include "shell/CrashReportInit.hpp"
+#include "shell/FacebookFacade.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
 #include "shell/LocalPushes.hpp"
 
 namespace app {
 
-void GameServices::Start(engine::Engine& engine) {
+void GameServices::Start(engine::Engine& engine, const std::string& openedWith) {
     platform::Settings::Install(platform::Settings::LoadForUser());
     platform::CrashReportingSdk::Install(platform::FileCrashReportingSdk::ForUser());
     platform::AnalyticsSdk::Install(platform::FileAnalyticsSdk::ForUser());
     platform::AttributionSdk::Install(platform::FileAttributionSdk::ForUser());
     platform::GamesServiceSdk::Install(platform::FileGamesServiceSdk::ForUser());
     platform::UrlOpener::Install(std::make_shared<platform::XdgUrlOpener>());
+    platform::SocialSdk::Install(std::make_shared<platform::GraphSocialSdk>(
+        platform::Settings::Current().social, platform::HttpClient::Shared(), openedWith));
     platform::LocalNotificationsSdk::Install(platform::NotificationScheduler::ForUser());
     const auto& advertising = platform::Settings::Current().advertising;
     const auto ads = std::make_shared<platform::OverlayAds>(
@@ -45,6 +50,7 @@ void GameServices::Start(engine::Engine& engine) {
     profile::ElementosDelUsuario::ResetProcessState();
     shell::HomeManager::ResetProcessState();
     shell::AdsZun::ResetProcessState();
+    shell::FacebookFacade::ResetProcessState();
     shell::I18NDictionary::InitXML();
 
     engine::GameObject& services = engine.scenes().persistentScene().CreateObject("Services");
@@ -53,6 +59,7 @@ void GameServices::Start(engine::Engine& engine) {
     services.AddComponent<shell::AttributionStart>();
     services.AddComponent<platform::HttpClientPoll>();
     services.AddComponent<shell::AdsZun>();
+    services.AddComponent<shell::FacebookFacade>();
     // Scheduled once a run, before the first delivery, so that one already due shows at once.
     services.AddComponent<shell::LocalPushes>();
     services.AddComponent<platform::NotificationPoll>();

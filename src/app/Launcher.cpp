@@ -77,7 +77,7 @@ int Launcher::Run(const Options& options) {
         engine::Engine engine(profile.OpenPrefsStore(), seed);
         engine::Log::Info("Tovenyx started with profile " + profile.dir().string() + ", seed " +
                           std::to_string(seed));
-        GameServices::Start(engine);
+        GameServices::Start(engine, options.link);
         return Play(engine, options, script, seed);
     } catch (const platform::SettingsError& e) {
         err_ << "tovenyx: " << e.what() << '\n';

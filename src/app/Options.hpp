@@ -33,6 +33,8 @@ struct Options {
     std::optional<double> maxSeconds;
     // Empty: no recording.
     std::string record;
+    // The tovenyx:// link the game was opened with; empty: none.
+    std::string link;
     // Set by `tovenyx replay FILE`: replay that recording and nothing else.
     std::string replay;
     // With the replay: also print the statistics of every match it saw to its end.

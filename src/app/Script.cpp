@@ -375,6 +375,16 @@ const std::map<std::string, Form>& Forms() {
               a.ExpectCount(0);
               c.kind = Kind::ExpectFits;
           }}},
+        {"expect picture",
+         Texts(Kind::ExpectPicture, "PATH NAME|none", &Command::path, &Command::text)},
+        // Holds the frames until every web request on its way has its answer, so that a script
+        // meets a service's answers at the same frame however fast the service is.
+        {"network",
+         {"nothing more",
+          [](const Arguments& a, Command& c) {
+              a.ExpectCount(0);
+              c.kind = Kind::Network;
+          }}},
         {"dump",
          {"[PATH]",
           [](const Arguments& a, Command& c) {
@@ -411,7 +421,7 @@ Command ParseLine(std::vector<std::string> words, int line) {
     static const std::map<std::string, std::string> families = {
         {"expect",
          "scene, text, active, interactable, sounding, state, count, pref, near, scale, color, "
-         "material or fits"},
+         "material, picture or fits"},
         {"mode", "players, daily, second-skill or hold-bots"},
     };
     const auto& forms = Forms();

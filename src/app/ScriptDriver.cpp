@@ -1,9 +1,11 @@
 #include "app/ScriptDriver.hpp"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -17,17 +19,21 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/AudioSource.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "frontend/InputRouter.hpp"
 #include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
+#include "platform/HttpClient.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/escenarios.hpp"
 #include "sim/SimBehaviour.hpp"
@@ -37,6 +43,9 @@ namespace app {
 namespace {
 
 using Kind = Command::Kind;
+
+// Far longer than a service on this machine takes; a script waits no longer for one.
+constexpr std::chrono::seconds kLongestNetworkWait{10};
 
 // Texts come from the game and its saved values, where bytes that are not UTF-8 can be: they
 // show as U+FFFD rather than stopping the script.
@@ -117,6 +126,15 @@ const char* ResultName(Command::VideoResult result) {
             return "failed";
     }
     return "finished";
+}
+
+// Where the object sits among the scene's objects, as a script names it.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+        path = o->name + "/" + path;
+    }
+    return path;
 }
 
 }  // namespace
@@ -201,9 +219,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                      outcome);
                 break;
             }
-            // A button that cannot be pressed ignores the finger, as on screen.
-            engine_.eventSystem().Tap(*found.object);
-            ranAll = runner_.RunFrame();
+            ranAll = Tap(command, *found.object, outcome);
             break;
         }
         case Kind::Type: {
@@ -293,8 +309,22 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectColor:
         case Kind::ExpectState:
         case Kind::ExpectFits:
+        case Kind::ExpectPicture:
             Expect(command, outcome);
             break;
+        case Kind::Network: {
+            platform::HttpClient& web = platform::HttpClient::Shared();
+            const auto giveUp = std::chrono::steady_clock::now() + kLongestNetworkWait;
+            web.Poll();
+            while (web.pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                web.Poll();
+            }
+            if (web.pending() > 0) {
+                Fail(command, "network: web requests still unanswered after 10 s", outcome);
+            }
+            break;
+        }
         case Kind::Dump: {
             if (command.path.empty()) {
                 nlohmann::ordered_json dump = ObjectDump::Scene(*engine_.scenes().activeScene());
@@ -336,6 +366,37 @@ ScriptDriver::~ScriptDriver() {
     if (setClock_) {
         engine::LocalDateTime::SetClock({});
     }
+}
+
+bool ScriptDriver::Tap(const Command& command, engine::GameObject& button, Outcome& outcome) {
+    // A finger on the middle of the button, as a player's: whatever is on top there takes it,
+    // so an advert or a pop-up over the button keeps it from the button, and the script is told
+    // what the finger touched instead. A button that no finger can see there (scrolled out of
+    // its list, or with no place on the screen) is pressed as it is, so that a script need not
+    // scroll to it. A button that cannot be pressed ignores the finger, as on screen.
+    auto& events = engine_.eventSystem();
+    const auto* place = button.GetComponent<engine::UiRect>();
+    engine::GameObject* touched = nullptr;
+    engine::Vector2 centre;
+    if (place != nullptr) {
+        const engine::Rect rect = place->screenRect();
+        centre = {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+        touched = events.Raycast(centre);
+    }
+    if (touched == nullptr) {
+        events.Tap(button);
+        return runner_.RunFrame();
+    }
+    bool reached = false;
+    for (const engine::GameObject* o = touched; o != nullptr && !reached; o = o->parent()) {
+        reached = o == &button;
+    }
+    if (!reached) {
+        Fail(command, "tap " + command.path + ": a finger there touches " + PathOf(*touched),
+             outcome);
+    }
+    events.TapAt(centre);
+    return runner_.RunFrame();
 }
 
 bool ScriptDriver::Drag(const Command& command) {
@@ -522,12 +583,28 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
             }
             break;
         }
+        case Kind::ExpectPicture: {
+            expected = "picture " + command.text + at;
+            if (object.object != nullptr) {
+                const auto* image = object.object->GetComponent<engine::Image>();
+                found = image == nullptr           ? "no image" + at
+                        : image->sprite == nullptr ? "picture none" + at
+                                                   : "picture " + image->sprite->name + at;
+            }
+            break;
+        }
         case Kind::ExpectColor: {
             expected = "color " + command.text + at;
             if (object.object != nullptr) {
-                const auto* graphic = object.object->GetComponent<engine::Graphic>();
-                found = graphic != nullptr ? "color " + graphic->color.ToHex().substr(1) + at
-                                           : "no image or label" + at;
+                std::optional<engine::Color> color;
+                if (const auto* graphic = object.object->GetComponent<engine::Graphic>()) {
+                    color = graphic->color;
+                } else if (const auto* sprite =
+                               object.object->GetComponent<engine::SpriteRenderer>()) {
+                    color = sprite->color;
+                }
+                found = color ? "color " + color->ToHex().substr(1) + at
+                              : "no image, label or sprite" + at;
             }
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "bots/ExactDistance.hpp"
 #include "engine/GameObject.hpp"
@@ -10,6 +11,7 @@
 #include "match/BallMovement.hpp"
 #include "match/GameManager.hpp"
 #include "match/PlayerMovement.hpp"
+#include "sim/PhysicsWorld.hpp"
 
 namespace match {
 
@@ -243,11 +245,49 @@ bool BotMovementZone::IsHaveTheBall() const {
 }
 
 bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
+    // Every player of both sides asks this of both lists each tick, and the answer stays the
+    // same until something moves; so the latest answer for each list is kept with all it was
+    // worked out from: the positions' stamp, the match, its ball and goals, and the list.
+    struct Answer {
+        const std::vector<sim::BodyTransform*>* list = nullptr;
+        std::uint64_t stamp = 0;
+        const GameManager* manager = nullptr;
+        const BallMovement* ball = nullptr;
+        const sim::BodyTransform* leftGoal = nullptr;
+        const sim::BodyTransform* rightGoal = nullptr;
+        std::vector<sim::BodyTransform*> players;
+        bool holds = false;
+    };
+    thread_local std::array<Answer, 2> answers;
+    thread_local std::size_t older = 0;
+    const GameManager* m = GameManager::instance;
+    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
+    const auto same = [&](const Answer& a) {
+        return a.list == &players && a.stamp == stamp && a.manager == m &&
+               a.ball == GameManager::ball &&
+               (m == nullptr || (a.leftGoal == m->leftGoal && a.rightGoal == m->rightGoal)) &&
+               a.players == players;
+    };
+    for (const Answer& a : answers) {
+        if (same(a)) {
+            return a.holds;
+        }
+    }
     auto holds = HolderTest();
-    return std::ranges::any_of(players, [&holds](const sim::BodyTransform* member) {
-        const BotMovementZone* bot = BotOf(member);
+    const bool any = std::ranges::any_of(BotsOf(players), [&holds](const BotMovementZone* bot) {
         return bot != nullptr && holds(*bot);
     });
+    Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
+    older = &a == answers.data() ? 1 : 0;
+    a.list = &players;
+    a.stamp = stamp;
+    a.manager = m;
+    a.ball = GameManager::ball;
+    a.leftGoal = m == nullptr ? nullptr : m->leftGoal;
+    a.rightGoal = m == nullptr ? nullptr : m->rightGoal;
+    a.players = players;
+    a.holds = any;
+    return any;
 }
 
 bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
@@ -266,10 +306,39 @@ bool BotMovementZone::IsOpponentHaveTheBall() const {
 }
 
 bool BotMovementZone::IsTeammateInState(StateAI state) const {
-    return std::ranges::any_of(OwnList(), [this, state](const sim::BodyTransform* member) {
-        const BotMovementZone* bot = BotOf(member);
+    return std::ranges::any_of(BotsOf(OwnList()), [this, state](const BotMovementZone* bot) {
         return bot != nullptr && bot != this && bot->currentState == state;
     });
+}
+
+const std::vector<BotMovementZone*>& BotMovementZone::BotsOf(
+    const std::vector<sim::BodyTransform*>& players) {
+    // The team lists are asked about many times a tick and change seldom, as do the computer
+    // players, so the latest answer for each list is kept with the list and the players' count
+    // of changes.
+    struct Answer {
+        const std::vector<sim::BodyTransform*>* list = nullptr;
+        std::uint64_t changes = 0;
+        std::vector<sim::BodyTransform*> players;
+        std::vector<BotMovementZone*> bots;
+    };
+    thread_local std::array<Answer, 2> answers;
+    thread_local std::size_t older = 0;
+    for (const Answer& a : answers) {
+        if (a.list == &players && a.changes == registryChanges && a.players == players) {
+            return a.bots;
+        }
+    }
+    Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
+    older = &a == answers.data() ? 1 : 0;
+    a.list = &players;
+    a.changes = registryChanges;
+    a.players = players;
+    a.bots.clear();
+    for (const sim::BodyTransform* member : players) {
+        a.bots.push_back(BotOf(member));
+    }
+    return a.bots;
 }
 
 bool BotMovementZone::IsClosestToBall() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/SharedLibrary.hpp"
 #include "frontend/SdlError.hpp"
 
 namespace frontend {
@@ -20,21 +21,61 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice() {
+// Looked up when the first device opens: a start without sound never loads SDL_mixer and the
+// codecs it brings.
+struct MixerAudioDevice::Mixer {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_HaltChannel) haltChannel;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_Volume) volume;
+    decltype(&Mix_Playing) playing;
+    decltype(&Mix_GetChunk) getChunk;
+    decltype(&Mix_ExpireChannel) expireChannel;
+
+    // Throws engine::SharedLibrary::Missing, and tries again next time, when it cannot be had.
+    static const Mixer& Get() {
+        static const Mixer mixer = Load();
+        return mixer;
+    }
+
+  private:
+    static Mixer Load() {
+        const auto& library = engine::SharedLibrary::Named(engine::SharedLibrary::kSdlMixer);
+        Mixer m{};
+        library.Find(m.openAudioDevice, "Mix_OpenAudioDevice");
+        library.Find(m.allocateChannels, "Mix_AllocateChannels");
+        library.Find(m.closeAudio, "Mix_CloseAudio");
+        library.Find(m.haltChannel, "Mix_HaltChannel");
+        library.Find(m.freeChunk, "Mix_FreeChunk");
+        library.Find(m.quickLoadRaw, "Mix_QuickLoad_RAW");
+        library.Find(m.playChannel, "Mix_PlayChannel");
+        library.Find(m.volume, "Mix_Volume");
+        library.Find(m.playing, "Mix_Playing");
+        library.Find(m.getChunk, "Mix_GetChunk");
+        library.Find(m.expireChannel, "Mix_ExpireChannel");
+        return m;
+    }
+};
+
+MixerAudioDevice::MixerAudioDevice() : mix_(Mixer::Get()) {
     // SDL converts to whatever the sound card wants; the chunks stay in this one format.
-    if (Mix_OpenAudioDevice(engine::AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) !=
+    if (mix_.openAudioDevice(engine::AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) !=
         0) {
         throw SdlError("cannot open the sound output");
     }
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+    channels_.resize(static_cast<std::size_t>(mix_.allocateChannels(kChannels)));
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
+    mix_.haltChannel(-1);
     for (auto& [clip, sound] : sounds_) {
-        Mix_FreeChunk(sound.chunk);
+        mix_.freeChunk(sound.chunk);
     }
-    Mix_CloseAudio();
+    mix_.closeAudio();
 }
 
 std::vector<Sint16> MixerAudioDevice::ToPcm(const std::vector<float>& samples) {
@@ -54,14 +95,14 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const engine::AudioC
                       !sound.clip.expired() && sound.chunk != nullptr;
     if (!same) {
         if (sound.chunk != nullptr) {
-            Mix_FreeChunk(sound.chunk);
+            mix_.freeChunk(sound.chunk);
         }
         sound.clip = clip;
         sound.pcm = ToPcm(clip->samples);
         sound.chunk =
             sound.pcm.empty()
                 ? nullptr
-                : Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.pcm.data()),
+                : mix_.quickLoadRaw(reinterpret_cast<Uint8*>(sound.pcm.data()),
                                     static_cast<Uint32>(sound.pcm.size() * sizeof(Sint16)));
     }
     return sound.chunk;
@@ -75,17 +116,17 @@ engine::AudioDevice::Voice MixerAudioDevice::Start(std::shared_ptr<const engine:
     if (chunk == nullptr) {
         return voice;
     }
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix_.playChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy: make room rather than drop the sound.
-        channels_.resize(
-            static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2)));
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channels_.resize(static_cast<std::size_t>(
+            mix_.allocateChannels(static_cast<int>(channels_.size()) * 2)));
+        channel = mix_.playChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0 || static_cast<std::size_t>(channel) >= channels_.size()) {
         return voice;
     }
-    Mix_Volume(channel, MixerVolume(volume));
+    mix_.volume(channel, MixerVolume(volume));
     channels_[static_cast<std::size_t>(channel)] =
         Channel{voice, std::move(clip), chunk, SDL_GetTicks64(), loop, false};
     return voice;
@@ -98,8 +139,8 @@ int MixerAudioDevice::ChannelOf(Voice voice) const {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const Channel& c = channels_[i];
         const int channel = static_cast<int>(i);
-        if (c.voice == voice && (Mix_Playing(channel) != 0 || c.loopsOnRestart) &&
-            (Mix_GetChunk(channel) == c.chunk)) {
+        if (c.voice == voice && (mix_.playing(channel) != 0 || c.loopsOnRestart) &&
+            (mix_.getChunk(channel) == c.chunk)) {
             return channel;
         }
     }
@@ -112,14 +153,14 @@ bool MixerAudioDevice::IsPlaying(Voice voice) const {
 
 void MixerAudioDevice::Stop(Voice voice) {
     if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix_.haltChannel(channel);
         channels_[static_cast<std::size_t>(channel)] = Channel{};
     }
 }
 
 void MixerAudioDevice::SetVolume(Voice voice, float volume) {
     if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_Volume(channel, MixerVolume(volume));
+        mix_.volume(channel, MixerVolume(volume));
     }
 }
 
@@ -137,12 +178,12 @@ void MixerAudioDevice::SetLoop(Voice voice, bool loop) {
     if (!loop) {
         // The mixer cannot change a channel's loop count: stop it where the pass ends.
         const Uint64 intoPass = (SDL_GetTicks64() - c.startedAt) % passMs;
-        Mix_ExpireChannel(channel, static_cast<int>(passMs - intoPass));
+        mix_.expireChannel(channel, static_cast<int>(passMs - intoPass));
         c.loopsOnRestart = false;
     } else {
         // Either it was looping until told to stop at the end of its pass, or it is a single
         // pass that carries on once it ends.
-        Mix_ExpireChannel(channel, -1);
+        mix_.expireChannel(channel, -1);
         c.loopsOnRestart = true;
     }
 }
@@ -151,10 +192,10 @@ void MixerAudioDevice::Update() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         Channel& c = channels_[i];
         const int channel = static_cast<int>(i);
-        if (c.voice == 0 || Mix_Playing(channel) != 0) {
+        if (c.voice == 0 || mix_.playing(channel) != 0) {
             continue;
         }
-        if (c.loopsOnRestart && c.loop && Mix_PlayChannel(channel, c.chunk, -1) == channel) {
+        if (c.loopsOnRestart && c.loop && mix_.playChannel(channel, c.chunk, -1) == channel) {
             c.loopsOnRestart = false;
             c.startedAt = SDL_GetTicks64();
             continue;
@@ -162,12 +203,12 @@ void MixerAudioDevice::Update() {
         c = Channel{};
     }
     // A clip nobody holds any more has no voice left either.
-    std::erase_if(sounds_, [](auto& item) {
+    std::erase_if(sounds_, [this](auto& item) {
         if (!item.second.clip.expired()) {
             return false;
         }
         if (item.second.chunk != nullptr) {
-            Mix_FreeChunk(item.second.chunk);
+            mix_.freeChunk(item.second.chunk);
         }
         return true;
     });

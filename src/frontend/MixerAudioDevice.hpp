@@ -16,7 +16,8 @@ namespace frontend {
 // converted once to the mixer's 16-bit stereo and kept while the clip lives.
 class MixerAudioDevice : public engine::AudioDevice {
   public:
-    // Opens the default sound output; throws std::runtime_error when there is none.
+    // Opens the default sound output; throws std::runtime_error when there is none, or no
+    // SDL_mixer.
     MixerAudioDevice();
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
@@ -51,10 +52,14 @@ class MixerAudioDevice : public engine::AudioDevice {
         bool loopsOnRestart = false;
     };
 
+    // SDL_mixer's functions, found when the first device opens.
+    struct Mixer;
+
     Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
     // The channel a live voice plays on, or -1.
     int ChannelOf(Voice voice) const;
 
+    const Mixer& mix_;
     std::unordered_map<const engine::AudioClip*, Sound> sounds_;
     std::vector<Channel> channels_;
     Voice next_ = 0;

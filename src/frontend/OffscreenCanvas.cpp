@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/SharedLibrary.hpp"
 #include "frontend/Letterbox.hpp"
 #include "frontend/SceneRenderer.hpp"
 #include "frontend/SdlError.hpp"
@@ -45,7 +46,9 @@ std::uint32_t OffscreenCanvas::PixelAt(int x, int y) const {
 }
 
 void OffscreenCanvas::SavePng(const std::string& path) const {
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    decltype(&IMG_SavePNG) save = nullptr;
+    engine::SharedLibrary::Named(engine::SharedLibrary::kSdlImage).Find(save, "IMG_SavePNG");
+    if (save(surface_, path.c_str()) != 0) {
         throw SdlError("cannot write the picture " + path);
     }
 }

@@ -54,9 +54,9 @@ void SetUsable(engine::Image* image, bool usable) {
     }
 }
 
-void Write(engine::Label* label, std::string text) {
+void Write(engine::Label* label, const std::string& text) {
     if (label != nullptr && label->text != text) {
-        label->text = std::move(text);
+        label->text = text;
     }
 }
 
@@ -326,7 +326,8 @@ void GameManager::SimulateTick() {
     if (!InPlay() || ball == nullptr || !ball->IsInSimulation()) {
         return;
     }
-    std::vector<MatchStats::Disc> players;
+    std::vector<MatchStats::Disc>& players = tickDiscs;
+    players.clear();
     if (player != nullptr && player->IsInSimulation()) {
         players.push_back(DiscOf(*player, Team::Left));
         stats.UserAt(player->Transform().Position());
@@ -685,7 +686,7 @@ std::string GameManager::FormatClock(int secondsLeft) {
 void GameManager::UpdateClock() {
     const int left = gameMaxTime - secondsElapsed;
     if (left >= 0) {
-        Write(timer, FormatClock(left));
+        Write(timer, clockText.Of(left, FormatClock));
     } else if (!gameEnded && gameStarted) {
         ShowFinalScreen();
     }
@@ -709,9 +710,19 @@ engine::Routine GameManager::MarkRivalLead() {
     }
 }
 
+const std::string& GameManager::NumberText::Of(int number, std::string (*format)(int)) {
+    if (!known || number != value) {
+        value = number;
+        text = format(number);
+        known = true;
+    }
+    return text;
+}
+
 void GameManager::Update() {
-    Write(scoreLeft, std::to_string(goalsLeft));
-    Write(scoreRight, std::to_string(goalsRight));
+    const auto decimal = [](int n) { return std::to_string(n); };
+    Write(scoreLeft, scoreLeftText.Of(goalsLeft, decimal));
+    Write(scoreRight, scoreRightText.Of(goalsRight, decimal));
     UpdateClock();
     if (player != nullptr) {
         PressSkillButtonsByKey();

@@ -204,6 +204,21 @@ class GameManager : public MatchBehaviour {
     engine::Routine FinishTutorial();
     engine::Routine MarkRivalLead();
 
+    // A number's text as last formatted: the labels are rewritten every frame, the numbers
+    // seldom change.
+    struct NumberText {
+        int value = 0;
+        bool known = false;
+        std::string text;
+        const std::string& Of(int number, std::string (*format)(int));
+    };
+    NumberText scoreLeftText;
+    NumberText scoreRightText;
+    NumberText clockText;
+
+    // The players' discs of the tick, for the statistics; kept to keep its room.
+    std::vector<MatchStats::Disc> tickDiscs;
+
     mutable std::vector<BotMovementZone*> bots;
     mutable std::uint64_t botsVersion = 0;
     mutable bool botsFound = false;

@@ -5,14 +5,83 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/Log.hpp"
+#include "engine/SharedLibrary.hpp"
 #include "platform/WebPicture.hpp"
 
 namespace platform {
+
+namespace {
+
+// libcurl's functions, looked up when the first request is made: a start that sends none never
+// loads libcurl and what it brings (TLS, LDAP, SSH, ...).
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_escape) easyEscape;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_free) free;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_url) url;
+    decltype(&curl_url_set) urlSet;
+    decltype(&curl_url_get) urlGet;
+    decltype(&curl_url_cleanup) urlCleanup;
+
+    // Loads and initialises libcurl the first time; throws engine::SharedLibrary::Missing (and
+    // tries again next time) when it cannot be had.
+    static const Curl& Get() {
+        static const Curl curl = Load();
+        return curl;
+    }
+
+  private:
+    static Curl Load() {
+        const auto& library = engine::SharedLibrary::Named(engine::SharedLibrary::kCurl);
+        Curl c{};
+        library.Find(c.globalInit, "curl_global_init");
+        library.Find(c.multiInit, "curl_multi_init");
+        library.Find(c.multiCleanup, "curl_multi_cleanup");
+        library.Find(c.multiAddHandle, "curl_multi_add_handle");
+        library.Find(c.multiRemoveHandle, "curl_multi_remove_handle");
+        library.Find(c.multiPerform, "curl_multi_perform");
+        library.Find(c.multiInfoRead, "curl_multi_info_read");
+        library.Find(c.easyInit, "curl_easy_init");
+        library.Find(c.easyCleanup, "curl_easy_cleanup");
+        library.Find(c.easySetopt, "curl_easy_setopt");
+        library.Find(c.easyGetinfo, "curl_easy_getinfo");
+        library.Find(c.easyEscape, "curl_easy_escape");
+        library.Find(c.easyStrerror, "curl_easy_strerror");
+        library.Find(c.free, "curl_free");
+        library.Find(c.slistAppend, "curl_slist_append");
+        library.Find(c.slistFreeAll, "curl_slist_free_all");
+        library.Find(c.url, "curl_url");
+        library.Find(c.urlSet, "curl_url_set");
+        library.Find(c.urlGet, "curl_url_get");
+        library.Find(c.urlCleanup, "curl_url_cleanup");
+        if (c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw engine::SharedLibrary::Missing("libcurl cannot be initialised");
+        }
+        return c;
+    }
+};
+
+// What the log says of an address when libcurl, which reads addresses, cannot be loaded.
+constexpr const char* kUnread = "(an address not read without libcurl)";
+
+}  // namespace
 
 struct HttpClient::State {
     bool done = false;
@@ -34,9 +103,12 @@ struct HttpClient::Entry {
     std::optional<std::string> refused;
 
     ~Entry() {
-        curl_slist_free_all(headers);
+        // Both are only ever set once libcurl is loaded.
+        if (headers != nullptr) {
+            Curl::Get().slistFreeAll(headers);
+        }
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            Curl::Get().easyCleanup(easy);
         }
     }
 };
@@ -47,15 +119,6 @@ CURLM* Multi(void* multi) {
     return static_cast<CURLM*>(multi);
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("libcurl cannot be initialised");
-        }
-    });
-}
-
 const std::string& Reveal(const std::variant<std::string, Secret>& value) {
     if (const auto* secret = std::get_if<Secret>(&value)) {
         return secret->Reveal();
@@ -64,9 +127,10 @@ const std::string& Reveal(const std::variant<std::string, Secret>& value) {
 }
 
 std::string Escape(CURL* easy, const std::string& text) {
-    char* escaped = curl_easy_escape(easy, text.c_str(), static_cast<int>(text.size()));
+    const Curl& curl = Curl::Get();
+    char* escaped = curl.easyEscape(easy, text.c_str(), static_cast<int>(text.size()));
     std::string result = escaped != nullptr ? escaped : "";
-    curl_free(escaped);
+    curl.free(escaped);
     return result;
 }
 
@@ -94,20 +158,21 @@ struct Parts {
     bool hasQuery = false;
 };
 
-std::optional<Parts> Split(const std::string& address) {
-    CURLU* url = curl_url();
+std::optional<Parts> Split(const std::string& address, unsigned int flags = 0) {
+    const Curl& curl = Curl::Get();
+    CURLU* url = curl.url();
     if (url == nullptr) {
         return std::nullopt;
     }
     std::optional<Parts> parts;
-    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK) {
+    if (curl.urlSet(url, CURLUPART_URL, address.c_str(), flags) == CURLUE_OK) {
         parts.emplace();
-        const auto read = [url](CURLUPart part, std::string& into) {
+        const auto read = [&curl, url](CURLUPart part, std::string& into) {
             char* value = nullptr;
-            if (curl_url_get(url, part, &value, 0) == CURLUE_OK && value != nullptr) {
+            if (curl.urlGet(url, part, &value, 0) == CURLUE_OK && value != nullptr) {
                 into = value;
             }
-            curl_free(value);
+            curl.free(value);
             return !into.empty();
         };
         read(CURLUPART_SCHEME, parts->scheme);
@@ -119,7 +184,7 @@ std::optional<Parts> Split(const std::string& address) {
         std::transform(parts->scheme.begin(), parts->scheme.end(), parts->scheme.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     }
-    curl_url_cleanup(url);
+    curl.urlCleanup(url);
     return parts;
 }
 
@@ -188,22 +253,21 @@ engine::Routine HttpClient::Transfer::Finished() const {
     }
 }
 
-HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) {
-        throw std::runtime_error("libcurl cannot start a transfer set");
-    }
-}
+// libcurl and the transfer set wait for the first request.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
+    if (multi_ == nullptr) {
+        return;
+    }
+    const Curl& curl = Curl::Get();
     for (auto& entry : entries_) {
         if (entry->easy != nullptr && !entry->refused) {
-            curl_multi_remove_handle(Multi(multi_), entry->easy);
+            curl.multiRemoveHandle(Multi(multi_), entry->easy);
         }
     }
     entries_.clear();
-    curl_multi_cleanup(Multi(multi_));
+    curl.multiCleanup(Multi(multi_));
 }
 
 HttpClient& HttpClient::Shared() {
@@ -212,7 +276,12 @@ HttpClient& HttpClient::Shared() {
 }
 
 std::string HttpClient::LoggableAddress(const std::string& address) {
-    const std::optional<Parts> parts = Split(address);
+    std::optional<Parts> parts;
+    try {
+        parts = Split(address);
+    } catch (const engine::SharedLibrary::Missing&) {
+        return kUnread;
+    }
     if (!parts || parts->host.empty()) {
         return "(malformed address)";
     }
@@ -228,6 +297,15 @@ HttpClient::Transfer HttpClient::GetPicture(Request request, Callback onDone) {
     return Start(std::move(request), true, std::move(onDone));
 }
 
+std::string HttpClient::HostOf(const std::string& address) {
+    try {
+        const std::optional<Parts> parts = Split(address, CURLU_NON_SUPPORT_SCHEME);
+        return parts ? parts->host : "";
+    } catch (const engine::SharedLibrary::Missing&) {
+        return "";
+    }
+}
+
 std::size_t HttpClient::pending() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
@@ -240,13 +318,29 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
     entry->state->onDone = std::move(onDone);
     entry->picture = picture;
     entry->limits = request.limits;
-    entry->loggable = LoggableAddress(request.address);
     Transfer transfer(entry->state);
 
+    const Curl* loaded = nullptr;
+    try {
+        loaded = &Curl::Get();
+    } catch (const engine::SharedLibrary::Missing& e) {
+        entry->loggable = kUnread;
+        entry->refused = e.what();
+        entries_.push_back(std::move(entry));
+        return transfer;
+    }
+    const Curl& curl = *loaded;
+    entry->loggable = LoggableAddress(request.address);
     const std::optional<Parts> parts = Split(request.address);
     entry->refused = Refusal(parts);
+    if (!entry->refused && multi_ == nullptr) {
+        multi_ = curl.multiInit();
+        if (multi_ == nullptr) {
+            entry->refused = "libcurl cannot start a transfer set";
+        }
+    }
     if (!entry->refused) {
-        entry->easy = curl_easy_init();
+        entry->easy = curl.easyInit();
         if (entry->easy == nullptr) {
             entry->refused = "libcurl cannot start a transfer";
         }
@@ -258,41 +352,41 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
 
     CURL* easy = entry->easy;
     std::string url = request.address;
-    char separator = '?';
+    char separator = parts->hasQuery ? '&' : '?';
     for (const Field& field : request.query) {
         url += separator + Escape(easy, field.name) + "=" + Escape(easy, Reveal(field.value));
         separator = '&';
     }
     for (const Field& field : request.headers) {
         entry->headers =
-            curl_slist_append(entry->headers, (field.name + ": " + Reveal(field.value)).c_str());
+            curl.slistAppend(entry->headers, (field.name + ": " + Reveal(field.value)).c_str());
     }
 
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(request.limits.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(request.limits.maxBytes));
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, 3L);
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limits.timeout.count()));
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                    static_cast<long>(request.limits.timeout.count()));
+    curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                    static_cast<curl_off_t>(request.limits.maxBytes));
     // The machine's own services never go through a proxy.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tovenyx");
+    curl.easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl.easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easySetopt(easy, CURLOPT_USERAGENT, "Tovenyx");
     if (entry->headers != nullptr) {
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, entry->headers);
+        curl.easySetopt(easy, CURLOPT_HTTPHEADER, entry->headers);
     }
     if (!request.postBody.empty()) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.postBody.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
+        curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                        static_cast<curl_off_t>(request.postBody.size()));
+        curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, entry.get());
-    curl_easy_setopt(
+    curl.easySetopt(easy, CURLOPT_PRIVATE, entry.get());
+    curl.easySetopt(
         easy, CURLOPT_WRITEFUNCTION,
         +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
             auto& receiving = *static_cast<Entry*>(user);
@@ -304,11 +398,11 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
             receiving.body.append(data, bytes);
             return bytes;
         });
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, entry.get());
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, entry.get());
 
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    if (curl.multiAddHandle(Multi(multi_), easy) != CURLM_OK) {
         entry->refused = "libcurl cannot start a transfer";
-        curl_easy_cleanup(easy);
+        curl.easyCleanup(easy);
         entry->easy = nullptr;
     }
     entries_.push_back(std::move(entry));
@@ -321,11 +415,12 @@ void HttpClient::Finish(Entry& entry, int code,
     if (entry.refused) {
         answer.error = *entry.refused;
     } else {
-        curl_easy_getinfo(entry.easy, CURLINFO_RESPONSE_CODE, &answer.status);
+        const Curl& curl = Curl::Get();
+        curl.easyGetinfo(entry.easy, CURLINFO_RESPONSE_CODE, &answer.status);
         if (entry.overflow || code == CURLE_FILESIZE_EXCEEDED) {
             answer.error = "answer larger than " + std::to_string(entry.limits.maxBytes) + " bytes";
         } else if (code != CURLE_OK) {
-            answer.error = curl_easy_strerror(static_cast<CURLcode>(code));
+            answer.error = curl.easyStrerror(static_cast<CURLcode>(code));
         } else if (answer.status < 200 || answer.status > 299) {
             answer.error = "HTTP status " + std::to_string(answer.status);
         } else if (entry.picture) {
@@ -357,20 +452,23 @@ void HttpClient::Poll() {
             finished.push_back(entry.get());
         }
     }
-    int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
-        if (message->msg != CURLMSG_DONE) {
-            continue;
-        }
-        Entry* entry = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &entry);
-        const CURLcode code = message->data.result;
-        if (entry != nullptr &&
-            std::find(finished.begin(), finished.end(), entry) == finished.end()) {
-            Finish(*entry, code, done);
-            finished.push_back(entry);
+    if (multi_ != nullptr) {
+        const Curl& curl = Curl::Get();
+        int running = 0;
+        curl.multiPerform(Multi(multi_), &running);
+        int left = 0;
+        while (CURLMsg* message = curl.multiInfoRead(Multi(multi_), &left)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            Entry* entry = nullptr;
+            curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &entry);
+            const CURLcode code = message->data.result;
+            if (entry != nullptr &&
+                std::find(finished.begin(), finished.end(), entry) == finished.end()) {
+                Finish(*entry, code, done);
+                finished.push_back(entry);
+            }
         }
     }
     std::erase_if(entries_, [this, &finished](const std::unique_ptr<Entry>& entry) {
@@ -378,7 +476,7 @@ void HttpClient::Poll() {
             return false;
         }
         if (entry->easy != nullptr && !entry->refused) {
-            curl_multi_remove_handle(Multi(multi_), entry->easy);
+            Curl::Get().multiRemoveHandle(Multi(multi_), entry->easy);
         }
         return true;
     });

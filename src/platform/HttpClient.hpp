@@ -18,7 +18,8 @@ namespace platform {
 // The game's one client for web requests: every service (the rival's portrait, the social
 // graph, profile pictures) goes through it. Transfers run inside libcurl's multi interface and
 // move on only when Poll is called, once a frame, so the game never waits on the network; what
-// they bring is handed over on the main thread, from Poll.
+// they bring is handed over on the main thread, from Poll. libcurl is loaded with the first
+// request: without it, every request ends in an error that says so.
 //
 // Only https is spoken, except plain http to the machine itself (the fake services of the
 // tests); a redirect is followed to https only. Every transfer has a time limit and a cap on the
@@ -42,7 +43,8 @@ class HttpClient {
     };
 
     struct Request {
-        // scheme://host[:port]/path, without a query: the query goes in `query`, in its order.
+        // scheme://host[:port]/path, with a query already escaped or none; `query` adds its
+        // fields after it, in their order.
         std::string address;
         std::vector<Field> query;
         std::vector<Field> headers;
@@ -117,6 +119,9 @@ class HttpClient {
     // scheme://host[:port]/path of an address, without user, password, query or fragment: what
     // may be written to the log. "(malformed address)" when it cannot be read.
     static std::string LoggableAddress(const std::string& address);
+    // The host of an address of any scheme (the game's own links too); empty when the address
+    // cannot be read or names none, or libcurl cannot be loaded to read it.
+    static std::string HostOf(const std::string& address);
 
   private:
     struct Entry;

@@ -28,6 +28,8 @@ class LibnotifyNotifier : public DesktopNotifier {
     // Held for as long as we use the bus, so that it stays the connection libnotify uses and
     // keeps our choice that losing the bus must not end the game.
     _GDBusConnection* bus_ = nullptr;
+    // libnotify is loaded at the first notification.
+    bool loaded_ = false;
 };
 
 }  // namespace platform

@@ -34,13 +34,20 @@ class Settings {
         std::string address;
         Secret apiKey;
     };
+    // The social network's graph service: its address and the player's access token, which
+    // stands for the player's login on this desktop.
+    struct Social {
+        Secret facebookAppId;
+        std::string graphAddress;
+        Secret accessToken;
+    };
 
     Advertising advertising;
     Secret analyticsKey;
     Secret crashReportingKey;
     Attribution attribution;
     ImageSearch imageSearch;
-    Secret facebookAppId;
+    Social social;
     Secret goalsLeaderboardId;
     std::string storePageAddress;
     std::vector<std::string> moreGamesLinks;

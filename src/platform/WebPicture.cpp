@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/SharedLibrary.hpp"
+
 namespace platform {
 
 namespace {
@@ -234,10 +236,17 @@ std::shared_ptr<const engine::Sprite> WebPicture::Decode(std::string_view bytes,
             return nullptr;
         }
     }
+    decltype(&IMG_LoadTyped_RW) load = nullptr;
+    try {
+        engine::SharedLibrary::Named(engine::SharedLibrary::kSdlImage)
+            .Find(load, "IMG_LoadTyped_RW");
+    } catch (const engine::SharedLibrary::Missing& e) {
+        error = e.what();
+        return nullptr;
+    }
     CapSdlAllocations();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded =
-        source != nullptr ? IMG_LoadTyped_RW(source, 1, SdlType(header->format)) : nullptr;
+    SDL_Surface* decoded = source != nullptr ? load(source, 1, SdlType(header->format)) : nullptr;
     if (decoded == nullptr) {
         error = "the picture cannot be decoded";
         return nullptr;

@@ -227,7 +227,7 @@ void HomeScene::Build(engine::Scene& scene) {
     if (profile::Bailes::instance == nullptr) {
         scene.CreateObject("Bailes").AddComponent<profile::Bailes>();
     }
-    GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
+    GameObject& canvas = UiFactory::GrassCanvas(scene, "Canvas");
     // Pop-ups and panels open over everything else on a canvas of their own.
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
     auto& home = scene.CreateObject("HomeManager").AddComponent<HomeManager>();
@@ -238,6 +238,11 @@ void HomeScene::Build(engine::Scene& scene) {
     Challenge(scene, canvas, home);
     Videos(scene, canvas, home);
     Envelope(scene, canvas, popUps, home);
+    // The social login beside the envelope: gone while a login runs or holds.
+    home.botonFacebook = &UiFactory::Translate(
+        Theme::SecondaryButton(scene, canvas, "FacebookButton", "", {215.0F, 200.0F},
+                               {190.0F, 80.0F}, [&home] { home.FacebookButton(); }),
+        "ConectarFacebook");
     // The character wears the face of the player chosen, as soon as it is chosen.
     GameObject& players = PlayerSelectionPanel::Build(scene, popUps, [&character] {
         character.materials[1]->texture = profile::ImagesHelper::GetPlayerSelectedByUser();

@@ -19,6 +19,7 @@
 #include "profile/ShownName.hpp"
 #include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
+#include "shell/FacebookFacade.hpp"
 
 namespace shell {
 
@@ -106,11 +107,17 @@ void HomeManager::Start() {
         [this](std::int32_t cash) { ShowCash(cash); });
     doubleStars_ =
         profile::ProfileEvents::DobleExperienciaGranted().Subscribe([this] { BotonesDobleExp(); });
+    // The header's shirt is the kit on: one put on in the shop shows at once.
+    kitEquipped_ =
+        profile::ProfileEvents::KitEquipped().Subscribe([this](std::int32_t) { SetUserAvatar(); });
     AnalyticsZun::LogScreen("Home");
     for (engine::Button* button : {jugar2, jugar3, video, video2}) {
         SetInteractable(button, false);
     }
     StartCoroutine(EsperaParaActivarBotones());
+    if (engine::Prefs::GetInt(PrefsKeys::kHasFacebook) > 0) {
+        FacebookLogin();
+    }
     if (!ElementosDelUsuario::CompruebaSiPartidoTerminado()) {
         // The last match never reached its result: leaving it costs what losing it does.
         profile::ProgressionHelper::LoseGame();
@@ -237,7 +244,58 @@ void HomeManager::SetUserName() {
 
 void HomeManager::SetUserAvatar() {
     if (avatarImage != nullptr) {
-        avatarImage->sprite = profile::ImagesHelper::GetUserAvatar();
+        avatarImage->sprite = ElementosDelUsuario::fotoUsuario != nullptr
+                                  ? ElementosDelUsuario::fotoUsuario
+                                  : profile::ImagesHelper::GetUserAvatar();
+    }
+}
+
+void HomeManager::FacebookButton() {
+    FacebookLogin();
+}
+
+void HomeManager::FacebookLogin() {
+    FacebookFacade* facebook = FacebookFacade::instance;
+    if (facebook == nullptr) {
+        return;
+    }
+    using Events = FacebookFacade::Events;
+    using Action = FacebookFacade::Action;
+    facebook->AddObserver(Events::DoServerLogin, Action::Of(*this, &HomeManager::InitFacebook));
+    facebook->AddObserver(Events::ErrorLogin,
+                          Action::Of(*this, &HomeManager::MostrarBotonFacebook));
+    // The button goes before the login starts: a login that fails at once brings it back.
+    InitFacebook();
+    facebook->DoLogin(false);
+}
+
+void HomeManager::InitFacebook() {
+    if (FacebookFacade* facebook = FacebookFacade::instance) {
+        using Action = FacebookFacade::Action;
+        facebook->AddObserver(FacebookFacade::Events::LoadImage,
+                              Action::Of(*this, &HomeManager::SetupFacebookImage));
+        facebook->AddObserver(FacebookFacade::Events::DoLogin,
+                              Action::Of(*this, &HomeManager::SetUserName));
+    }
+    if (botonFacebook != nullptr) {
+        botonFacebook->gameObject().SetActive(false);
+    }
+}
+
+void HomeManager::SetupFacebookImage() {
+    FacebookFacade* facebook = FacebookFacade::instance;
+    if (facebook == nullptr || !facebook->IsCorrectFacebookUser()) {
+        return;
+    }
+    if (auto picture = facebook->GetImage(FacebookFacade::userFBId)) {
+        ElementosDelUsuario::fotoUsuario = std::move(picture);
+        SetUserAvatar();
+    }
+}
+
+void HomeManager::MostrarBotonFacebook() {
+    if (botonFacebook != nullptr) {
+        botonFacebook->gameObject().SetActive(true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Component.hpp"
 #include "engine/LocalDateTime.hpp"
 #include "engine/Routine.hpp"
+#include "platform/Lifeline.hpp"
 #include "profile/Subscription.hpp"
 #include "shell/AdRewardReceiver.hpp"
 
@@ -20,7 +21,8 @@ class Slider;
 namespace shell {
 
 // The home screen between matches: the user's name, avatar, division and cash, the match sizes
-// with the second-skill pop-up, the daily challenge with its countdown and the home videos.
+// with the second-skill pop-up, the daily challenge with its countdown, the home videos and the
+// social login, whose picture takes the avatar's place.
 // Its static values are the mode of the next match, which the match and its result screen read;
 // they live for the process and are never saved. While it is in the scene it takes the reward of
 // the second-skill video, which starts the match.
@@ -60,8 +62,11 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
     engine::Button* video = nullptr;
     engine::Button* video2 = nullptr;
     engine::Button* reto = nullptr;
+    engine::Button* botonFacebook = nullptr;
     // Hides the challenge countdown (before the first match, when there is nothing to wait for).
     bool ocultaTimeReto = false;
+    // Lets the social network's observers find out that this screen has gone.
+    platform::Lifeline lifeline;
 
     void PlaySinglePlayer();
     void PlayDuo();
@@ -77,6 +82,8 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
     void MostrarBanner();
     void OcultarBanner();
     void GoSlotMachine();
+    // The social login, the same as when the screen resumes a login of an earlier visit.
+    void FacebookButton();
 
     // Whether the daily challenge can be played now: after the first match, and 12 hours after
     // the last challenge started (at once when none ever did).
@@ -88,6 +95,12 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
     void SetUserAvatar();
     void SetDivisionData();
     void BotonesDobleExp();
+    // Starts the social login and waits for the user's picture; the login button goes away
+    // meanwhile and comes back when the login fails.
+    void FacebookLogin();
+    void InitFacebook();
+    // The logged-in user's picture, once there, becomes the user's photo and the avatar.
+    void SetupFacebookImage();
     engine::Routine EsperaParaActivarBotones();
 
     void RecibirRecompensa(AdsType type) override;
@@ -102,9 +115,11 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
   private:
     void ChooseSize(int players);
     void ShowCash(std::int32_t cash);
+    void MostrarBotonFacebook();
 
     profile::Subscription cashChanged_;
     profile::Subscription doubleStars_;
+    profile::Subscription kitEquipped_;
     std::optional<int> previousFrameRate_;
 };
 

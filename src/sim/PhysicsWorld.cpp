@@ -15,6 +15,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {}
 
 BodyId PhysicsWorld::CreateBody(const BodyDef& def, std::uint32_t owner) {
     const std::uint32_t handle = nextHandle_++;
+    MarkMoved();
     auto& b = bodies_;
     b.px.push_back(def.position.x);
     b.py.push_back(def.position.y);
@@ -103,6 +104,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         return;
     }
     const auto index = static_cast<std::size_t>(found);
+    MarkMoved();
     bodies_.ForEachColumn([index](auto& column) {
         column.erase(column.begin() + static_cast<std::ptrdiff_t>(index));
     });
@@ -125,6 +127,7 @@ bool PhysicsWorld::Contains(BodyId id) const {
 }
 
 void PhysicsWorld::SetPosition(BodyId id, FixedVec2 position) {
+    MarkMoved();
     WritePair(id, &BodyColumns::px, &BodyColumns::py, position);
 }
 
@@ -216,6 +219,7 @@ void PhysicsWorld::RecomputeDampFactor(std::size_t i) {
 }
 
 void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
+    MarkMoved();
     IntegrateVelocities(dt);
     const std::size_t n = bodies_.handle.size();
     int substeps = 1;
@@ -282,6 +286,7 @@ void PhysicsWorld::SaveBodies(std::vector<BodyState>& into) const {
 }
 
 void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
+    MarkMoved();
     auto& b = bodies_;
     for (const BodyState& state : states) {
         const std::int64_t i = IndexOf(state.id);

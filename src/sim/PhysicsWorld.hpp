@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -73,6 +74,12 @@ class PhysicsWorld {
     // appended to entries, once per entry, in a fixed order.
     void Step(Fixed dt, std::vector<TriggerEvent>& entries);
 
+    // Moves on whenever a body of any world may have moved, come or gone, or any simulation
+    // position was set: what was worked out from positions under one stamp holds for as long as
+    // the stamp stays.
+    static std::uint64_t PositionsStamp() { return positionsStamp.load(std::memory_order_relaxed); }
+    static void MarkMoved() { positionsStamp.fetch_add(1, std::memory_order_relaxed); }
+
     std::size_t BodyCount() const { return bodies_.handle.size(); }
     std::size_t StaticShapeCount() const { return solidShapes_.size() + triggerShapes_.size(); }
     int LastSubstepCount() const { return lastSubsteps_; }
@@ -85,6 +92,8 @@ class PhysicsWorld {
     void HashInto(StateHash& hash) const;
 
   private:
+    static inline std::atomic<std::uint64_t> positionsStamp{0};
+
     static constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
 
     // Everything the step touches every tick, one array per quantity, in creation order.

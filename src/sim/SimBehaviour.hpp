@@ -28,7 +28,8 @@ class SimBehaviour {
 
     virtual void SimulateSetup() {}
     virtual void SimulateInput(InputRecord& input) { static_cast<void>(input); }
-    virtual void SimulateTick() {}
+    // Does nothing; the simulation stops calling an object that keeps it.
+    virtual void SimulateTick() { keepsDefaultTick_ = true; }
     // Called on both objects once per entry: on the body that entered and on the trigger.
     virtual void OnTriggerEnter(SimBehaviour& other) { static_cast<void>(other); }
 
@@ -74,6 +75,7 @@ class SimBehaviour {
     RigidBody body_;
     std::vector<ShapeId> shapes_;
     bool locallyControlled_ = false;
+    bool keepsDefaultTick_ = false;
     bool removed_ = false;
     bool owned_ = false;
 };

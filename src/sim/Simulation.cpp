@@ -33,6 +33,7 @@ Simulation::~Simulation() {
     for (Entry& entry : objects_) {
         if (entry.object != nullptr) {
             entry.object->sim_ = nullptr;
+            entry.object->transform_.edits_ = nullptr;
         }
     }
 }
@@ -45,12 +46,14 @@ SimBehaviour& Simulation::Add(std::unique_ptr<SimBehaviour> object, ObjectDef de
     Bind(added, std::move(def));
     added.owned_ = true;
     objects_.push_back({&added, std::move(object)});
+    callees_.push_back(&added);
     return added;
 }
 
 void Simulation::Attach(SimBehaviour& object, ObjectDef def) {
     Bind(object, std::move(def));
     objects_.push_back({&object, nullptr});
+    callees_.push_back(&object);
 }
 
 void Simulation::Bind(SimBehaviour& object, ObjectDef def) {
@@ -66,6 +69,9 @@ void Simulation::Bind(SimBehaviour& object, ObjectDef def) {
     object.transform_.world_ = &world_;
     object.transform_.position_ = def.position;
     object.transform_.scale_ = def.scale;
+    object.transform_.edits_ = &transformEdits_;
+    ++transformEdits_;
+    world_.MarkMoved();
     if (def.body) {
         BodyDef body = *def.body;
         body.position = def.position;
@@ -86,6 +92,7 @@ void Simulation::Remove(SimBehaviour& object) {
         return;
     }
     object.removed_ = true;
+    ++transformEdits_;
     pendingRemoval_.push_back(&object);
 }
 
@@ -104,6 +111,8 @@ void Simulation::Release(SimBehaviour& object) {
     }
     object.shapes_.clear();
     object.transform_.world_ = nullptr;
+    object.transform_.edits_ = nullptr;
+    ++transformEdits_;
     object.transform_.body_ = {};
     object.body_.world_ = nullptr;
     byId_[object.id_] = nullptr;
@@ -112,6 +121,7 @@ void Simulation::Release(SimBehaviour& object) {
             entry.object = nullptr;
         }
     }
+    std::replace(callees_.begin(), callees_.end(), &object, static_cast<SimBehaviour*>(nullptr));
     object.sim_ = nullptr;
     object.removed_ = true;
     hasDetachedEntries_ = true;
@@ -150,6 +160,18 @@ void Simulation::ForEachLive(Call call) {
     }
 }
 
+template <typename Call>
+void Simulation::ForEachCallee(Call call) {
+    // As ForEachLive, over the objects a tick may have to call.
+    const std::size_t count = callees_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SimBehaviour* object = callees_[i];
+        if (IsLive(object)) {
+            call(*object);
+        }
+    }
+}
+
 void Simulation::Start() {
     if (started_) {
         return;
@@ -182,14 +204,22 @@ void Simulation::Tick() {
     if (inputProvider_) {
         inputProvider_(input_);
     }
-    ForEachLive([this](SimBehaviour& object) {
+    ForEachCallee([this](SimBehaviour& object) {
         if (object.locallyControlled_) {
             object.SimulateInput(input_);
         }
     });
     FlushRemovals();
 
-    ForEachLive([](SimBehaviour& object) { object.SimulateTick(); });
+    ForEachCallee([](SimBehaviour& object) {
+        if (!object.keepsDefaultTick_) {
+            object.SimulateTick();
+        }
+    });
+    // Those found to keep the do-nothing tick, and not taking input, leave the list.
+    std::erase_if(callees_, [](const SimBehaviour* object) {
+        return object == nullptr || (object->keepsDefaultTick_ && !object->locallyControlled_);
+    });
     FlushRemovals();
 
     RunRoutines();
@@ -328,13 +358,31 @@ std::size_t Simulation::ObjectCount() const {
                                                   [](const Entry& e) { return IsLive(e.object); }));
 }
 
-std::uint64_t Simulation::ComputeChecksum() const {
+std::uint64_t Simulation::Checksum() const {
+    if (!checksumKnown_) {
+        checksum_ = checksumHash_.Value();
+        checksumKnown_ = true;
+    }
+    return checksum_;
+}
+
+void Simulation::WriteDownState() {
     StateHash& hash = checksumHash_;
     hash.Clear();
     world_.HashInto(hash);
-    // The objects' words are written in place.
+    if (objectWordsEdits_ != transformEdits_) {
+        WriteDownObjects();
+    }
+    hash.AddBytes(objectWords_.data(), objectWords_.size());
+    tracker_.HashInto(hash);
+    checksumKnown_ = false;
+}
+
+void Simulation::WriteDownObjects() {
+    // The objects' words, written in place; most ticks move none of those that have no body.
     constexpr std::size_t kMostWordsPerObject = 6;
-    unsigned char* at = hash.Room(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
+    objectWords_.resize(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
+    unsigned char* at = objectWords_.data();
     const auto put = [&at](Fixed value) {
         at = StateHash::Put(at, static_cast<std::uint64_t>(value.Raw()));
     };
@@ -352,14 +400,13 @@ std::uint64_t Simulation::ComputeChecksum() const {
         put(object->transform_.scale_.y);
         put(object->transform_.scale_.z);
     }
-    hash.KeepUpTo(at);
-    tracker_.HashInto(hash);
-    return hash.Value();
+    objectWords_.resize(static_cast<std::size_t>(at - objectWords_.data()));
+    objectWordsEdits_ = transformEdits_;
 }
 
 void Simulation::CaptureState(SimState& state) const {
     state.tick = tick_;
-    state.checksum = checksum_;
+    state.checksum = Checksum();
     world_.SaveBodies(state.bodies);
     state.transforms.clear();
     for (const Entry& entry : objects_) {
@@ -372,7 +419,7 @@ void Simulation::CaptureState(SimState& state) const {
 }
 
 void Simulation::RecordTick() {
-    checksum_ = ComputeChecksum();
+    WriteDownState();
     if (!history_.empty()) {
         CaptureState(history_[tick_ % history_.size()]);
     }
@@ -392,8 +439,9 @@ void Simulation::RestoreState(const SimState& state) {
             object->transform_.scale_ = saved.scale;
         }
     }
+    ++transformEdits_;
     tracker_.Restore(state.fields, state.fieldBytes);
-    checksum_ = ComputeChecksum();
+    WriteDownState();
 }
 
 const SimState* Simulation::SavedState(std::uint64_t tick) const {

@@ -79,7 +79,7 @@ class Simulation {
     Fixed Time() const;
 
     // The checksum of the latest tick over all bodies, transforms and tracked value fields.
-    std::uint64_t Checksum() const { return checksum_; }
+    std::uint64_t Checksum() const;
     SimState SaveState() const;
     // Puts bodies, transforms and tracked fields back as they were. Objects, routines and the
     // clock are not rolled back.
@@ -128,13 +128,18 @@ class Simulation {
     void Forget(SimBehaviour& object);
     template <typename Call>
     void ForEachLive(Call call);
+    template <typename Call>
+    void ForEachCallee(Call call);
     void DispatchTriggers();
     void RunRoutines();
     void Resume(std::size_t index);
     void CompactRoutines();
     void FlushRemovals();
     std::uint64_t TicksFor(Fixed seconds) const;
-    std::uint64_t ComputeChecksum() const;
+    // Writes the tick's state down for the checksum, which is hashed from it when first asked
+    // for: most ticks of a match are never asked about.
+    void WriteDownState();
+    void WriteDownObjects();
     void CaptureState(SimState& state) const;
     void RecordTick();
 
@@ -144,16 +149,24 @@ class Simulation {
     StateTracker tracker_;
     InputRecord input_;
     InputProvider inputProvider_;
-    std::vector<Entry> objects_;                 // in the order they were added
+    std::vector<Entry> objects_;  // in the order they were added
+    // The objects of objects_ a tick may have to call, in the same order: those locally
+    // controlled or whose tick is their own. Null where one has left.
+    std::vector<SimBehaviour*> callees_;
     std::vector<SimBehaviour*> byId_;            // id -> object
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;
     std::vector<TriggerEvent> triggerEntries_;
-    std::vector<SimState> history_;   // ring of the latest ticks
-    mutable StateHash checksumHash_;  // the state of the tick, written down to be hashed
+    std::vector<SimState> history_;  // ring of the latest ticks
+    StateHash checksumHash_;         // the state of the tick, written down to be hashed
+    // The objects' part of it, kept while no transform of theirs is edited.
+    std::vector<unsigned char> objectWords_;
+    std::uint64_t transformEdits_ = 0;
+    std::uint64_t objectWordsEdits_ = ~std::uint64_t{0};
     std::uint32_t nextId_ = 1;
     std::uint64_t tick_ = 0;
-    std::uint64_t checksum_ = 0;
+    mutable std::uint64_t checksum_ = 0;
+    mutable bool checksumKnown_ = true;
     Fixed accumulator_;
     bool started_ = false;
     bool hasDetachedEntries_ = false;

@@ -26,6 +26,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "frontend/Frontend.hpp"
+#include "platform/TestFolders.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/Scenes.hpp"
 #include "shell/HomeManager.hpp"
@@ -345,6 +346,27 @@ TEST_F(ScriptDriverTest, ATapOnAButtonThatCannotBePressedDoesNothing) {
     EXPECT_EQ(outcome.failures, 0) << err.str();
 }
 
+// A tap is a finger on the middle of the button: what covers it there (an advert, a pop-up's
+// backdrop) takes the finger instead, and the script is told so.
+TEST_F(ScriptDriverTest, ATapGoesToWhatCoversTheButton) {
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    engine::GameObject& cover = scene.CreateObject("Cover", scene.Find("Canvas"));
+    cover.AddComponent<engine::UiRect>().Place({640.0F, 560.0F}, {400.0F, 200.0F});
+    cover.AddComponent<engine::Image>();
+    int covered = 0;
+    cover.AddComponent<engine::Button>().AddListener([&covered] { ++covered; });
+    auto outcome = Run("tap Next\nexpect scene Sample\n");
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(err.str(), "line 1: tap Next: a finger there touches Canvas/Cover\n");
+    EXPECT_EQ(covered, 1);
+
+    // Uncovered, the same tap reaches the button.
+    cover.SetActive(false);
+    err.str("");
+    outcome = Run("tap Next\nexpect scene Second\n");
+    EXPECT_EQ(outcome.failures, 0) << err.str();
+}
+
 TEST_F(ScriptDriverTest, TypeFillsTheFieldAndEndsTheEditAsEnterDoes) {
     auto& field = AddControl<engine::InputField>("Name", {400.0F, 60.0F});
     std::vector<std::string> edits;
@@ -457,9 +479,8 @@ TEST_F(ScriptDriverTest, ScreenshotsGoToTheRendererAndItsFailuresAreReported) {
 }
 
 TEST_F(ScriptDriverTest, ScreenshotsRenderTheFrameOffScreenAtTheLogicalSize) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "driver-shots";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const test_support::TempFolder folder;
+    const auto& dir = folder.path();
     screenshot = frontend::SaveScreenshot;
     const auto outcome = Run("tap Next\nscreenshot " + (dir / "second.png").string() + "\n");
     ASSERT_EQ(outcome.failures, 0) << err.str();

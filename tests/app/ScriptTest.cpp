@@ -123,8 +123,10 @@ TEST(ScriptTest, MalformedLinesAreNamedWithWhatIsWrong) {
         {"tapp Next", "line 2: unknown command 'tapp'"},
         {"expect",
          "line 2: expect: expects scene, text, active, interactable, sounding, state, count, pref, "
-         "near, scale, color, material or fits"},
+         "near, scale, color, material, picture or fits"},
         {"expect colour Next red", "line 2: unknown command 'expect colour'"},
+        {"network 5", "line 2: network: expects nothing more"},
+        {"expect picture avatarImage", "line 2: expect picture: expects PATH NAME|none"},
         {"wait", "line 2: wait: expects S (seconds)"},
         {"wait -1", "line 2: wait: '-1' is outside 0 to 86400"},
         {"wait soon", "line 2: wait: 'soon' is not a number"},

@@ -138,6 +138,17 @@ TEST_F(BotPerception, HoldingTheBallIsStandingNearTheKickPointAndTheUserNeverCou
     EXPECT_TRUE(right[1]->IsOpponentHaveTheBall());
     Put(*left[0], 6.0, 0.0);
     EXPECT_FALSE(left[0]->IsHaveTheBall());
+    // Asked again after every move, of a player or of the ball, and after a change of the list.
+    EXPECT_FALSE(left[0]->IsTeamHaveTheBall());
+    Put(*ball, 7.0, 0.0);
+    EXPECT_TRUE(left[0]->IsTeamHaveTheBall());
+    EXPECT_TRUE(right[0]->IsOpponentHaveTheBall());
+    std::vector<sim::BodyTransform*>& mates = match::GameManager::instance->leftTeam;
+    const std::vector<sim::BodyTransform*> all = mates;
+    std::erase(mates, &left[0]->Transform());
+    EXPECT_FALSE(right[0]->IsOpponentHaveTheBall());
+    mates = all;
+    EXPECT_TRUE(right[0]->IsOpponentHaveTheBall());
 }
 
 TEST_F(BotPerception, ClosestToBallAllowsTiesAndCountsTheUser) {

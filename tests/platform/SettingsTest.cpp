@@ -32,6 +32,8 @@ TEST(SettingsTest, ShippedDefaultsCarryNoKeysAndNoServiceAddress) {
     const Settings settings = Settings::Load(kShippedDefaults, std::nullopt);
     EXPECT_TRUE(settings.imageSearch.address.empty());
     EXPECT_TRUE(settings.imageSearch.apiKey.empty());
+    EXPECT_TRUE(settings.social.graphAddress.empty());
+    EXPECT_TRUE(settings.social.accessToken.empty());
     EXPECT_TRUE(settings.analyticsKey.empty());
     EXPECT_TRUE(settings.attribution.devKey.empty());
     EXPECT_TRUE(settings.advertising.rewardedVideoGameId.empty());
@@ -46,6 +48,7 @@ TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
     config.Write("tovenyx/settings.json", R"({
         "imageSearch": { "apiKey": "12345678-0123456789abcdef0123456789" },
         "attribution": { "devKey": "abcdefghijklmnopqrstuv" },
+        "social": { "graphAddress": "https://graph.example.com", "accessToken": "EAAB0123" },
         "store": { "pageAddress": "https://example.org/tovenyx", "moreGames": ["https://a", "https://b"] },
         "advertising": { "enabled": false, "videoSeconds": 12 }
     })");
@@ -54,6 +57,9 @@ TEST(SettingsTest, TheUsersFileOverridesOnlyWhatItNames) {
     EXPECT_TRUE(settings.imageSearch.address.empty());
     EXPECT_EQ(settings.attribution.devKey.Reveal(), "abcdefghijklmnopqrstuv");
     EXPECT_TRUE(settings.attribution.appStoreId.empty());
+    EXPECT_EQ(settings.social.graphAddress, "https://graph.example.com");
+    EXPECT_EQ(settings.social.accessToken.Reveal(), "EAAB0123");
+    EXPECT_TRUE(settings.social.facebookAppId.empty());
     EXPECT_EQ(settings.storePageAddress, "https://example.org/tovenyx");
     EXPECT_EQ(settings.moreGamesLinks, (std::vector<std::string>{"https://a", "https://b"}));
     EXPECT_FALSE(settings.advertising.enabled);
