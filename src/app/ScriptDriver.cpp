@@ -1,11 +1,15 @@
 #include "app/ScriptDriver.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -126,6 +130,12 @@ const char* ResultName(Command::VideoResult result) {
             return "failed";
     }
     return "finished";
+}
+
+// The middle of an object on the screen, where a finger or the eye goes.
+engine::Vector2 Centre(const engine::UiRect& place) {
+    const engine::Rect r = place.screenRect();
+    return {r.x + r.width / 2.0F, r.y + r.height / 2.0F};
 }
 
 // Where the object sits among the scene's objects, as a script names it.
@@ -254,6 +264,9 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             engine_.input().SetPlaysByTouch(true);
             HoldControls();
             break;
+        case Kind::ArrowsTo:
+            ranAll = ArrowsTo(command, outcome);
+            break;
         case Kind::Key:
             // A field being edited takes the keys as the window's text input does.
             if (command.flag && TypeKey(command.name)) {
@@ -379,8 +392,7 @@ bool ScriptDriver::Tap(const Command& command, engine::GameObject& button, Outco
     engine::GameObject* touched = nullptr;
     engine::Vector2 centre;
     if (place != nullptr) {
-        const engine::Rect rect = place->screenRect();
-        centre = {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+        centre = Centre(*place);
         touched = events.Raycast(centre);
     }
     if (touched == nullptr) {
@@ -397,6 +409,65 @@ bool ScriptDriver::Tap(const Command& command, engine::GameObject& button, Outco
     }
     events.TapAt(centre);
     return runner_.RunFrame();
+}
+
+bool ScriptDriver::ArrowsTo(const Command& command, Outcome& outcome) {
+    // As a player who sees the control and steers the focus toward it: the arrow that points its
+    // way most, pressed and released with a frame each, until the focus is on it; from a control
+    // where that arrow was already tried, the one that points its way next. The way there is the
+    // navigation's own, so a script need not spell out the screen's layout.
+    constexpr int kMostArrows = 24;
+    const auto found = ObjectFinder::Find(engine_, command.path);
+    auto& events = engine_.eventSystem();
+    const auto controls = events.NavigableObjects();
+    if (found.object == nullptr ||
+        std::find(controls.begin(), controls.end(), found.object) == controls.end()) {
+        Fail(command,
+             "arrows-to " + command.path + ": " +
+                 (found.object ? "the keys cannot reach it" : found.problem),
+             outcome);
+        return true;
+    }
+    // The keys reach only controls with a place on the screen.
+    const auto centre = [](const engine::GameObject& object) {
+        return Centre(*object.GetComponent<engine::UiRect>());
+    };
+    std::set<std::pair<const engine::GameObject*, std::string>> tried;
+    std::string way;
+    for (int press = 0; press < kMostArrows; ++press) {
+        const engine::GameObject* focus = events.navigationFocus();
+        if (focus == found.object) {
+            return true;
+        }
+        std::vector<std::string> arrows{"Down"};
+        if (focus != nullptr) {
+            const engine::Vector2 along = centre(*found.object) - centre(*focus);
+            const std::string across = along.x < 0.0F ? "Left" : "Right";
+            const std::string down = along.y < 0.0F ? "Up" : "Down";
+            arrows = std::abs(along.x) > std::abs(along.y) ? std::vector<std::string>{across, down}
+                                                           : std::vector<std::string>{down, across};
+            way += (way.empty() ? "" : ", ") + focus->name;
+        }
+        const auto untried = std::find_if(arrows.begin(), arrows.end(), [&](const auto& arrow) {
+            return !tried.contains({focus, arrow});
+        });
+        if (untried == arrows.end()) {
+            break;
+        }
+        tried.insert({focus, *untried});
+        for (const bool down : {true, false}) {
+            engine::KeyboardSteering::Press(engine_.input(), *untried, down);
+            HoldControls();
+            if (!runner_.RunFrame()) {
+                return false;
+            }
+        }
+    }
+    Fail(command,
+         "arrows-to " + command.path + ": the focus went " + (way.empty() ? "nowhere" : way) +
+             " and never reached it",
+         outcome);
+    return true;
 }
 
 bool ScriptDriver::Drag(const Command& command) {

@@ -52,6 +52,7 @@ class ScriptDriver {
     // A finger dragged from the middle of the screen by the command's offset.
     bool Drag(const Command& command);
     bool Tap(const Command& command, engine::GameObject& button, Outcome& outcome);
+    bool ArrowsTo(const Command& command, Outcome& outcome);
     // A key pressed while a text field is being edited: a letter, a digit or Space types, and
     // Enter, Escape and Backspace edit. False when no field takes it.
     bool TypeKey(const std::string& key);

@@ -149,6 +149,14 @@ void FinalScreen::SetStatus() {
     ScreenParts::Show(RightConfettiObj, false);
     ScreenParts::Write(nombreIzquierda, ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
     ScreenParts::Write(nombreDerecha, ShownName(engine::Prefs::GetString(PrefsKeys::kRivalName)));
+    // Nobody plays on the right in the tutorial, and no rival was met before it: a result it
+    // comes to (its clock ran out) shows no stranger without a name standing there.
+    const bool rivalPlayed = manager == nullptr || !manager->isTutorial;
+    if (rivalAnimator != nullptr) {
+        ScreenParts::Show(&rivalAnimator->gameObject(), rivalPlayed);
+    }
+    ScreenParts::Show(nombreDerecha != nullptr ? &nombreDerecha->gameObject() : nullptr,
+                      rivalPlayed);
 
     const bool daily = shell::HomeManager::dailyChallenge;
     const std::int32_t cashBefore = ElementosDelUsuario::GetCash();

@@ -293,6 +293,25 @@ TEST_F(FinalScreenTest, TheTitlesBackgroundAndPosesFollowTheResult) {
 
 // The fortieth defeat of a day still takes its stars, and says so; from the forty-first on none
 // are taken and none are shown lost.
+// The tutorial has nobody on the right: when its clock runs out the result shows the user
+// alone, and the next result, of a match against a rival, shows the rival again.
+TEST_F(FinalScreenTest, ATutorialThatRunsOutShowsNoRival) {
+    Prefs::SetInt("primeraPartida", 0);
+    Prefs::SetString("rival_name", "");
+    EndAt(0, 0);
+    ASSERT_TRUE(manager->isTutorial);
+    EXPECT_FALSE(screen->rivalAnimator->gameObject().activeInHierarchy());
+    EXPECT_EQ(Text(screen->nombreDerecha), "-");
+    EXPECT_TRUE(screen->usuarioAnimator->gameObject().activeInHierarchy());
+    EXPECT_EQ(Text(screen->nombreIzquierda), "Marta");
+
+    Prefs::SetString("rival_name", "Los Tigres");
+    EndAt(0, 0);
+    ASSERT_FALSE(manager->isTutorial);
+    EXPECT_TRUE(screen->rivalAnimator->gameObject().activeInHierarchy());
+    EXPECT_EQ(Text(screen->nombreDerecha), "Los Tigres");
+}
+
 TEST_F(FinalScreenTest, TheDefeatsPastTheDailyCapShowNoStarsLost) {
     Prefs::SetString("hoy", "100");
     Prefs::SetInt("puntos_perdidos_hoy", 195);
