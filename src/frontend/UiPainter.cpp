@@ -28,6 +28,7 @@
 #include "frontend/ShapeBuilder.hpp"
 #include "frontend/SpriteTextures.hpp"
 #include "frontend/TextPainter.hpp"
+#include "frontend/TextureTiles.hpp"
 
 namespace frontend {
 
@@ -224,6 +225,18 @@ void UiPainter::DrawGraphic(const engine::Graphic& graphic, const engine::Rect& 
 
 void UiPainter::DrawImage(const engine::Image& image, engine::Rect rect, engine::Color color) {
     if (color.a <= 0.0F) {
+        return;
+    }
+    if (const engine::Material* material = image.material.get();
+        material != nullptr && material->texture != nullptr) {
+        batch_.Flush();
+        const TextureTiles::Look look{
+            sprites_.Get(material->texture), sprites_.IsOpaque(material->texture.get()),
+            ToSdl(color * material->color), material->textureOffset, material->textureScale};
+        // The screen's y runs down, the picture's up.
+        TextureTiles::Draw(batch_, look, [&rect](float fx, float fy) {
+            return SDL_FPoint{rect.x + rect.width * fx, rect.y + rect.height * (1.0F - fy)};
+        });
         return;
     }
     SDL_Texture* texture = sprites_.Get(image.sprite);

@@ -20,45 +20,21 @@
 #include "engine/ui/UiRect.hpp"
 #include "frontend/GeometryBatch.hpp"
 #include "frontend/SpriteTextures.hpp"
+#include "frontend/TextureTiles.hpp"
 
 namespace frontend {
 
 namespace {
 
 constexpr float kTwoPi = 2.0F * std::numbers::pi_v<float>;
-// Tiles of a repeated texture on one quad, at most, per axis.
-constexpr int kMostTiles = 64;
 // Shape radii are given for a unit shape, whose radius is this.
 constexpr float kUnitRadius = 0.5F;
 
 const engine::Color kSkin{0.93F, 0.76F, 0.60F, 1.0F};
 const engine::Color kHair{0.22F, 0.15F, 0.10F, 1.0F};
 const engine::Color kBoots{0.10F, 0.10F, 0.12F, 1.0F};
-// The stands: concrete steps, the empty seats, and the supporters' skin and hair.
+// The bare steps of the stands, where a block has no picture.
 const engine::Color kStep{0.36F, 0.38F, 0.41F, 1.0F};
-const engine::Color kStepEdge{0.27F, 0.29F, 0.32F, 1.0F};
-const engine::Color kSeat{0.20F, 0.30F, 0.45F, 1.0F};
-const engine::Color kSkins[] = {{0.96F, 0.80F, 0.66F, 1.0F},
-                                {0.87F, 0.67F, 0.50F, 1.0F},
-                                {0.64F, 0.45F, 0.31F, 1.0F},
-                                {0.42F, 0.28F, 0.19F, 1.0F}};
-const engine::Color kHairs[] = {{0.10F, 0.08F, 0.07F, 1.0F},
-                                {0.30F, 0.20F, 0.12F, 1.0F},
-                                {0.78F, 0.62F, 0.34F, 1.0F},
-                                {0.55F, 0.55F, 0.55F, 1.0F}};
-// Screen pixels beyond the canvas's edges that a supporter may stand and still be drawn.
-constexpr float kSeatMargin = 24.0F;
-
-// A well-mixed whole number of a few others, so that every seat of the stands looks its own
-// way and the same way every frame.
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t h = a * 0x9E3779B1U ^ (b + 0x7F4A7C15U + (a << 6) + (a >> 2));
-    h ^= h >> 16;
-    h *= 0x85EBCA6BU;
-    h ^= h >> 13;
-    h *= 0xC2B2AE35U;
-    return h ^ (h >> 16);
-}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
@@ -260,67 +236,15 @@ void WorldPainter::TexturedBox(const Basis& basis, float x0, float y0, float x1,
         Box(basis, x0, y0, x1, y1, color);
         return;
     }
-    // The picture's top row lies at the box's +y side. The renderer cannot repeat a texture by
-    // itself, so a tiled material becomes one quad per tile.
-    const engine::Vector2 offset =
-        material != nullptr ? material->textureOffset : engine::Vector2{};
-    const engine::Vector2 tiles =
-        material != nullptr ? material->textureScale : engine::Vector2{1.0F, 1.0F};
-    const float u0 = offset.x;
-    const float u1 = offset.x + std::clamp(tiles.x, -kMostTiles + 0.0F, kMostTiles + 0.0F);
-    const float v0 = offset.y;
-    const float v1 = offset.y + std::clamp(tiles.y, -kMostTiles + 0.0F, kMostTiles + 0.0F);
-    if (u1 == u0 || v1 == v0) {
-        return;
+    // The picture's top row lies at the box's +y side.
+    TextureTiles::Look look{texture, opaque, color, {}, {1.0F, 1.0F}, flipX, flipY};
+    if (material != nullptr) {
+        look.offset = material->textureOffset;
+        look.scale = material->textureScale;
     }
-    // Half a texel in from each edge: the software renderer draws nothing for a coordinate of
-    // exactly 1, which would leave seams between tiles, and no filter reaches over the edge.
-    int textureWidth = 1;
-    int textureHeight = 1;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const float insetX = 0.5F / static_cast<float>(std::max(1, textureWidth));
-    const float insetY = 0.5F / static_cast<float>(std::max(1, textureHeight));
-    batch_.Use(texture, opaque && color.a == 255);
-    auto cuts = [](float from, float to) {
-        std::vector<float> at{from};
-        const float lo = std::min(from, to);
-        const float hi = std::max(from, to);
-        for (float k = std::floor(lo) + 1.0F; k < hi; k += 1.0F) {
-            at.push_back(k);
-        }
-        if (from > to) {
-            std::reverse(at.begin() + 1, at.end());
-        }
-        at.push_back(to);
-        return at;
-    };
-    const std::vector<float> us = cuts(u0, u1);
-    const std::vector<float> vs = cuts(v0, v1);
-    auto texel = [](float a, float b, float value) {
-        // The coordinate inside the tile that [a, b] belongs to.
-        const float base = std::floor(std::min(a, b));
-        return value - base;
-    };
-    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
-        for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
-            const float ua = texel(us[i], us[i + 1], us[i]);
-            const float ub = texel(us[i], us[i + 1], us[i + 1]);
-            const float va = texel(vs[j], vs[j + 1], vs[j]);
-            const float vb = texel(vs[j], vs[j + 1], vs[j + 1]);
-            const float xa = x0 + (x1 - x0) * (us[i] - u0) / (u1 - u0);
-            const float xb = x0 + (x1 - x0) * (us[i + 1] - u0) / (u1 - u0);
-            const float ya = y0 + (y1 - y0) * (vs[j] - v0) / (v1 - v0);
-            const float yb = y0 + (y1 - y0) * (vs[j + 1] - v0) / (v1 - v0);
-            auto uv = [&](float u, float v) {
-                return SDL_FPoint{insetX + (flipX ? 1.0F - u : u) * (1.0F - 2.0F * insetX),
-                                  insetY + (flipY ? v : 1.0F - v) * (1.0F - 2.0F * insetY)};
-            };
-            batch_.AddQuad(SDL_Vertex{basis.At(xa, yb), color, uv(ua, vb)},
-                           SDL_Vertex{basis.At(xb, yb), color, uv(ub, vb)},
-                           SDL_Vertex{basis.At(xb, ya), color, uv(ub, va)},
-                           SDL_Vertex{basis.At(xa, ya), color, uv(ua, va)});
-        }
-    }
+    TextureTiles::Draw(batch_, look, [&](float fx, float fy) {
+        return basis.At(x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy);
+    });
 }
 
 void WorldPainter::DrawSprite(const engine::SpriteRenderer& sprite) {
@@ -457,65 +381,34 @@ void WorldPainter::DrawCharacter(const engine::MeshRenderer& mesh, const Basis& 
 }
 
 void WorldPainter::DrawCrowd(const engine::MeshRenderer& mesh) {
-    const engine::Vector3 scale = mesh.transform().lossyScale();
-    const int seats = std::max(1, static_cast<int>(std::lround(std::abs(scale.x))));
-    const int rows = std::max(1, static_cast<int>(std::lround(std::abs(scale.y))));
-    // The whole block spans -0.5 to 0.5 on both axes; a seat is one local unit.
     const Basis block = BasisOf(mesh, 1.0F, 1.0F);
-    const float fx = 1.0F / static_cast<float>(seats);
-    const float fy = 1.0F / static_cast<float>(rows);
-    const SDL_FPoint ex{block.ex.x * fx, block.ex.y * fx};
-    const SDL_FPoint ey{block.ey.x * fy, block.ey.y * fy};
-    const SDL_Color step = Shade(kStep);
-    const SDL_Color edge = Shade(kStepEdge);
-    const SDL_Color seat = Shade(kSeat);
-    for (int r = 0; r < rows; ++r) {
-        const float y0 = -0.5F + static_cast<float>(r) * fy;
-        Box(block, -0.5F, y0, 0.5F, y0 + fy, step);
-        Box(block, -0.5F, y0, 0.5F, y0 + 0.12F * fy, edge);
+    const engine::Material* material = mesh.material().get();
+    const engine::Sprite* picture = material != nullptr ? material->texture.get() : nullptr;
+    SDL_Texture* sheet = material != nullptr ? sprites_.Get(material->texture) : nullptr;
+    if (sheet == nullptr || picture->width <= 0) {
+        Box(block, -0.5F, -0.5F, 0.5F, 0.5F, Shade(kStep));
+        return;
     }
+    // The frames lie one above the other, each of the block's shape.
+    const engine::Vector3 scale = mesh.transform().lossyScale();
+    const float shape = std::abs(scale.y) > 0.0F ? std::abs(scale.x / scale.y) : 1.0F;
+    const int frames =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->height) * shape /
+                                                 static_cast<float>(picture->width))));
+    int frame = 0;
     const Pose pose = PoseOf(mesh.gameObject());
-    const bool cheering = pose.kind != Pose::Kind::Idle;
-    const engine::Vector3 at = mesh.transform().position();
-    const std::uint32_t seed = Mix(static_cast<std::uint32_t>(std::lround(at.x * 16.0F)),
-                                   static_cast<std::uint32_t>(std::lround(at.y * 16.0F)));
-    const std::size_t shirts = std::max<std::size_t>(1, mesh.materials.size());
-    for (int r = 0; r < rows; ++r) {
-        for (int s = 0; s < seats; ++s) {
-            const Basis place{block.At(-0.5F + (static_cast<float>(s) + 0.5F) * fx,
-                                       -0.5F + (static_cast<float>(r) + 0.5F) * fy),
-                              ex, ey};
-            if (place.origin.x < -kSeatMargin ||
-                place.origin.x > engine::Canvas::kWidth + kSeatMargin ||
-                place.origin.y < -kSeatMargin ||
-                place.origin.y > engine::Canvas::kHeight + kSeatMargin) {
-                continue;
-            }
-            const std::uint32_t h = Mix(seed, static_cast<std::uint32_t>(r * 1024 + s));
-            if (h % 100U < 6U) {
-                Box(place, -0.32F, -0.2F, 0.32F, 0.25F, seat);
-                continue;
-            }
-            const SDL_Color shirt = MaterialColor(mesh, (h >> 8) % shirts, engine::Color::White());
-            const SDL_Color skin = Shade(kSkins[(h >> 16) % 4U]);
-            const SDL_Color hair = Shade(kHairs[(h >> 20) % 4U]);
-            // Each supporter keeps a time of their own, a little behind the seat to the left,
-            // so that a block on its feet ripples.
-            const float phase = pose.phase + static_cast<float>((h >> 24) & 0x3FU) / 64.0F +
-                                0.35F * static_cast<float>(s);
-            const float lift = cheering ? 0.5F + 0.5F * std::sin(phase) : 0.0F;
-            const float grow = 1.0F + 0.12F * lift;
-            Ellipse(place, 0.0F, 0.06F, 0.34F * grow, 0.24F * grow, shirt);
-            if (cheering) {
-                const float reach = -0.1F - 0.22F * lift;
-                Ellipse(place, -0.3F, reach, 0.08F, 0.08F, skin);
-                Ellipse(place, 0.3F, reach, 0.08F, 0.08F, skin);
-            }
-            const float nod = -0.05F * lift;
-            Ellipse(place, 0.0F, -0.04F + nod, 0.15F * grow, 0.15F * grow, skin);
-            Ellipse(place, 0.0F, 0.0F + nod, 0.13F * grow, 0.11F * grow, hair);
-        }
+    if (pose.kind != Pose::Kind::Idle && frames > 1) {
+        const float turn = pose.phase / kTwoPi;
+        const int cheer = static_cast<int>(
+            std::floor((turn - std::floor(turn)) * static_cast<float>(frames - 1)));
+        frame = 1 + std::clamp(cheer, 0, frames - 2);
     }
+    engine::Material shown = *material;
+    const float part = 1.0F / static_cast<float>(frames);
+    shown.textureOffset = {0.0F, 1.0F - static_cast<float>(frame + 1) * part};
+    shown.textureScale = {1.0F, part};
+    TexturedBox(block, -0.5F, -0.5F, 0.5F, 0.5F, sheet, sprites_.IsOpaque(picture),
+                Shade(material->color), &shown, false, false);
 }
 
 void WorldPainter::DrawGoal(const engine::MeshRenderer& mesh, const Basis& basis) {
@@ -575,11 +468,20 @@ void WorldPainter::DrawTrail(const engine::TrailRenderer& trail) {
         }
         return SDL_FPoint{-dy / len * nodes[i].halfWidth, dx / len * nodes[i].halfWidth};
     };
+    // A dashed trail skips every other stretch of its length, counted from the object back.
+    const float dash = trail.dashLength * PixelsPerUnit(trail.transform().position());
+    float along = 0.0F;
     SDL_FPoint previous = side(0);
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
         const SDL_FPoint next = side(i + 1);
         const Node& a = nodes[i];
         const Node& b = nodes[i + 1];
+        const bool gap = dash > 0.0F && std::fmod(along, 2.0F * dash) >= dash;
+        along += std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
+        if (gap) {
+            previous = next;
+            continue;
+        }
         batch_.AddQuad(SDL_Vertex{{a.at.x + previous.x, a.at.y + previous.y}, a.color, {}},
                        SDL_Vertex{{b.at.x + next.x, b.at.y + next.y}, b.color, {}},
                        SDL_Vertex{{b.at.x - next.x, b.at.y - next.y}, b.color, {}},

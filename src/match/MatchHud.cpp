@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/PopupAnimationScript.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/VirtualJoystick.hpp"
 #include "match/GameManager.hpp"
@@ -220,6 +221,8 @@ void ChallengePopUp(Scene& scene, GameManager& manager, GameObject& canvas) {
     Fill(pop, kDim, 0.0F, true);
     GameObject& window = Element(scene, pop, "Window", {640.0F, 360.0F}, {680.0F, 380.0F});
     Fill(window, kPanel, 28.0F);
+    // It grows in as every pop-up of the game does.
+    window.AddComponent<engine::PopupAnimationScript>();
     Translated(scene, window, "RetoDiario", {340.0F, 60.0F}, {620.0F, 56.0F}, 40.0F, true).color =
         kGold;
     manager.textoReto =

@@ -6,36 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "match/PaintColor.hpp"
+
 namespace match {
 
 namespace {
 
-struct Rgb {
-    float r = 0.0F;
-    float g = 0.0F;
-    float b = 0.0F;
-};
-
-Rgb Hex(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16U) & 0xFFU) / 255.0F,
-            static_cast<float>((rgb >> 8U) & 0xFFU) / 255.0F,
-            static_cast<float>(rgb & 0xFFU) / 255.0F};
-}
-
-Rgb Mix(Rgb a, Rgb b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb Scale(Rgb c, float k) {
-    return {c.r * k, c.g * k, c.b * k};
-}
-
-std::uint32_t Pack(Rgb c, float alpha) {
-    const auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
-    };
-    return byte(c.r) | (byte(c.g) << 8U) | (byte(c.b) << 16U) | (byte(alpha) << 24U);
-}
+using Rgb = PaintColor;
 
 std::uint32_t Hash(int x, int y, std::uint32_t seed) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8DA6B343U ^
@@ -196,26 +173,26 @@ std::vector<std::shared_ptr<const engine::Sprite>> PitchPictures::Campos(
          [](float u, float v) { return Clouds(u / 5.0F, v / 5.0F, 9U); }},
     };
     const engine::Vector2 size = SizeOf(layout);
-    const Rgb earth = Hex(0x9C7A4E);
+    const Rgb earth = Rgb::Hex(0x9C7A4E);
     std::vector<std::shared_ptr<const engine::Sprite>> pictures;
     for (int i = 0; i < kLooks; ++i) {
         const Look& look = looks[i];
         const bool worn = i == kLooks - 1;
-        const Rgb light = Hex(look.light);
-        const Rgb dark = Hex(look.dark);
+        const Rgb light = Rgb::Hex(look.light);
+        const Rgb dark = Rgb::Hex(look.dark);
         const auto seed = static_cast<std::uint32_t>(i * 31 + 7);
         pictures.push_back(Picture(
             std::string("Match/Campo/") + look.name, size,
             [=, pattern = look.pattern](float u, float v) {
-                Rgb c = Mix(dark, light, pattern(u, v));
+                Rgb c = dark.MixedWith(light, pattern(u, v));
                 // Uneven growth, a grain of single blades, and the shade of the boards.
-                c = Scale(c, 0.93F + 0.12F * Clouds(u / 3.0F, v / 3.0F, seed));
+                c = c.Scaled(0.93F + 0.12F * Clouds(u / 3.0F, v / 3.0F, seed));
                 const int px = static_cast<int>(std::floor(u * kPixelsPerUnit));
                 const int py = static_cast<int>(std::floor(v * kPixelsPerUnit));
-                c = Scale(c, 0.97F + 0.06F * Unit(Hash(px, py, seed)));
+                c = c.Scaled(0.97F + 0.06F * Unit(Hash(px, py, seed)));
                 const float edge =
                     std::min(size.x / 2.0F - std::abs(u), size.y / 2.0F - std::abs(v));
-                c = Scale(c, 0.86F + 0.14F * SmoothStep(0.0F, 3.0F, edge));
+                c = c.Scaled(0.86F + 0.14F * SmoothStep(0.0F, 3.0F, edge));
                 if (worn) {
                     // Bare earth where the play is thickest: the goalmouths and the centre.
                     const float goalmouth =
@@ -224,29 +201,29 @@ std::vector<std::shared_ptr<const engine::Sprite>> PitchPictures::Campos(
                     const float wear =
                         std::max(goalmouth, centre) *
                         SmoothStep(0.3F, 0.7F, Clouds(u / 1.5F, v / 1.5F, seed + 5U));
-                    c = Mix(c, earth, 0.85F * wear);
+                    c = c.MixedWith(earth, 0.85F * wear);
                 }
-                return Pack(c, 1.0F);
+                return c.Pixel();
             }));
     }
     return pictures;
 }
 
 std::shared_ptr<const engine::Sprite> PitchPictures::Mojado(const PitchLayout& layout) {
-    const Rgb soaked = Hex(0x0A1A20);
-    const Rgb puddle = Hex(0x33495A);
+    const Rgb soaked = Rgb::Hex(0x0A1A20);
+    const Rgb puddle = Rgb::Hex(0x33495A);
     return Picture("Match/Mojado", SizeOf(layout), [=](float u, float v) {
         const float wet = SmoothStep(0.6F, 0.68F, Clouds(u / 4.0F, v / 4.0F, 41U));
         const float sheen = 0.15F * SmoothStep(0.3F, 0.9F, Noise(u * 1.3F, v * 0.4F, 43U));
-        return Pack(Mix(soaked, puddle, wet), 0.26F + 0.22F * wet + sheen * (1.0F - wet));
+        return soaked.MixedWith(puddle, wet).Pixel(0.26F + 0.22F * wet + sheen * (1.0F - wet));
     });
 }
 
 std::shared_ptr<const engine::Sprite> PitchPictures::Nevado(const PitchLayout& layout) {
     const Markings markings = MarkingsOf(layout);
     const float h = layout.halfSize.x;
-    const Rgb snow = Hex(0xF2F6FC);
-    const Rgb shadow = Hex(0xC9D6E6);
+    const Rgb snow = Rgb::Hex(0xF2F6FC);
+    const Rgb shadow = Rgb::Hex(0xC9D6E6);
     return Picture("Match/Nevado", SizeOf(layout), [=](float u, float v) {
         const float drift = Clouds(u / 3.0F, v / 3.0F, 57U);
         float cover = 0.82F + 0.36F * (drift - 0.5F);
@@ -257,7 +234,7 @@ std::shared_ptr<const engine::Sprite> PitchPictures::Nevado(const PitchLayout& l
         // Swept off the lines, so that they show green through the white.
         cover *= SmoothStep(markings.width * 1.2F, markings.width * 2.6F,
                             DistanceToMarkings(u, v, markings));
-        return Pack(Mix(shadow, snow, SmoothStep(0.3F, 0.7F, drift)), cover);
+        return shadow.MixedWith(snow, SmoothStep(0.3F, 0.7F, drift)).Pixel(cover);
     });
 }
 

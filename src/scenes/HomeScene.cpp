@@ -227,7 +227,7 @@ void HomeScene::Build(engine::Scene& scene) {
     if (profile::Bailes::instance == nullptr) {
         scene.CreateObject("Bailes").AddComponent<profile::Bailes>();
     }
-    GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
+    GameObject& canvas = UiFactory::GrassCanvas(scene, "Canvas");
     // Pop-ups and panels open over everything else on a canvas of their own.
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
     auto& home = scene.CreateObject("HomeManager").AddComponent<HomeManager>();

@@ -11,7 +11,7 @@ namespace scenes {
 using engine::Theme;
 
 void LoadingScene::Build(engine::Scene& scene) {
-    engine::GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
+    engine::GameObject& canvas = UiFactory::GrassCanvas(scene, "Canvas");
     engine::Label& title = Theme::Text(scene, canvas, "Title", "Tovenyx", {640.0F, 250.0F},
                                        {1000.0F, 130.0F}, 110.0F, true);
     title.color = Theme::kGold;

@@ -52,7 +52,7 @@ void RegisterScene::Build(engine::Scene& scene) {
     if (profile::Bailes::instance == nullptr) {
         scene.CreateObject("Bailes").AddComponent<profile::Bailes>();
     }
-    GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
+    GameObject& canvas = UiFactory::GrassCanvas(scene, "Canvas");
     UiFactory::Translate(Theme::Text(scene, canvas, "Bienvenido", "", {640.0F, 48.0F},
                                      {900.0F, 70.0F}, Theme::kTitleSize, true),
                          "Bienvenido")

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectMask.hpp"
+#include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Theme.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "profile/Premios.hpp"
@@ -15,6 +16,7 @@
 #include "scenes/HomeSounds.hpp"
 #include "scenes/PrizeSymbols.hpp"
 #include "scenes/UiFactory.hpp"
+#include "shell/ScrollAutomatic.hpp"
 
 namespace scenes {
 
@@ -62,6 +64,31 @@ profile::SlotReel& Reel(engine::Scene& scene, GameObject& machine, const std::st
     return reel;
 }
 
+// What the machine pays, in a strip above the reels that drifts along by itself.
+void Paytable(engine::Scene& scene, GameObject& canvas,
+              const std::vector<profile::Simbolo>& prizes) {
+    constexpr float kTile = 46.0F;
+    constexpr float kPitch = 76.0F;
+    const Vector2 size{700.0F, 60.0F};
+    GameObject& view = Theme::Panel(scene, canvas, "tablaPremios", {640.0F, 139.0F}, size);
+    view.AddComponent<engine::RectMask>();
+    // It takes the finger that drags it back.
+    view.GetComponent<engine::Image>()->raycastTarget = true;
+    GameObject& content = scene.CreateObject("Content", &view);
+    auto& strip = content.AddComponent<engine::UiRect>();
+    const float length = kPitch * static_cast<float>(prizes.size());
+    strip.Place({length / 2.0F, size.y / 2.0F}, {length, size.y});
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        prizes[i].ShowOn(
+            PrizeSymbols::Tile(scene, content, "Premio" + std::to_string(i + 1),
+                               {kPitch * (static_cast<float>(i) + 0.5F), size.y / 2.0F}, kTile));
+    }
+    auto& list = view.AddComponent<engine::ScrollView>();
+    list.content = &strip;
+    list.vertical = false;
+    view.AddComponent<shell::ScrollAutomatic>().scroll = &list;
+}
+
 void PrizePopUp(engine::Scene& scene, GameObject& popUps, SlotMachineManager& machine) {
     GameObject& window = Theme::PopUp(scene, popUps, "enhorabuena", {640.0F, 420.0F}, "");
     UiFactory::Translate(*window.FindChild("Title")->GetComponent<engine::Label>(), "Enhorabuena");
@@ -78,7 +105,7 @@ void PrizePopUp(engine::Scene& scene, GameObject& popUps, SlotMachineManager& ma
 }  // namespace
 
 void SlotMachineScene::Build(engine::Scene& scene) {
-    GameObject& canvas = UiFactory::Canvas(scene, "Canvas", Theme::kBackground);
+    GameObject& canvas = UiFactory::GrassCanvas(scene, "Canvas");
     GameObject& popUps = Theme::Canvas(scene, "PopUps", 1);
     HomeSounds::Build(scene, false);
     auto& machine = scene.CreateObject("SlotMachineManager").AddComponent<SlotMachineManager>();
@@ -99,6 +126,7 @@ void SlotMachineScene::Build(engine::Scene& scene) {
                                           {300.0F, 50.0F}, Theme::kBodySize, true);
     machine.cashGanadoText->color = Theme::kGold;
 
+    Paytable(scene, canvas, machine.premios);
     GameObject& body = Theme::Panel(scene, canvas, "Maquina", {640.0F, 345.0F}, {700.0F, 350.0F});
     engine::Image* results[3] = {};
     profile::SlotReel* reels[3] = {};

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
@@ -12,6 +14,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "match/CrowdPictures.hpp"
 #include "match/MatchSprites.hpp"
 #include "match/PitchPictures.hpp"
 #include "scenes/WorldParts.hpp"
@@ -43,7 +46,7 @@ constexpr float kEndGap = 2.8F;
 
 // Lights of more than full strength: the painter takes a tint over 1 as brighter than white,
 // which is how a lamp or its pool stays bright under the night light.
-const Color kFloodlight{1.7F, 1.65F, 1.4F, 0.2F};
+const Color kFloodlight{1.7F, 1.65F, 1.4F, 0.22F};
 const Color kLamp{2.4F, 2.4F, 2.1F, 1.0F};
 const Color kGlow{2.4F, 2.3F, 1.9F, 0.45F};
 const Color kNight{0.66F, 0.71F, 0.9F, 1.0F};
@@ -58,31 +61,14 @@ std::shared_ptr<const engine::AnimatorController> CheerController() {
     return controller;
 }
 
-// The shirts in the stands: the home side's yellow and the visitors' red and blue most, and
-// whatever else people wear.
-std::vector<std::shared_ptr<engine::Material>> Shirts() {
-    const std::uint32_t colours[] = {0xFFD23A, 0xFFE45C, 0xE53935, 0xC62828, 0x3F7FE0, 0xFFFFFF,
-                                     0x263238, 0x7CB342, 0xFB8C00, 0x8E24AA, 0xF5F5F5, 0xFFC107};
-    std::vector<std::shared_ptr<engine::Material>> shirts;
-    for (const std::uint32_t rgb : colours) {
-        shirts.push_back(Paint("Camiseta", Color::FromRgba8(static_cast<std::uint8_t>(rgb >> 16U),
-                                                            static_cast<std::uint8_t>(rgb >> 8U),
-                                                            static_cast<std::uint8_t>(rgb))));
-    }
-    return shirts;
-}
-
-// One block of the stands at a centre, turned so that its rows step away from the pitch.
-engine::Animator& Block(Scene& scene, GameObject& stands, int number, Vector2 centre,
-                        float rotation, int rows,
-                        const std::vector<std::shared_ptr<engine::Material>>& shirts) {
+// One block of the stands, `size` world units, its picture facing the pitch.
+engine::Animator& Block(Scene& scene, GameObject& stands, int number, Vector2 centre, Vector2 size,
+                        std::shared_ptr<engine::Material> people) {
     GameObject& block = Object(scene, "Publico" + std::to_string(number), centre, &stands);
-    block.transform().localRotation = rotation;
-    block.transform().localScale = {static_cast<float>(StadiumBuilder::kSeatsPerBlock),
-                                    static_cast<float>(rows), 1.0F};
+    block.transform().localScale = {size.x, size.y, 1.0F};
     auto& crowd = block.AddComponent<engine::MeshRenderer>();
     crowd.mesh = engine::MeshRenderer::Mesh::Crowd;
-    crowd.materials = shirts;
+    crowd.SetMaterial(std::move(people));
     crowd.sortingOrder = kStandsOrder;
     auto& animator = block.AddComponent<engine::Animator>();
     animator.SetController(CheerController());
@@ -93,35 +79,56 @@ engine::Animator& Block(Scene& scene, GameObject& stands, int number, Vector2 ce
 // The stands all round, their blocks listed the way a wave goes round the ground: along the top
 // from the left, down the right, back along the bottom and up the left.
 void Stands(Scene& scene, const match::PitchLayout& layout) {
+    using Facing = match::CrowdPictures::Facing;
     GameObject& stands = Object(scene, "Gradas", {}, nullptr, 0.2F);
     auto& manager = stands.AddComponent<shell::PublicoManager>();
-    const auto shirts = Shirts();
-    const float seats = StadiumBuilder::kSeatsPerBlock;
+    constexpr int kSeats = StadiumBuilder::kSeatsPerBlock;
+    const float seats = kSeats;
     const float endLength = seats * StadiumBuilder::kEndBlocks;
     const float sideLength = seats * StadiumBuilder::kSideBlocks;
     const float top = layout.halfSize.y + 0.5F + kSideGap;
     const float side = layout.halfSize.x + 0.5F + kEndGap;
     const float endDepth = StadiumBuilder::kEndRows;
     const float sideDepth = StadiumBuilder::kSideRows;
-    int number = 0;
-    const auto add = [&](Vector2 centre, float rotation, int rows) {
-        manager.publicos.push_back(&Block(scene, stands, number++, centre, rotation, rows, shirts));
+    // Three crowds for each side, taken in turn, so that neighbours differ.
+    constexpr int kLooks = 3;
+    const auto crowds = [](int rows, Facing facing) {
+        std::vector<std::shared_ptr<engine::Material>> looks;
+        for (int look = 0; look < kLooks; ++look) {
+            auto people = Paint("Publico", Color::White());
+            people->texture = match::CrowdPictures::Block(
+                kSeats, rows, look + kLooks * static_cast<int>(facing), facing);
+            looks.push_back(std::move(people));
+        }
+        return looks;
     };
+    int number = 0;
+    const auto add = [&](Vector2 centre, Vector2 size,
+                         const std::vector<std::shared_ptr<engine::Material>>& looks) {
+        auto people = looks[static_cast<std::size_t>(number % kLooks)];
+        manager.publicos.push_back(
+            &Block(scene, stands, number++, centre, size, std::move(people)));
+    };
+    const auto along = [&](int i, float length) {
+        return -length / 2.0F + seats * (static_cast<float>(i) + 0.5F);
+    };
+    const Vector2 endSize{seats, endDepth};
+    const Vector2 sideSize{sideDepth, seats};
+    const auto facingDown = crowds(StadiumBuilder::kEndRows, Facing::Down);
     for (int i = 0; i < StadiumBuilder::kEndBlocks; ++i) {
-        add({-endLength / 2.0F + seats * (static_cast<float>(i) + 0.5F), top + endDepth / 2.0F},
-            0.0F, StadiumBuilder::kEndRows);
+        add({along(i, endLength), top + endDepth / 2.0F}, endSize, facingDown);
     }
+    const auto facingLeft = crowds(StadiumBuilder::kSideRows, Facing::Left);
     for (int i = 0; i < StadiumBuilder::kSideBlocks; ++i) {
-        add({side + sideDepth / 2.0F, sideLength / 2.0F - seats * (static_cast<float>(i) + 0.5F)},
-            -90.0F, StadiumBuilder::kSideRows);
+        add({side + sideDepth / 2.0F, -along(i, sideLength)}, sideSize, facingLeft);
     }
+    const auto facingUp = crowds(StadiumBuilder::kEndRows, Facing::Up);
     for (int i = 0; i < StadiumBuilder::kEndBlocks; ++i) {
-        add({endLength / 2.0F - seats * (static_cast<float>(i) + 0.5F), -top - endDepth / 2.0F},
-            180.0F, StadiumBuilder::kEndRows);
+        add({-along(i, endLength), -top - endDepth / 2.0F}, endSize, facingUp);
     }
+    const auto facingRight = crowds(StadiumBuilder::kSideRows, Facing::Right);
     for (int i = 0; i < StadiumBuilder::kSideBlocks; ++i) {
-        add({-side - sideDepth / 2.0F, -sideLength / 2.0F + seats * (static_cast<float>(i) + 0.5F)},
-            90.0F, StadiumBuilder::kSideRows);
+        add({-side - sideDepth / 2.0F, along(i, sideLength)}, sideSize, facingRight);
     }
 }
 
@@ -131,27 +138,27 @@ GameObject& Night(Scene& scene, const match::PitchLayout& layout) {
     GameObject& night = Object(scene, "LuzNoche", {}, nullptr, -20.0F);
     auto& light = night.AddComponent<engine::Light>();
     light.color = kNight;
-    const float h = layout.halfSize.x;
-    const float w = layout.halfSize.y;
-    const float top = w + 0.5F + kSideGap;
-    const float side = h + 0.5F + kEndGap;
-    const float reach = 60.0F;
+    const float top = layout.halfSize.y + 0.5F + kSideGap;
+    const float side = layout.halfSize.x + 0.5F + kEndGap;
+    // The stands in the dark, out to where the camera can look. Plain rectangles: a picture
+    // over the whole screen costs a software renderer more than the whole match.
+    const float reach = 30.0F;
     const Color dark{0.02F, 0.03F, 0.08F, 0.55F};
-    Flat(Object(scene, "SombraArriba", {0.0F, top + reach / 2.0F}, &night, 20.0F), nullptr, dark,
-         {2.0F * (side + reach), reach}, kShadeOrder);
-    Flat(Object(scene, "SombraAbajo", {0.0F, -top - reach / 2.0F}, &night, 20.0F), nullptr, dark,
-         {2.0F * (side + reach), reach}, kShadeOrder);
-    Flat(Object(scene, "SombraDerecha", {side + reach / 2.0F, 0.0F}, &night, 20.0F), nullptr, dark,
-         {reach, 2.0F * top}, kShadeOrder);
-    Flat(Object(scene, "SombraIzquierda", {-side - reach / 2.0F, 0.0F}, &night, 20.0F), nullptr,
-         dark, {reach, 2.0F * top}, kShadeOrder);
+    const std::pair<Vector2, Vector2> shades[] = {
+        {{0.0F, top + reach / 2.0F}, {2.0F * (side + reach), reach}},
+        {{0.0F, -top - reach / 2.0F}, {2.0F * (side + reach), reach}},
+        {{side + reach / 2.0F, 0.0F}, {reach, 2.0F * top}},
+        {{-side - reach / 2.0F, 0.0F}, {reach, 2.0F * top}}};
+    for (const auto& [centre, size] : shades) {
+        Flat(Object(scene, "Sombra", centre, &night, 20.0F), nullptr, dark, size, kShadeOrder);
+    }
     int number = 0;
     for (const float sx : {-1.0F, 1.0F}) {
         for (const float sy : {-1.0F, 1.0F}) {
             const std::string n = std::to_string(number++);
-            GameObject& pool =
-                Object(scene, "Foco" + n, {sx * h * 0.5F, sy * w * 0.4F}, &night, 20.0F);
-            Flat(pool, MatchSprites::Gradient(), kFloodlight, {50.0F, 42.0F}, kPoolsOrder);
+            // Each mast's pool of light on its corner of the pitch.
+            Flat(Object(scene, "Foco" + n, {sx * (side - 7.0F), sy * (top - 5.0F)}, &night, 20.0F),
+                 MatchSprites::Gradient(), kFloodlight, {24.0F, 18.0F}, kPoolsOrder);
             GameObject& mast =
                 Object(scene, "Torre" + n, {sx * (side + 1.6F), sy * (top + 1.4F)}, &night, 19.8F);
             mast.transform().localRotation = sx * sy > 0.0F ? -45.0F : 45.0F;

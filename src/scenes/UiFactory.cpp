@@ -1,14 +1,64 @@
 #include "scenes/UiFactory.hpp"
 
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "engine/render/Material.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Carousel.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Theme.hpp"
 #include "profile/DineroUI.hpp"
 #include "profile/ResultConfetti.hpp"
+#include "profile/SpriteCanvas.hpp"
+#include "shell/BackgroundAnim.hpp"
 #include "shell/I18N.hpp"
 #include "shell/LimitadorDeScroll.hpp"
 
 namespace scenes {
+
+namespace {
+
+// Canvas pixels one repeat of the grass covers.
+constexpr float kGrassTile = 180.0F;
+
+// One repeat of the grass: a dark and a light band of the pitch's green, each with the fine
+// slanting grain a mower leaves, the grain running the other way on the light band. It tiles
+// seamlessly both ways.
+std::shared_ptr<const engine::Sprite> Grass() {
+    static const auto grass =
+        std::make_shared<const engine::Sprite>(engine::Sprite::Deferred("Grass", 96, 96, [] {
+            constexpr float kSize = 96.0F;
+            constexpr float kTwoPi = 6.2831853F;
+            const engine::Color dark = engine::Theme::kBackground;
+            const engine::Color light = profile::SpriteCanvas::Shaded(dark, 1.06F);
+            profile::SpriteCanvas canvas(96, 96);
+            canvas.Paint([&](float x, float y) -> std::optional<engine::Color> {
+                const bool upper = y < kSize / 2.0F;
+                const float slant = upper ? x + y : x - y;
+                const float grain = 1.0F + 0.018F * std::sin(kTwoPi * slant * 6.0F / kSize);
+                return profile::SpriteCanvas::Shaded(upper ? dark : light, grain);
+            });
+            return canvas.ToSprite("Grass");
+        }));
+    return grass;
+}
+
+}  // namespace
+
+engine::GameObject& UiFactory::GrassCanvas(engine::Scene& scene, const std::string& name) {
+    engine::GameObject& canvas = engine::Theme::Canvas(scene, name);
+    engine::Image& grass =
+        engine::Theme::Backdrop(scene, canvas, "Background", engine::Color::White());
+    grass.material = std::make_shared<engine::Material>();
+    grass.material->name = "Grass";
+    grass.material->texture = Grass();
+    grass.material->textureScale = {engine::Canvas::kWidth / kGrassTile,
+                                    engine::Canvas::kHeight / kGrassTile};
+    grass.gameObject().AddComponent<shell::BackgroundAnim>();
+    return canvas;
+}
 
 engine::GameObject& UiFactory::Canvas(engine::Scene& scene, const std::string& name,
                                       engine::Color background) {

@@ -24,6 +24,9 @@ class UiFactory {
     // A canvas filled by a plain background: "NAME" with a child "Background".
     static engine::GameObject& Canvas(engine::Scene& scene, const std::string& name,
                                       engine::Color background);
+    // The canvas of the screens around the matches: mown grass in broad bands, scrolling slowly
+    // down behind everything, in "NAME/Background".
+    static engine::GameObject& GrassCanvas(engine::Scene& scene, const std::string& name);
     static engine::Label& Label(engine::Scene& scene, engine::GameObject& parent,
                                 const std::string& name, const std::string& text,
                                 engine::Vector2 centre, engine::Vector2 size, float fontSize);

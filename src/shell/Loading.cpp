@@ -1,10 +1,12 @@
 #include "shell/Loading.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/SceneManager.hpp"
+#include "engine/Time.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Slider.hpp"
 #include "platform/SocialSdk.hpp"
@@ -19,7 +21,9 @@ bool Loading::IsNameSelected() {
 }
 
 void Loading::Start() {
+    startedAt_ = engine::Time::time();
     StartCoroutine(EsperaUnSeg());
+    StartCoroutine(FillWhileWaiting());
     I18NDictionary::InitXML();
     PrepareFacebook();
 }
@@ -59,25 +63,40 @@ engine::Routine Loading::EsperaUnSeg() {
     co_await engine::WaitForSeconds{kWaitSeconds};
     loadOp = engine::Engine::Current().scenes().LoadSceneAsync(IsNameSelected() ? kHomeScene
                                                                                 : kRegisterScene);
-    if (progress != nullptr) {
-        progress->text = "0%";
-    }
+    Show(kWaitShare);
     StartCoroutine(UpdateProgressBar());
+}
+
+engine::Routine Loading::FillWhileWaiting() {
+    while (loadOp == nullptr) {
+        const float waited = (engine::Time::time() - startedAt_) / kWaitSeconds;
+        Show(kWaitShare * std::clamp(waited, 0.0F, 1.0F));
+        co_await engine::WaitForEndOfFrame{};
+    }
+}
+
+void Loading::Show(float done) {
+    if (progressBarSlider == nullptr) {
+        return;
+    }
+    progressBarSlider->SetValue(done);
+    if (progress != nullptr) {
+        // Truncated, but not by a float's last bit: nine tenths is 90%, not 89%.
+        progress->text =
+            std::to_string(static_cast<int>(progressBarSlider->value() * 100.0F + 1e-3F)) + "%";
+    }
 }
 
 engine::Routine Loading::UpdateProgressBar() {
     while (loadOp != nullptr) {
         const float done = loadOp->progress;
-        if (progressBarSlider != nullptr) {
-            progressBarSlider->SetValue(done);
-        }
         if (done >= 1.0F) {
+            if (progressBarSlider != nullptr) {
+                progressBarSlider->SetValue(1.0F);
+            }
             break;
         }
-        if (progress != nullptr && progressBarSlider != nullptr) {
-            progress->text =
-                std::to_string(static_cast<int>(progressBarSlider->value() * 100.0F)) + "%";
-        }
+        Show(kWaitShare + (1.0F - kWaitShare) * done);
         co_await engine::WaitForEndOfFrame{};
     }
 }

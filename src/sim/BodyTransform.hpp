@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "sim/BodyId.hpp"
 #include "sim/FixedVec2.hpp"
 #include "sim/FixedVec3.hpp"
@@ -17,12 +19,23 @@ class BodyTransform {
     }
     void SetPosition(FixedVec2 position);
     const FixedVec3& Scale() const { return scale_; }
-    void SetScale(const FixedVec3& scale) { scale_ = scale; }
+    void SetScale(const FixedVec3& scale) {
+        scale_ = scale;
+        Edited();
+    }
 
   private:
     friend class Simulation;
 
+    void Edited() {
+        if (edits_ != nullptr) {
+            ++*edits_;
+        }
+    }
+
     PhysicsWorld* world_ = nullptr;
+    // The simulation's count of edits to its transforms, while the transform is in one.
+    std::uint64_t* edits_ = nullptr;
     BodyId body_;
     FixedVec2 position_;
     FixedVec3 scale_{Fixed(1), Fixed(1), Fixed(1)};

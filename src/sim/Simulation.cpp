@@ -33,6 +33,7 @@ Simulation::~Simulation() {
     for (Entry& entry : objects_) {
         if (entry.object != nullptr) {
             entry.object->sim_ = nullptr;
+            entry.object->transform_.edits_ = nullptr;
         }
     }
 }
@@ -68,6 +69,8 @@ void Simulation::Bind(SimBehaviour& object, ObjectDef def) {
     object.transform_.world_ = &world_;
     object.transform_.position_ = def.position;
     object.transform_.scale_ = def.scale;
+    object.transform_.edits_ = &transformEdits_;
+    ++transformEdits_;
     world_.MarkMoved();
     if (def.body) {
         BodyDef body = *def.body;
@@ -89,6 +92,7 @@ void Simulation::Remove(SimBehaviour& object) {
         return;
     }
     object.removed_ = true;
+    ++transformEdits_;
     pendingRemoval_.push_back(&object);
 }
 
@@ -107,6 +111,8 @@ void Simulation::Release(SimBehaviour& object) {
     }
     object.shapes_.clear();
     object.transform_.world_ = nullptr;
+    object.transform_.edits_ = nullptr;
+    ++transformEdits_;
     object.transform_.body_ = {};
     object.body_.world_ = nullptr;
     byId_[object.id_] = nullptr;
@@ -352,13 +358,31 @@ std::size_t Simulation::ObjectCount() const {
                                                   [](const Entry& e) { return IsLive(e.object); }));
 }
 
-std::uint64_t Simulation::ComputeChecksum() const {
+std::uint64_t Simulation::Checksum() const {
+    if (!checksumKnown_) {
+        checksum_ = checksumHash_.Value();
+        checksumKnown_ = true;
+    }
+    return checksum_;
+}
+
+void Simulation::WriteDownState() {
     StateHash& hash = checksumHash_;
     hash.Clear();
     world_.HashInto(hash);
-    // The objects' words are written in place.
+    if (objectWordsEdits_ != transformEdits_) {
+        WriteDownObjects();
+    }
+    hash.AddBytes(objectWords_.data(), objectWords_.size());
+    tracker_.HashInto(hash);
+    checksumKnown_ = false;
+}
+
+void Simulation::WriteDownObjects() {
+    // The objects' words, written in place; most ticks move none of those that have no body.
     constexpr std::size_t kMostWordsPerObject = 6;
-    unsigned char* at = hash.Room(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
+    objectWords_.resize(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
+    unsigned char* at = objectWords_.data();
     const auto put = [&at](Fixed value) {
         at = StateHash::Put(at, static_cast<std::uint64_t>(value.Raw()));
     };
@@ -376,14 +400,13 @@ std::uint64_t Simulation::ComputeChecksum() const {
         put(object->transform_.scale_.y);
         put(object->transform_.scale_.z);
     }
-    hash.KeepUpTo(at);
-    tracker_.HashInto(hash);
-    return hash.Value();
+    objectWords_.resize(static_cast<std::size_t>(at - objectWords_.data()));
+    objectWordsEdits_ = transformEdits_;
 }
 
 void Simulation::CaptureState(SimState& state) const {
     state.tick = tick_;
-    state.checksum = checksum_;
+    state.checksum = Checksum();
     world_.SaveBodies(state.bodies);
     state.transforms.clear();
     for (const Entry& entry : objects_) {
@@ -396,7 +419,7 @@ void Simulation::CaptureState(SimState& state) const {
 }
 
 void Simulation::RecordTick() {
-    checksum_ = ComputeChecksum();
+    WriteDownState();
     if (!history_.empty()) {
         CaptureState(history_[tick_ % history_.size()]);
     }
@@ -416,8 +439,9 @@ void Simulation::RestoreState(const SimState& state) {
             object->transform_.scale_ = saved.scale;
         }
     }
+    ++transformEdits_;
     tracker_.Restore(state.fields, state.fieldBytes);
-    checksum_ = ComputeChecksum();
+    WriteDownState();
 }
 
 const SimState* Simulation::SavedState(std::uint64_t tick) const {

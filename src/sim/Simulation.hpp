@@ -79,7 +79,7 @@ class Simulation {
     Fixed Time() const;
 
     // The checksum of the latest tick over all bodies, transforms and tracked value fields.
-    std::uint64_t Checksum() const { return checksum_; }
+    std::uint64_t Checksum() const;
     SimState SaveState() const;
     // Puts bodies, transforms and tracked fields back as they were. Objects, routines and the
     // clock are not rolled back.
@@ -136,7 +136,10 @@ class Simulation {
     void CompactRoutines();
     void FlushRemovals();
     std::uint64_t TicksFor(Fixed seconds) const;
-    std::uint64_t ComputeChecksum() const;
+    // Writes the tick's state down for the checksum, which is hashed from it when first asked
+    // for: most ticks of a match are never asked about.
+    void WriteDownState();
+    void WriteDownObjects();
     void CaptureState(SimState& state) const;
     void RecordTick();
 
@@ -154,11 +157,16 @@ class Simulation {
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;
     std::vector<TriggerEvent> triggerEntries_;
-    std::vector<SimState> history_;   // ring of the latest ticks
-    mutable StateHash checksumHash_;  // the state of the tick, written down to be hashed
+    std::vector<SimState> history_;  // ring of the latest ticks
+    StateHash checksumHash_;         // the state of the tick, written down to be hashed
+    // The objects' part of it, kept while no transform of theirs is edited.
+    std::vector<unsigned char> objectWords_;
+    std::uint64_t transformEdits_ = 0;
+    std::uint64_t objectWordsEdits_ = ~std::uint64_t{0};
     std::uint32_t nextId_ = 1;
     std::uint64_t tick_ = 0;
-    std::uint64_t checksum_ = 0;
+    mutable std::uint64_t checksum_ = 0;
+    mutable bool checksumKnown_ = true;
     Fixed accumulator_;
     bool started_ = false;
     bool hasDetachedEntries_ = false;

@@ -9,14 +9,15 @@
 #include "app/ExitCode.hpp"
 #include "engine/Resources.hpp"
 #include "match/MatchRecording.hpp"
+#include "platform/TestFolders.hpp"
 
 namespace {
 
 // A replay whose game cannot start (here its pitch layout is broken) ends with exit 3 and the
 // reason, instead of an exception that aborts the process.
 TEST(LauncherTest, AReplayWhoseDataCannotBeReadEndsWithTheReason) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "launcher-broken-data";
-    std::filesystem::remove_all(dir);
+    const test_support::TempFolder folder;
+    const auto& dir = folder.path();
     std::filesystem::create_directories(dir / "data");
     std::filesystem::copy(TOVENYX_SOURCE_DATA_DIR, dir / "data",
                           std::filesystem::copy_options::recursive);

@@ -9,6 +9,11 @@
 #include "frontend/OffscreenCanvas.hpp"
 #include "frontend/SceneRenderer.hpp"
 #include "frontend/WindowRenderer.hpp"
+#include "match/GameManager.hpp"
+#include "profile/ElementosDelUsuario.hpp"
+#include "scenes/GameSceneBuilder.hpp"
+#include "shell/I18NDictionary.hpp"
+#include "shell/escenarios.hpp"
 
 namespace {
 
@@ -61,5 +66,33 @@ void BM_MatchFrameWindow(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_MatchFrameWindow)->Unit(benchmark::kMillisecond);
+
+// One frame of the game's own match scene a few seconds in, its crowd on its feet, under each
+// scenery: a dry day, a night, rain at night and snow.
+void BM_GameFrameOffscreen(benchmark::State& state) {
+    const char* sceneries[] = {"day dry", "night dry", "night rain", "day snow"};
+    shell::escenarios::forced =
+        *shell::escenarios::Read(sceneries[static_cast<std::size_t>(state.range(0))]);
+    state.SetLabel(sceneries[static_cast<std::size_t>(state.range(0))]);
+    {
+        engine::Engine engine;
+        profile::ElementosDelUsuario::ResetProcessState();
+        match::GameManager::instance = nullptr;
+        match::GameManager::ball = nullptr;
+        shell::I18NDictionary::InitXML();
+        scenes::GameSceneBuilder::Register(engine.scenes());
+        engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
+        for (int i = 0; i < 60 * 4; ++i) {
+            engine.Frame(1.0 / 60.0);
+        }
+        frontend::OffscreenCanvas canvas(1280, 720);
+        for (auto _ : state) {
+            engine.Frame(1.0 / 60.0);
+            canvas.Draw(engine);
+        }
+    }
+    shell::escenarios::forced = {};
+}
+BENCHMARK(BM_GameFrameOffscreen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CanvasFixture.hpp"
 #include "MatchScene.hpp"
@@ -23,6 +24,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -36,6 +38,7 @@
 #include "frontend/FontSet.hpp"
 #include "frontend/Frontend.hpp"
 #include "frontend/OffscreenCanvas.hpp"
+#include "platform/TestFolders.hpp"
 
 namespace {
 
@@ -447,9 +450,64 @@ TEST(MatchScreenshotTest, PlayersWearTheirKitsAndTheBallLeavesATrail) {
     EXPECT_GT(behind & 0xFFU, canvas.PixelAt(gx, gy) & 0xFFU) << "the trail lightens the grass";
 }
 
+// Along the path the ball came by, a whole trail covers it but where it fades out, and a dashed
+// one about half of it in many pieces.
+TEST(MatchScreenshotTest, ADashedTrailLeavesGapsAsLongAsItsDashes) {
+    engine::Engine engine;
+    MatchScene match(engine);
+    auto* trail = match.ball().GetComponent<engine::TrailRenderer>();
+    const auto* camera = engine::Camera::main();
+    frontend::OffscreenCanvas canvas(1280, 720);
+    // The path the ball came along, from where it started to a step behind it, and each of its
+    // points drawn without the trail, to tell the trail's own pixels.
+    std::vector<std::pair<int, int>> path;
+    for (int i = 0; i < 55; ++i) {
+        const float step = 0.1F * static_cast<float>(i);
+        const engine::Vector3 p = camera->WorldToScreenPoint({-4.0F + step, std::sin(step), 0.0F});
+        path.emplace_back(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    const engine::Color start = trail->startColor;
+    const engine::Color end = trail->endColor;
+    trail->startColor = trail->endColor = engine::Color::Clear();
+    canvas.Draw(engine);
+    std::vector<std::uint32_t> bare;
+    for (const auto& [x, y] : path) {
+        bare.push_back(canvas.PixelAt(x, y));
+    }
+    trail->startColor = start;
+    trail->endColor = end;
+    const struct {
+        float dash;
+        float leastLit;
+        float mostLit;
+        int leastRuns;
+        int mostRuns;
+    } cases[] = {{0.0F, 0.85F, 1.0F, 1, 2}, {0.4F, 0.3F, 0.7F, 6, 20}};
+    for (const auto& c : cases) {
+        trail->dashLength = c.dash;
+        canvas.Draw(engine);
+        int lit = 0;
+        int runs = 0;
+        bool last = false;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const bool on = canvas.PixelAt(path[i].first, path[i].second) != bare[i];
+            lit += on ? 1 : 0;
+            runs += on && (i == 0 || !last) ? 1 : 0;
+            last = on;
+        }
+        const float share = static_cast<float>(lit) / static_cast<float>(path.size());
+        EXPECT_GE(share, c.leastLit) << "dash " << c.dash;
+        EXPECT_LE(share, c.mostLit) << "dash " << c.dash;
+        EXPECT_GE(runs, c.leastRuns) << "dash " << c.dash;
+        EXPECT_LE(runs, c.mostRuns) << "dash " << c.dash;
+    }
+}
+
 TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
     Box("red", {0, 0, 1280, 720}, engine::Color::FromRgba8(255, 0, 0));
-    const auto path = std::filesystem::temp_directory_path() / "tovenyx-screenshot-test.png";
+    // A folder of its own: other runs of this test, in other build trees, may be writing theirs.
+    const test_support::TempFolder folder;
+    const auto path = folder.path() / "screenshot.png";
     frontend::SaveScreenshot(engine_, path.string());
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
     ASSERT_NE(loaded, nullptr) << SDL_GetError();
@@ -462,7 +520,6 @@ TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {
     EXPECT_EQ(pixel, Rgba(255, 0, 0));
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove(path);
 
     EXPECT_THROW(frontend::SaveScreenshot(engine_, "/nonexistent-folder/shot.png"),
                  std::runtime_error);

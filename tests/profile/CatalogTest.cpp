@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/TestFolders.hpp"
 #include "profile/DanceCatalog.hpp"
 #include "profile/DataFileError.hpp"
 #include "profile/JsonDataFile.hpp"
@@ -53,14 +54,14 @@ TEST(CatalogTest, TheDanceListFollowsTheSlotMachineOrder) {
 
 class BrokenCatalogTest : public ::testing::Test {
   protected:
+    // Named after the test, in a folder of its own: other runs of it may be writing theirs.
     std::filesystem::path Write(const std::string& text) {
-        const auto path =
-            std::filesystem::path(::testing::TempDir()) /
-            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             ".json");
-        std::ofstream(path) << text;
-        return path;
+        return folder_.Write(
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json",
+            text);
     }
+
+    const test_support::TempFolder folder_;
 
     template <class Catalog>
     std::string ErrorOf(const std::string& text) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.hpp"
 #include "platform/FakeVideos.hpp"
 #include "platform/RewardedVideoSdk.hpp"
+#include "platform/TestFolders.hpp"
 #include "profile/AvatarItem.hpp"
 #include "profile/DataFileError.hpp"
 #include "profile/DineroUI.hpp"
@@ -158,7 +159,8 @@ TEST(ShopCatalogs, HoldEveryItemOnceWithItsKeyAndPicture) {
 }
 
 TEST(ShopCatalogs, ABrokenFileNamesItselfAndWhatIsWrong) {
-    const auto file = std::filesystem::temp_directory_path() / "tovenyx-shop-test.json";
+    const test_support::TempFolder folder;
+    const auto file = folder.path() / "shop.json";
     const struct {
         const char* text;
         const char* message;
@@ -185,7 +187,6 @@ TEST(ShopCatalogs, ABrokenFileNamesItselfAndWhatIsWrong) {
             EXPECT_NE(message.find(c.message), std::string::npos) << message;
         }
     }
-    std::filesystem::remove(file);
 }
 
 TEST_F(ShopTest, BuyingASkillAddsTenUsesEquipsItAndCelebrates) {

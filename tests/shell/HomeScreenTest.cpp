@@ -64,10 +64,25 @@ TEST_F(HomeScreenTest, StartUpWaitsASecondThenGoesHomeOnlyWithAName) {
         engine.scenes().LoadScene("Loading");
         Run(0.95);
         EXPECT_EQ(engine.scenes().activeSceneName(), "Loading");
-        EXPECT_EQ(loading->progress->text, "");
         Run(0.1);
         EXPECT_EQ(engine.scenes().activeSceneName(), name.empty() ? "Register" : "Home");
     }
+}
+
+TEST_F(HomeScreenTest, TheBarFillsWithTheSecondOfWaiting) {
+    engine.scenes().LoadScene("Loading");
+    engine.Frame(0.0);
+    // Within a frame of nine tenths of the time waited; the per cent follows the bar.
+    const std::pair<double, float> moments[] = {{0.25, 0.225F}, {0.25, 0.45F}, {0.45, 0.855F}};
+    for (const auto& [seconds, bar] : moments) {
+        Run(seconds);
+        const float shown = loading->progressBarSlider->value();
+        EXPECT_NEAR(shown, bar, 0.9F / 60.0F + 1e-4F);
+        EXPECT_EQ(loading->progress->text,
+                  std::to_string(static_cast<int>(shown * 100.0F + 1e-3F)) + "%");
+    }
+    Run(0.1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Register");
 }
 
 TEST_F(HomeScreenTest, TheLoadShowsItsProgressWithoutReachingAHundred) {
@@ -79,8 +94,9 @@ TEST_F(HomeScreenTest, TheLoadShowsItsProgressWithoutReachingAHundred) {
     loading->loadOp->allowSceneActivation = false;
     loading->StartCoroutine(loading->UpdateProgressBar());
     engine.Frame(1.0 / 60.0);
-    EXPECT_EQ(loading->progress->text, "90%");
-    EXPECT_FLOAT_EQ(loading->progressBarSlider->value(), 0.9F);
+    // The load, nine tenths done, fills nine tenths of the bar's last tenth.
+    EXPECT_EQ(loading->progress->text, "99%");
+    EXPECT_FLOAT_EQ(loading->progressBarSlider->value(), 0.99F);
     loading->loadOp->allowSceneActivation = true;
     engine.Frame(1.0 / 60.0);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Home");

@@ -325,6 +325,63 @@ TEST(SimulationTest, ChecksumFollowsEveryBodyAndTrackedField) {
     EXPECT_EQ(first[19], nudged[19]);
 }
 
+// The objects' part of the checksum is kept from tick to tick while none of their transforms is
+// edited: every edit must still show in the next tick's checksum, and undoing it must not.
+TEST(SimulationTest, ChecksumFollowsEveryEditOfTheObjectsTransforms) {
+    using Edit = void (*)(SimBehaviour & marker, SimBehaviour & ball);
+    const auto run = [](Edit edit, Edit undo) {
+        Log log;
+        Simulation simulation;
+        auto& marker = simulation.Create<Recorder>(Named("marker"), log);
+        auto& ball = simulation.Create<Recorder>(WithBody("ball", {}, {Fixed(2), Fixed(1)}), log);
+        simulation.Start();
+        std::vector<std::uint64_t> sums;
+        for (Edit step : {Edit{nullptr}, edit, undo}) {
+            if (step != nullptr) {
+                step(marker, ball);
+            }
+            simulation.Tick();
+            sums.push_back(simulation.Checksum());
+        }
+        return sums;
+    };
+    const auto quiet = run(nullptr, nullptr);
+    const struct {
+        const char* what;
+        Edit edit;
+        Edit undo;
+    } cases[] = {
+        {"a marker moved",
+         [](SimBehaviour& marker, SimBehaviour&) {
+             marker.Transform().SetPosition({Fixed(3), {}});
+         },
+         [](SimBehaviour& marker, SimBehaviour&) { marker.Transform().SetPosition({}); }},
+        {"a marker scaled",
+         [](SimBehaviour& marker, SimBehaviour&) {
+             marker.Transform().SetScale({Fixed(2), Fixed(2), Fixed(1)});
+         },
+         [](SimBehaviour& marker, SimBehaviour&) {
+             marker.Transform().SetScale({Fixed(1), Fixed(1), Fixed(1)});
+         }},
+        {"a body scaled",
+         [](SimBehaviour&, SimBehaviour& ball) {
+             ball.Transform().SetScale({Fixed(2), Fixed(2), Fixed(1)});
+         },
+         [](SimBehaviour&, SimBehaviour& ball) {
+             ball.Transform().SetScale({Fixed(1), Fixed(1), Fixed(1)});
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto edited = run(c.edit, c.undo);
+        EXPECT_EQ(edited[0], quiet[0]) << c.what;
+        EXPECT_NE(edited[1], quiet[1]) << c.what;
+        EXPECT_EQ(edited[2], quiet[2]) << c.what;
+    }
+    const auto removed =
+        run([](SimBehaviour& marker, SimBehaviour&) { marker.Destroy(); }, nullptr);
+    EXPECT_NE(removed[1], quiet[1]) << "a marker removed";
+}
+
 TEST(SimulationTest, AdvanceRunsWholeTicksAndKeepsTheRemainder) {
     Simulation simulation;
     const struct {

@@ -21,7 +21,7 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
 
 float MeshRenderer::boundsRadius() const {
     if (mesh == Mesh::Crowd) {
-        // Half the block's diagonal: it is long and shallow, not round.
+        // Half the block's diagonal: it is long and narrow, not round.
         const Vector3 s = transform().lossyScale();
         return 0.5F * std::hypot(s.x, s.y);
     }

@@ -22,10 +22,10 @@ class MeshRenderer : public Renderer {
         Goal,       // a goal frame one unit wide
         Arrow,      // a flat arrow pointing along +y
         Spectator,  // a supporter in the stands, posed by its animator
-        // A block of the stands: rows of seats along local x, one unit a seat, the rows
-        // stepping back along +y, away from the pitch, so that the object's scale counts the
-        // seats and the rows. The supporters wear the materials' colours and stand up and wave
-        // while the animator on the object plays.
+        // A block of the stands, a square of side 1 shown from the first material's picture:
+        // the frames of the block one above the other, each of the block's shape (the object's
+        // scale), its crowd seated in the first and on its feet waving in the others, which
+        // follow one another while the animator on the object plays.
         Crowd,
     };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Sprite.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
@@ -20,6 +21,9 @@ class Image : public Graphic {
     bool preserveAspect = false;
     // Draws the rectangle with rounded corners of this radius, in pixels.
     float cornerRadius = 0.0F;
+    // A material with a picture paints the rectangle with that picture instead, repeated and
+    // shifted as the material says (a scrolling background), tinted by both colours.
+    std::shared_ptr<Material> material;
 };
 
 }  // namespace engine
