@@ -151,6 +151,43 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
     ExpectPixels(canvas, probes);
 }
 
+TEST_F(ScreenshotTest, AMaterialsPictureRepeatsOverAnImageAndMovesDownWithItsOffset) {
+    // Red over blue, repeated twice down a box of 100 by 200 and once across it.
+    auto stripes = std::make_shared<engine::Sprite>();
+    stripes->width = 2;
+    stripes->height = 16;
+    const std::uint32_t red = Rgba(255, 0, 0);
+    const std::uint32_t blue = Rgba(0, 0, 255);
+    engine::Sprite::PixelData pixels(16, red);
+    pixels.resize(32, blue);
+    stripes->SetPixels(pixels);
+    auto& image = Box("tiled", {100, 400, 100, 200}, engine::Color::White());
+    image.material = std::make_shared<engine::Material>();
+    image.material->texture = stripes;
+    image.material->textureScale = {1.0F, 2.0F};
+    struct Case {
+        float offset;
+        std::uint32_t at415, at435, at465, at490, at560;
+    };
+    // A quarter of a height lower, each band starts 25 pixels further down.
+    const Case cases[] = {{0.0F, red, red, blue, blue, blue},
+                          {0.25F, blue, red, red, blue, red},
+                          {1.25F, blue, red, red, blue, red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        image.material->textureOffset = {0.0F, c.offset};
+        frontend::OffscreenCanvas canvas(1280, 720);
+        canvas.Draw(engine_);
+        // Clear of the band edges, which the picture's filter blends.
+        const Probe probes[] = {
+            {150, 415, c.at415, "415"},         {150, 435, c.at435, "435"},
+            {150, 465, c.at465, "465"},         {150, 490, c.at490, "490"},
+            {150, 560, c.at560, "560"},         {99, 500, kBlack, "left of the box"},
+            {150, 601, kBlack, "under the box"}};
+        ExpectPixels(canvas, probes);
+    }
+}
+
 TEST_F(ScreenshotTest, TheCanvasIsLetterboxedIntoOtherShapes) {
     Box("red", {0, 0, 200, 100}, engine::Color::FromRgba8(255, 0, 0));
     struct Case {
