@@ -21,6 +21,7 @@ struct Command {
         Stick,               // stick X Y: x, y
         Fingers,             // fingers N: count
         Key,                 // key NAME down|up: name, flag (down)
+        ArrowsTo,            // arrows-to PATH: path
         Video,               // video finished|skipped|failed: video
         PrefInt,             // pref int KEY VALUE: name, count
         PrefText,            // pref text KEY VALUE: name, text

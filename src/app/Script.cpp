@@ -239,6 +239,8 @@ const std::map<std::string, Form>& Forms() {
               c.name = a.Text(0);
               c.flag = a.Choice(1, "down", "up");
           }}},
+        // The arrow keys, one at a time, toward a control until the keys' focus is on it.
+        {"arrows-to", Texts(Kind::ArrowsTo, "PATH", &Command::path)},
         {"video",
          {"finished|skipped|failed",
           [](const Arguments& a, Command& c) {

@@ -1,11 +1,15 @@
 #include "app/ScriptDriver.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +23,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/AudioSource.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -28,6 +33,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "frontend/InputRouter.hpp"
 #include "frontend/TextFit.hpp"
 #include "match/MatchReplayer.hpp"
@@ -126,6 +132,21 @@ const char* ResultName(Command::VideoResult result) {
     return "finished";
 }
 
+// The middle of an object on the screen, where a finger or the eye goes.
+engine::Vector2 Centre(const engine::UiRect& place) {
+    const engine::Rect r = place.screenRect();
+    return {r.x + r.width / 2.0F, r.y + r.height / 2.0F};
+}
+
+// Where the object sits among the scene's objects, as a script names it.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+        path = o->name + "/" + path;
+    }
+    return path;
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(engine::Engine& engine, HeadlessRunner& runner, std::ostream& out,
@@ -208,9 +229,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
                      outcome);
                 break;
             }
-            // A button that cannot be pressed ignores the finger, as on screen.
-            engine_.eventSystem().Tap(*found.object);
-            ranAll = runner_.RunFrame();
+            ranAll = Tap(command, *found.object, outcome);
             break;
         }
         case Kind::Type: {
@@ -244,6 +263,9 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
             fingers_ = static_cast<int>(command.count);
             engine_.input().SetPlaysByTouch(true);
             HoldControls();
+            break;
+        case Kind::ArrowsTo:
+            ranAll = ArrowsTo(command, outcome);
             break;
         case Kind::Key:
             // A field being edited takes the keys as the window's text input does.
@@ -357,6 +379,95 @@ ScriptDriver::~ScriptDriver() {
     if (setClock_) {
         engine::LocalDateTime::SetClock({});
     }
+}
+
+bool ScriptDriver::Tap(const Command& command, engine::GameObject& button, Outcome& outcome) {
+    // A finger on the middle of the button, as a player's: whatever is on top there takes it,
+    // so an advert or a pop-up over the button keeps it from the button, and the script is told
+    // what the finger touched instead. A button that no finger can see there (scrolled out of
+    // its list, or with no place on the screen) is pressed as it is, so that a script need not
+    // scroll to it. A button that cannot be pressed ignores the finger, as on screen.
+    auto& events = engine_.eventSystem();
+    const auto* place = button.GetComponent<engine::UiRect>();
+    engine::GameObject* touched = nullptr;
+    engine::Vector2 centre;
+    if (place != nullptr) {
+        centre = Centre(*place);
+        touched = events.Raycast(centre);
+    }
+    if (touched == nullptr) {
+        events.Tap(button);
+        return runner_.RunFrame();
+    }
+    bool reached = false;
+    for (const engine::GameObject* o = touched; o != nullptr && !reached; o = o->parent()) {
+        reached = o == &button;
+    }
+    if (!reached) {
+        Fail(command, "tap " + command.path + ": a finger there touches " + PathOf(*touched),
+             outcome);
+    }
+    events.TapAt(centre);
+    return runner_.RunFrame();
+}
+
+bool ScriptDriver::ArrowsTo(const Command& command, Outcome& outcome) {
+    // As a player who sees the control and steers the focus toward it: the arrow that points its
+    // way most, pressed and released with a frame each, until the focus is on it; from a control
+    // where that arrow was already tried, the one that points its way next. The way there is the
+    // navigation's own, so a script need not spell out the screen's layout.
+    constexpr int kMostArrows = 24;
+    const auto found = ObjectFinder::Find(engine_, command.path);
+    auto& events = engine_.eventSystem();
+    const auto controls = events.NavigableObjects();
+    if (found.object == nullptr ||
+        std::find(controls.begin(), controls.end(), found.object) == controls.end()) {
+        Fail(command,
+             "arrows-to " + command.path + ": " +
+                 (found.object ? "the keys cannot reach it" : found.problem),
+             outcome);
+        return true;
+    }
+    // The keys reach only controls with a place on the screen.
+    const auto centre = [](const engine::GameObject& object) {
+        return Centre(*object.GetComponent<engine::UiRect>());
+    };
+    std::set<std::pair<const engine::GameObject*, std::string>> tried;
+    std::string way;
+    for (int press = 0; press < kMostArrows; ++press) {
+        const engine::GameObject* focus = events.navigationFocus();
+        if (focus == found.object) {
+            return true;
+        }
+        std::vector<std::string> arrows{"Down"};
+        if (focus != nullptr) {
+            const engine::Vector2 along = centre(*found.object) - centre(*focus);
+            const std::string across = along.x < 0.0F ? "Left" : "Right";
+            const std::string down = along.y < 0.0F ? "Up" : "Down";
+            arrows = std::abs(along.x) > std::abs(along.y) ? std::vector<std::string>{across, down}
+                                                           : std::vector<std::string>{down, across};
+            way += (way.empty() ? "" : ", ") + focus->name;
+        }
+        const auto untried = std::find_if(arrows.begin(), arrows.end(), [&](const auto& arrow) {
+            return !tried.contains({focus, arrow});
+        });
+        if (untried == arrows.end()) {
+            break;
+        }
+        tried.insert({focus, *untried});
+        for (const bool down : {true, false}) {
+            engine::KeyboardSteering::Press(engine_.input(), *untried, down);
+            HoldControls();
+            if (!runner_.RunFrame()) {
+                return false;
+            }
+        }
+    }
+    Fail(command,
+         "arrows-to " + command.path + ": the focus went " + (way.empty() ? "nowhere" : way) +
+             " and never reached it",
+         outcome);
+    return true;
 }
 
 bool ScriptDriver::Drag(const Command& command) {
@@ -556,9 +667,15 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
         case Kind::ExpectColor: {
             expected = "color " + command.text + at;
             if (object.object != nullptr) {
-                const auto* graphic = object.object->GetComponent<engine::Graphic>();
-                found = graphic != nullptr ? "color " + graphic->color.ToHex().substr(1) + at
-                                           : "no image or label" + at;
+                std::optional<engine::Color> color;
+                if (const auto* graphic = object.object->GetComponent<engine::Graphic>()) {
+                    color = graphic->color;
+                } else if (const auto* sprite =
+                               object.object->GetComponent<engine::SpriteRenderer>()) {
+                    color = sprite->color;
+                }
+                found = color ? "color " + color->ToHex().substr(1) + at
+                              : "no image, label or sprite" + at;
             }
             break;
         }

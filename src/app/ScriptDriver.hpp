@@ -51,6 +51,8 @@ class ScriptDriver {
     bool Execute(const Command& command, Outcome& outcome);
     // A finger dragged from the middle of the screen by the command's offset.
     bool Drag(const Command& command);
+    bool Tap(const Command& command, engine::GameObject& button, Outcome& outcome);
+    bool ArrowsTo(const Command& command, Outcome& outcome);
     // A key pressed while a text field is being edited: a letter, a digit or Space types, and
     // Enter, Escape and Backspace edit. False when no field takes it.
     bool TypeKey(const std::string& key);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "bots/AIZoneZun.hpp"
+#include "engine/DisplaySettings.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
@@ -72,10 +73,12 @@ bool BotMovementZone::InScene(const engine::Scene& scene) const {
 
 BotMovementZone::BotMovementZone() : Footballer(8) {
     Registry().push_back(this);
+    ++registryChanges;
 }
 
 BotMovementZone::~BotMovementZone() {
     std::erase(Registry(), this);
+    ++registryChanges;
 }
 
 std::vector<BotMovementZone*> BotMovementZone::AllBots(const engine::Scene& scene) {
@@ -143,9 +146,16 @@ sim::SimRoutine BotMovementZone::RespawnRoutine() {
 }
 
 void BotMovementZone::SetColor() {
-    const engine::Color color = team == Team::Right ? kRightColor : kLeftColor;
+    const bool rival = team == Team::Right;
+    const engine::Color color = rival ? kRightColor : kLeftColor;
     Paint(sp, color);
     Paint(borderSP, color);
+    // Told apart by more than their hue: the rivals' discs striped light and dark and ringed in
+    // white, the user's side plain.
+    if (rival && sp != nullptr && engine::DisplaySettings::ColourBlind()) {
+        sp->sprite = MatchSprites::StripedDisc();
+        Paint(borderSP, engine::Color::White());
+    }
     const engine::GameObject* user = gameObject().scene().Find(EnterColliderTutorial::kPlayerName);
     equipacionManager = user == nullptr
                             ? nullptr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "bots/AvoidDir.hpp"
@@ -180,12 +181,19 @@ class BotMovementZone : public Footballer {
   protected:
     void Update() override;
     engine::Color SkillTrailColor() const override;
+    bool SkillTrailDashed() const override;
 
   private:
     // Every computer player of the process, in the order they were made. Two engines may live
     // side by side (a replay beside the run it checks), so a match only ever reads the bots of
     // its own scene.
     static std::vector<BotMovementZone*>& Registry();
+    // Counts the computer players made and destroyed, so that what was found in the registry is
+    // known to hold while the count stays.
+    static inline std::uint64_t registryChanges = 0;
+    // BotOf for every member of the list, in its order.
+    static const std::vector<BotMovementZone*>& BotsOf(
+        const std::vector<sim::BodyTransform*>& players);
     bool InScene(const engine::Scene& scene) const;
     sim::SimRoutine RespawnRoutine();
     // The last step of a tick of play: the lead's countdown, then a running use.

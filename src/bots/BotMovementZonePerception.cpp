@@ -274,8 +274,7 @@ bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& pl
         }
     }
     auto holds = HolderTest();
-    const bool any = std::ranges::any_of(players, [&holds](const sim::BodyTransform* member) {
-        const BotMovementZone* bot = BotOf(member);
+    const bool any = std::ranges::any_of(BotsOf(players), [&holds](const BotMovementZone* bot) {
         return bot != nullptr && holds(*bot);
     });
     Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
@@ -307,10 +306,39 @@ bool BotMovementZone::IsOpponentHaveTheBall() const {
 }
 
 bool BotMovementZone::IsTeammateInState(StateAI state) const {
-    return std::ranges::any_of(OwnList(), [this, state](const sim::BodyTransform* member) {
-        const BotMovementZone* bot = BotOf(member);
+    return std::ranges::any_of(BotsOf(OwnList()), [this, state](const BotMovementZone* bot) {
         return bot != nullptr && bot != this && bot->currentState == state;
     });
+}
+
+const std::vector<BotMovementZone*>& BotMovementZone::BotsOf(
+    const std::vector<sim::BodyTransform*>& players) {
+    // The team lists are asked about many times a tick and change seldom, as do the computer
+    // players, so the latest answer for each list is kept with the list and the players' count
+    // of changes.
+    struct Answer {
+        const std::vector<sim::BodyTransform*>* list = nullptr;
+        std::uint64_t changes = 0;
+        std::vector<sim::BodyTransform*> players;
+        std::vector<BotMovementZone*> bots;
+    };
+    thread_local std::array<Answer, 2> answers;
+    thread_local std::size_t older = 0;
+    for (const Answer& a : answers) {
+        if (a.list == &players && a.changes == registryChanges && a.players == players) {
+            return a.bots;
+        }
+    }
+    Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
+    older = &a == answers.data() ? 1 : 0;
+    a.list = &players;
+    a.changes = registryChanges;
+    a.players = players;
+    a.bots.clear();
+    for (const sim::BodyTransform* member : players) {
+        a.bots.push_back(BotOf(member));
+    }
+    return a.bots;
 }
 
 bool BotMovementZone::IsClosestToBall() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/DisplaySettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
@@ -65,6 +66,10 @@ void BotMovementZone::EndSkill() {
 
 engine::Color BotMovementZone::SkillTrailColor() const {
     return {1.0F, 0.0F, 0.0F, 1.0F};
+}
+
+bool BotMovementZone::SkillTrailDashed() const {
+    return team == Team::Right && engine::DisplaySettings::ColourBlind();
 }
 
 void BotMovementZone::SkillCountdown() {

@@ -12,8 +12,8 @@ constexpr const char* kScaleKey = "escalaInterfaz";
 constexpr const char* kColourBlindKey = "modoDaltonico";
 
 bool Offered(int percent) {
-    return std::ranges::find(DisplaySettings::kScalePercents, percent) !=
-           DisplaySettings::kScalePercents.end();
+    const auto& offered = DisplaySettings::kScalePercents;
+    return std::find(offered.begin(), offered.end(), percent) != offered.end();
 }
 
 }  // namespace

@@ -281,8 +281,8 @@ void Scene::FlushDestroyed() {
         for (GameObject* o : tops) {
             EndSubtree(*o);
         }
+        Unregister(tops);
         for (GameObject* o : tops) {
-            Unregister(*o);
             Detach(*o);
         }
     }
@@ -301,15 +301,25 @@ void Scene::End() {
 }
 
 void Scene::Unregister(GameObject& object) {
+    GameObject* const one[] = {&object};
+    Unregister(one);
+}
+
+void Scene::Unregister(std::span<GameObject* const> objects) {
     ++contentsVersion_;
+    // Sorted, so that the lists are walked once however many components leave: a scene's end
+    // takes all of them at once.
     std::vector<const Component*> leaving;
-    Walk(object, [&](GameObject& o) {
-        for (const auto& c : o.components_) {
-            leaving.push_back(c.get());
-        }
-    });
+    for (GameObject* object : objects) {
+        Walk(*object, [&](GameObject& o) {
+            for (const auto& c : o.components_) {
+                leaving.push_back(c.get());
+            }
+        });
+    }
+    std::sort(leaving.begin(), leaving.end(), std::less<>());
     const auto isLeaving = [&](const Component* c) {
-        return std::find(leaving.begin(), leaving.end(), c) != leaving.end();
+        return std::binary_search(leaving.begin(), leaving.end(), c, std::less<>());
     };
     std::erase_if(order_, isLeaving);
     std::erase_if(unstarted_, isLeaving);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,7 @@ class Scene {
     void RefreshRoots();
     void Register(Component& component);
     void Unregister(GameObject& object);
+    void Unregister(std::span<GameObject* const> objects);
     void MarkForDestruction(GameObject& object);
     void EndSubtree(GameObject& object);
     std::unique_ptr<GameObject> Detach(GameObject& object);

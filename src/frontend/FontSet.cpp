@@ -15,6 +15,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
+// Nor does a run that met only those print a report of them: a script that measures texts must
+// leave standard error as empty as one that does not.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace frontend {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "frontend/TextFit.hpp"
 
+#include <algorithm>
+
 #include "engine/DisplaySettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
@@ -78,7 +80,20 @@ std::vector<TextFit::Overflow> TextFit::Overflows(engine::Engine& engine) {
     if (engine::Scene* active = engine.scenes().activeScene()) {
         scenes.push_back(active);
     }
-    return Overflows(fonts, scenes, 1.0F);
+    // Glyphs are set at the screen's own pixels, so a text that just fits on one screen may not
+    // on another: the common ones, 1280x720 to 2560x1440, each name what spills out on them.
+    std::vector<Overflow> overflows;
+    for (const float pixelScale : {1.0F, 1.5F, 2.0F}) {
+        for (Overflow& overflow : Overflows(fonts, scenes, pixelScale)) {
+            const bool named =
+                std::any_of(overflows.begin(), overflows.end(),
+                            [&](const Overflow& o) { return o.path == overflow.path; });
+            if (!named) {
+                overflows.push_back(std::move(overflow));
+            }
+        }
+    }
+    return overflows;
 }
 
 }  // namespace frontend

@@ -34,7 +34,7 @@ class TextFit {
     static std::vector<Overflow> Overflows(FontSet& fonts,
                                            const std::vector<engine::Scene*>& scenes,
                                            float pixelScale);
-    // Of the scenes the window draws, on a 1280x720 screen.
+    // Of the scenes the window draws, on screens of 1280x720, 1920x1080 and 2560x1440.
     static std::vector<Overflow> Overflows(engine::Engine& engine);
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <system_error>
 
 namespace frontend {
 
@@ -36,7 +37,9 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const bool driverNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        driverNamed || HasGpuDevice()
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
     if (renderer != nullptr && !driverNamed && RunsGlOnTheCpu(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
@@ -46,6 +49,22 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     return renderer;
+}
+
+bool HasGpuDevice(const std::filesystem::path& devices) {
+    std::error_code error;
+    for (const char* node : {"nvidiactl", "dxg"}) {
+        if (std::filesystem::exists(devices / node, error)) {
+            return true;
+        }
+    }
+    for (std::filesystem::directory_iterator it{devices / "dri", error}, end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace frontend

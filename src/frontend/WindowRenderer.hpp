@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -11,5 +13,11 @@ namespace frontend {
 // draws our flat picture for a fraction of that; so such a GL is traded for it, unless the
 // player named a driver in SDL_RENDER_DRIVER. nullptr when no renderer can be made.
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window);
+
+// Whether the machine has a device a GPU driver draws through, below `devices` (/dev): a DRM
+// render node, NVIDIA's control device or WSL's GPU. Without one OpenGL can only run on the CPU,
+// and the window goes straight to the software renderer instead of making a GL context (some
+// 40 ms of CPU on such a machine) only to drop it.
+bool HasGpuDevice(const std::filesystem::path& devices = "/dev");
 
 }  // namespace frontend

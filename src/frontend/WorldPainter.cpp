@@ -468,11 +468,20 @@ void WorldPainter::DrawTrail(const engine::TrailRenderer& trail) {
         }
         return SDL_FPoint{-dy / len * nodes[i].halfWidth, dx / len * nodes[i].halfWidth};
     };
+    // A dashed trail skips every other stretch of its length, counted from the object back.
+    const float dash = trail.dashLength * PixelsPerUnit(trail.transform().position());
+    float along = 0.0F;
     SDL_FPoint previous = side(0);
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
         const SDL_FPoint next = side(i + 1);
         const Node& a = nodes[i];
         const Node& b = nodes[i + 1];
+        const bool gap = dash > 0.0F && std::fmod(along, 2.0F * dash) >= dash;
+        along += std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
+        if (gap) {
+            previous = next;
+            continue;
+        }
         batch_.AddQuad(SDL_Vertex{{a.at.x + previous.x, a.at.y + previous.y}, a.color, {}},
                        SDL_Vertex{{b.at.x + next.x, b.at.y + next.y}, b.color, {}},
                        SDL_Vertex{{b.at.x - next.x, b.at.y - next.y}, b.color, {}},

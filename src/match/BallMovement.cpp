@@ -27,11 +27,12 @@ sim::SimRoutine BallMovement::ResetRoutine() {
     Body().SetVelocity(sim::FixedVec2::Zero());
 }
 
-void BallMovement::SetTrailColor(engine::Color color) {
+void BallMovement::SetTrailColor(engine::Color color, bool dashed) {
     if (trail != nullptr) {
         color.a = 0.5F;
         trail->startColor = color;
         trail->endColor = color;
+        trail->dashLength = dashed ? kTrailDash : 0.0F;
     }
 }
 

@@ -31,8 +31,10 @@ class BallMovement : public MatchBehaviour {
 
     // Stops the ball 3 simulated seconds from now and puts it on its spot 3 seconds later.
     void Respawn();
-    // The trail's colour, always at half opacity.
-    void SetTrailColor(engine::Color color);
+    // The trail's colour, always at half opacity, drawn whole or in dashes.
+    void SetTrailColor(engine::Color color, bool dashed = false);
+    // World units of each dash of a dashed trail: a few over the trail of a hard shot.
+    static constexpr float kTrailDash = 0.8F;
     void CapVelocity();
     void RotateTowardsVelocity();
 

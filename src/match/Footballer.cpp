@@ -15,9 +15,9 @@ float Now() {
     return engine::Time::realtimeSinceStartup();
 }
 
-void TrailOfBall(engine::Color color) {
+void TrailOfBall(engine::Color color, bool dashed) {
     if (GameManager::ball != nullptr) {
-        GameManager::ball->SetTrailColor(color);
+        GameManager::ball->SetTrailColor(color, dashed);
     }
 }
 
@@ -50,7 +50,7 @@ bool Footballer::PressSkill() {
     if (Now() - skillStartedAt < static_cast<float>(skillCooldown)) {
         return false;
     }
-    TrailOfBall(SkillTrailColor());
+    TrailOfBall(SkillTrailColor(), SkillTrailDashed());
     pressedSkill = true;
     skillStartedAt = Now();
     MatchServices::UseSkill();
@@ -65,7 +65,7 @@ void Footballer::SkillTick() {
         pressedSkill = false;
         calledSkill = false;
         skillInProgress = false;
-        TrailOfBall(engine::Color::White());
+        TrailOfBall(engine::Color::White(), false);
         return;
     }
     if (!calledSkill || callEveryFrameSkill) {

@@ -83,6 +83,8 @@ class Footballer : public MatchBehaviour {
     void SkillTick();
     // The ball's trail while this player's use runs.
     virtual engine::Color SkillTrailColor() const = 0;
+    // Whether that trail is dashed, as the rivals' is in the colour-blind mode.
+    virtual bool SkillTrailDashed() const { return false; }
     // The character's animation trigger for a celebration.
     virtual const char* CelebrationTrigger() const { return "celebrate"; }
     // A press took effect.

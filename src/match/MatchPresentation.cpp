@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bots/BotMovementZone.hpp"
+#include "engine/DisplaySettings.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/render/Animator.hpp"
@@ -151,6 +152,11 @@ void MatchPresentation::AddIndicator(engine::Scene& scene, GameObject& object,
     auto& indicator = object.AddComponent<PlayerIndicator>();
     indicator.bot = &bot;
     indicator.m_icon = &Icon(scene, object, "RivalIcon", kRivalColor);
+    // Striped like the rivals' discs in the colour-blind mode.
+    if (engine::DisplaySettings::ColourBlind()) {
+        indicator.m_icon->gameObject().FindChild("Dot")->GetComponent<engine::Image>()->sprite =
+            MatchSprites::StripedDisc();
+    }
     indicator.m_iconFriend = &Icon(scene, object, "FriendIcon", kMateColor);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "match/MatchBehaviour.hpp"
 
@@ -42,12 +43,16 @@ void MatchSimulation::Advance(double gameDeltaSeconds) {
     ticksLastFrame_ += last;
     // Everything is shown one tick late, part of the way from the tick before the latest to the
     // latest, as far as the time gathered towards the next tick reaches.
+    // A match nobody watches (a headless run without a picture) need not be shown at all.
+    const bool shown = !engine::Engine::HasCurrent() || engine::Engine::Current().watched;
     const float between = std::clamp((simulation_.Remainder() / tick).ToFloat(), 0.0F, 1.0F);
     for (MatchBehaviour* follower : followers_) {
         if (last > 0) {
             follower->tickBefore_ = follower->beforeLastTick_;
         }
-        follower->FollowBody(follower->tickBefore_, between);
+        if (shown) {
+            follower->FollowBody(follower->tickBefore_, between);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "engine/Engine.hpp"
@@ -15,8 +16,14 @@ namespace {
 
 using Coverage = std::function<float(float x, float y)>;
 
-// Paints white with the coverage as opacity; x and y run from -1 to 1 across the picture, y up.
-std::shared_ptr<const engine::Sprite> Paint(const std::string& name, const Coverage& coverage) {
+float White(float, float) {
+    return 1.0F;
+}
+
+// Paints grey of the shade (1 is white) with the coverage as opacity; x and y run from -1 to 1
+// across the picture, y up.
+std::shared_ptr<const engine::Sprite> Paint(const std::string& name, const Coverage& coverage,
+                                            const Coverage& shade = White) {
     engine::Sprite::PixelData pixels(
         static_cast<std::size_t>(MatchSprites::kSize * MatchSprites::kSize));
     const float half = MatchSprites::kSize / 2.0F;
@@ -26,8 +33,10 @@ std::shared_ptr<const engine::Sprite> Paint(const std::string& name, const Cover
             const float y = (half - static_cast<float>(row) - 0.5F) / half;
             const float alpha = std::clamp(coverage(x, y), 0.0F, 1.0F);
             const auto a = static_cast<std::uint32_t>(std::lround(alpha * 255.0F));
+            const auto grey = static_cast<std::uint32_t>(
+                std::lround(std::clamp(shade(x, y), 0.0F, 1.0F) * 255.0F));
             pixels[static_cast<std::size_t>(row * MatchSprites::kSize + column)] =
-                (a << 24U) | 0x00FFFFFFU;
+                (a << 24U) | (grey << 16U) | (grey << 8U) | grey;
         }
     }
     return std::make_shared<const engine::Sprite>(name, MatchSprites::kSize, MatchSprites::kSize,
@@ -46,6 +55,18 @@ float Inside(float distanceInside) {
 std::shared_ptr<const engine::Sprite> MatchSprites::Disc() {
     static const auto sprite =
         Paint("Match/Disc", [](float x, float y) { return Inside(1.0F - std::hypot(x, y)); });
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> MatchSprites::StripedDisc() {
+    static const auto sprite = Paint(
+        "Match/StripedDisc", [](float x, float y) { return Inside(1.0F - std::hypot(x, y)); },
+        [](float x, float y) {
+            // Bands across the diagonal, three light and three dark over the width.
+            constexpr float kPeriod = 2.0F / 3.0F;
+            const float along = (x + y) / std::numbers::sqrt2_v<float> / kPeriod;
+            return along - std::floor(along) < 0.5F ? 1.0F : kStripeShade;
+        });
     return sprite;
 }
 

@@ -14,6 +14,9 @@ class MatchSprites {
 
     // A filled circle with a soft edge.
     static std::shared_ptr<const engine::Sprite> Disc();
+    // A filled circle in diagonal bands, white and kStripeShade grey: a side's colour on it
+    // reads as a pattern, light and dark, whatever the eye makes of the hue.
+    static std::shared_ptr<const engine::Sprite> StripedDisc();
     // A circle outline; the thickness is a fraction of the radius.
     static std::shared_ptr<const engine::Sprite> Ring();
     // Opaque at the centre, clear at the rim.
@@ -25,6 +28,7 @@ class MatchSprites {
     static std::shared_ptr<const engine::Sprite> Face(int number);
 
     static constexpr int kSize = 128;
+    static constexpr float kStripeShade = 0.25F;
 };
 
 }  // namespace match

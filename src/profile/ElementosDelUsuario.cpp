@@ -91,6 +91,7 @@ std::int32_t ElementosDelUsuario::CamisetaEquipada() {
 
 void ElementosDelUsuario::EquipaCamiseta(std::int32_t kitId) {
     Prefs::SetInt(PrefsKeys::kUserAvatar, kitId);
+    ProfileEvents::KitEquipped().Raise(kitId);
 }
 
 std::int32_t ElementosDelUsuario::BaileEquipado() {

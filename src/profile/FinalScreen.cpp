@@ -149,8 +149,17 @@ void FinalScreen::SetStatus() {
     ScreenParts::Show(RightConfettiObj, false);
     ScreenParts::Write(nombreIzquierda, ShownName(engine::Prefs::GetString(PrefsKeys::kUserName)));
     ScreenParts::Write(nombreDerecha, ShownName(engine::Prefs::GetString(PrefsKeys::kRivalName)));
+    // Nobody plays on the right in the tutorial, and no rival was met before it: a result it
+    // comes to (its clock ran out) shows no stranger without a name standing there.
+    const bool rivalPlayed = manager == nullptr || !manager->isTutorial;
+    if (rivalAnimator != nullptr) {
+        ScreenParts::Show(&rivalAnimator->gameObject(), rivalPlayed);
+    }
+    ScreenParts::Show(nombreDerecha != nullptr ? &nombreDerecha->gameObject() : nullptr,
+                      rivalPlayed);
 
     const bool daily = shell::HomeManager::dailyChallenge;
+    const std::int32_t cashBefore = ElementosDelUsuario::GetCash();
     if (IsWin()) {
         Win(daily);
     } else if (IsDraw()) {
@@ -158,6 +167,9 @@ void FinalScreen::SetStatus() {
     } else {
         Lose(daily);
     }
+    // The cash the result paid or took, every part of it: double experience and double cash pay
+    // twice, a stage of the challenge pays its own bonus, and a defeat takes nothing from none.
+    ScreenParts::Write(cashText, std::to_string(ElementosDelUsuario::GetCash() - cashBefore));
     ShowProgress();
 }
 
@@ -201,12 +213,8 @@ void FinalScreen::Win(bool daily) {
         bgImage->sprite = winBg;
     }
     if (daily) {
-        ScreenParts::Write(cashText, std::to_string(kChallengeCash));
         ElementosDelUsuario::SumaCash(kChallengeCash);
-    } else if (ElementosDelUsuario::GetDobleCash() < 1) {
-        ScreenParts::Write(cashText, "2");
-    } else {
-        ScreenParts::Write(cashText, "4");
+    } else if (ElementosDelUsuario::GetDobleCash() >= 1) {
         ElementosDelUsuario::SetDobleCash(-1);
         ElementosDelUsuario::SumaCash(2);
     }
@@ -239,12 +247,7 @@ void FinalScreen::Draw(bool daily) {
     ScreenParts::Write(
         pointsText, daily ? Text("RetoPerdido")
                           : PointsLine("you_won_points_1", dobleExp ? 10 : 5, "you_won_points_2"));
-    if (daily) {
-        ScreenParts::Write(cashText, "0");
-    } else if (ElementosDelUsuario::GetDobleCash() < 1) {
-        ScreenParts::Write(cashText, "1");
-    } else {
-        ScreenParts::Write(cashText, "2");
+    if (!daily && ElementosDelUsuario::GetDobleCash() >= 1) {
         ElementosDelUsuario::SetDobleCash(-1);
         ElementosDelUsuario::SumaCash(1);
     }
@@ -263,7 +266,6 @@ void FinalScreen::Lose(bool daily) {
                            engine::Prefs::GetInt(PrefsKeys::kPuntosPerdidosHoy) != lossesBefore;
     ScreenParts::Show(doblarRecompensa, false);
     ScreenParts::Show(recuperaCash, true);
-    ScreenParts::Write(cashText, "-1");
     if (bgImage != nullptr) {
         bgImage->sprite = loseBg;
     }

@@ -27,12 +27,18 @@ Signal<>& ProfileEvents::DobleExperienciaGranted() {
     return signal;
 }
 
+Signal<std::int32_t>& ProfileEvents::KitEquipped() {
+    static Signal<std::int32_t> signal;
+    return signal;
+}
+
 void ProfileEvents::Reset() {
     CashChanged().Clear();
     CashEarned().Clear();
     CashSpent().Clear();
     DivisionUp().Clear();
     DobleExperienciaGranted().Clear();
+    KitEquipped().Clear();
 }
 
 }  // namespace profile

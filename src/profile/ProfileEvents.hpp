@@ -24,6 +24,8 @@ class ProfileEvents {
     static Signal<std::int32_t>& DivisionUp();
     // Every grant of double-experience matches.
     static Signal<>& DobleExperienciaGranted();
+    // Every kit put on, with its ID.
+    static Signal<std::int32_t>& KitEquipped();
 
     // Drops every listener (part of the profile's process reset).
     static void Reset();

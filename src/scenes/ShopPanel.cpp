@@ -59,6 +59,10 @@ engine::Label& CardName(engine::Scene& scene, GameObject& card, const ShopItem& 
                     {kCard.x - Theme::kStep, 30.0F}, Theme::kSmallSize, true);
     if (entry.tipo == TipoObjeto::skill) {
         UiFactory::Translate(name, kSkillNames[static_cast<std::size_t>(entry.id - 301) % 8]);
+    } else if (entry.tipo == TipoObjeto::camiseta) {
+        UiFactory::Translate(name, "kit_" + entry.key);
+    } else if (entry.tipo == TipoObjeto::baile) {
+        UiFactory::Translate(name, "dance_" + entry.key);
     } else if (entry.tipo == TipoObjeto::dinero) {
         UiFactory::Translate(name, "cash");
     }

@@ -20,6 +20,7 @@
 #include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 #include "shell/FacebookFacade.hpp"
+#include "shell/I18N.hpp"
 
 namespace shell {
 
@@ -107,6 +108,9 @@ void HomeManager::Start() {
         [this](std::int32_t cash) { ShowCash(cash); });
     doubleStars_ =
         profile::ProfileEvents::DobleExperienciaGranted().Subscribe([this] { BotonesDobleExp(); });
+    // The header's shirt is the kit on: one put on in the shop shows at once.
+    kitEquipped_ =
+        profile::ProfileEvents::KitEquipped().Subscribe([this](std::int32_t) { SetUserAvatar(); });
     AnalyticsZun::LogScreen("Home");
     for (engine::Button* button : {jugar2, jugar3, video, video2}) {
         SetInteractable(button, false);
@@ -187,6 +191,11 @@ void HomeManager::PlayDailyChallenge() {
     OcultarBanner();
     NumPlayers = 1;
     dailyChallenge = true;
+    // No rival search comes first: the challenge's own rivals, at the user's level, take the place
+    // of the last match's rival on the scoreboard, in the celebrations and on the result.
+    engine::Prefs::SetString(PrefsKeys::kRivalName, I18N::Text("RetoDiario"));
+    engine::Prefs::SetInt(PrefsKeys::kRivalDivision, profile::ProgressionHelper::GetUserDivision());
+    ElementosDelUsuario::fotoRival = nullptr;
     LoadScene(kGameScene);
 }
 

@@ -119,6 +119,7 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
 
     profile::Subscription cashChanged_;
     profile::Subscription doubleStars_;
+    profile::Subscription kitEquipped_;
     std::optional<int> previousFrameRate_;
 };
 

@@ -346,6 +346,53 @@ TEST_F(ScriptDriverTest, ATapOnAButtonThatCannotBePressedDoesNothing) {
     EXPECT_EQ(outcome.failures, 0) << err.str();
 }
 
+// A tap is a finger on the middle of the button: what covers it there (an advert, a pop-up's
+// backdrop) takes the finger instead, and the script is told so.
+TEST_F(ScriptDriverTest, ATapGoesToWhatCoversTheButton) {
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    engine::GameObject& cover = scene.CreateObject("Cover", scene.Find("Canvas"));
+    cover.AddComponent<engine::UiRect>().Place({640.0F, 560.0F}, {400.0F, 200.0F});
+    cover.AddComponent<engine::Image>();
+    int covered = 0;
+    cover.AddComponent<engine::Button>().AddListener([&covered] { ++covered; });
+    auto outcome = Run("tap Next\nexpect scene Sample\n");
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(err.str(), "line 1: tap Next: a finger there touches Canvas/Cover\n");
+    EXPECT_EQ(covered, 1);
+
+    // Uncovered, the same tap reaches the button.
+    cover.SetActive(false);
+    err.str("");
+    outcome = Run("tap Next\nexpect scene Second\n");
+    EXPECT_EQ(outcome.failures, 0) << err.str();
+}
+
+// The arrows steer the focus toward a control, wherever the screen puts it, one press a frame;
+// a control the keys cannot reach, or no such object, fails the line.
+TEST_F(ScriptDriverTest, ArrowsToMovesTheFocusOntoTheControl) {
+    engine::Scene& scene = *engine_.scenes().activeScene();
+    const auto button = [&](const char* name, engine::Vector2 centre) -> engine::Button& {
+        engine::GameObject& object = scene.CreateObject(name, scene.Find("Canvas"));
+        object.AddComponent<engine::UiRect>().Place(centre, {120.0F, 60.0F});
+        object.AddComponent<engine::Image>();
+        return object.AddComponent<engine::Button>();
+    };
+    button("TopLeft", {100.0F, 80.0F});
+    button("Right", {1180.0F, 80.0F});
+    button("Corner", {1180.0F, 660.0F});
+    button("Locked", {100.0F, 660.0F}).interactable = false;
+    auto outcome =
+        Run("arrows-to Corner\nexpect focus Corner\narrows-to TopLeft\nexpect focus TopLeft\n"
+            "arrows-to Next\nexpect focus Next\n");
+    EXPECT_EQ(outcome.failures, 0) << err.str();
+    outcome = Run("arrows-to Locked\narrows-to Nowhere\nexpect focus Next\n");
+    EXPECT_EQ(outcome.failures, 2);
+    EXPECT_NE(err.str().find("line 1: arrows-to Locked: the keys cannot reach it\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("line 2: arrows-to Nowhere: "), std::string::npos) << err.str();
+}
+
 TEST_F(ScriptDriverTest, TypeFillsTheFieldAndEndsTheEditAsEnterDoes) {
     auto& field = AddControl<engine::InputField>("Name", {400.0F, 60.0F});
     std::vector<std::string> edits;

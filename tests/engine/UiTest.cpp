@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/PopupAnimationScript.hpp"
 #include "engine/ui/RichLabel.hpp"
 #include "engine/ui/UiRect.hpp"
 
@@ -55,6 +56,31 @@ TEST_F(UiTest, RectsFollowAnchorsPivotsAndScale) {
     EXPECT_EQ(panel.GetComponent<engine::UiRect>()->screenRect(),
               (engine::Rect{240.0F, 160.0F, 800.0F, 400.0F}));
     EXPECT_EQ(rect.screenRect(), (engine::Rect{620.0F, 380.0F, 400.0F, 160.0F}));
+}
+
+// Shown again while it grows in (its button pressed twice by code, say), a pop-up carries on
+// from where it is; shown after it was hidden, it grows in again from nothing.
+TEST_F(UiTest, APopUpShownAgainWhileGrowingDoesNotStartOver) {
+    GameObject& window = Element("window", canvas);
+    window.AddComponent<engine::PopupAnimationScript>();
+    window.SetActive(false);
+    engine_.Frame(0.0);
+    window.SetActive(true);
+    engine_.Frame(1.0 / 60.0);
+    const float opening = window.transform().localScale.x;
+    EXPECT_LT(opening, 0.5F);
+    engine_.Frame(0.1);
+    const float grown = window.transform().localScale.x;
+    EXPECT_GT(grown, opening);
+    window.SetActive(true);
+    engine_.Frame(0.0);
+    EXPECT_GE(window.transform().localScale.x, grown);
+    engine_.Frame(1.0);
+    EXPECT_FLOAT_EQ(window.transform().localScale.x, 1.0F);
+    window.SetActive(false);
+    window.SetActive(true);
+    engine_.Frame(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(window.transform().localScale.x, opening);
 }
 
 TEST_F(UiTest, ButtonPressesOnlyWhenUsable) {

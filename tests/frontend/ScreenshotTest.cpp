@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CanvasFixture.hpp"
 #include "MatchScene.hpp"
@@ -23,6 +24,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -147,6 +149,43 @@ TEST_F(ScreenshotTest, ImagesLandWhereTheirRectanglesAreInTheirColours) {
         {550, 350, Rgba(0, 255, 255), "canvas of higher sorting order on top"},
     };
     ExpectPixels(canvas, probes);
+}
+
+TEST_F(ScreenshotTest, AMaterialsPictureRepeatsOverAnImageAndMovesDownWithItsOffset) {
+    // Red over blue, repeated twice down a box of 100 by 200 and once across it.
+    auto stripes = std::make_shared<engine::Sprite>();
+    stripes->width = 2;
+    stripes->height = 16;
+    const std::uint32_t red = Rgba(255, 0, 0);
+    const std::uint32_t blue = Rgba(0, 0, 255);
+    engine::Sprite::PixelData pixels(16, red);
+    pixels.resize(32, blue);
+    stripes->SetPixels(pixels);
+    auto& image = Box("tiled", {100, 400, 100, 200}, engine::Color::White());
+    image.material = std::make_shared<engine::Material>();
+    image.material->texture = stripes;
+    image.material->textureScale = {1.0F, 2.0F};
+    struct Case {
+        float offset;
+        std::uint32_t at415, at435, at465, at490, at560;
+    };
+    // A quarter of a height lower, each band starts 25 pixels further down.
+    const Case cases[] = {{0.0F, red, red, blue, blue, blue},
+                          {0.25F, blue, red, red, blue, red},
+                          {1.25F, blue, red, red, blue, red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        image.material->textureOffset = {0.0F, c.offset};
+        frontend::OffscreenCanvas canvas(1280, 720);
+        canvas.Draw(engine_);
+        // Clear of the band edges, which the picture's filter blends.
+        const Probe probes[] = {
+            {150, 415, c.at415, "415"},         {150, 435, c.at435, "435"},
+            {150, 465, c.at465, "465"},         {150, 490, c.at490, "490"},
+            {150, 560, c.at560, "560"},         {99, 500, kBlack, "left of the box"},
+            {150, 601, kBlack, "under the box"}};
+        ExpectPixels(canvas, probes);
+    }
 }
 
 TEST_F(ScreenshotTest, TheCanvasIsLetterboxedIntoOtherShapes) {
@@ -446,6 +485,59 @@ TEST(MatchScreenshotTest, PlayersWearTheirKitsAndTheBallLeavesATrail) {
     const std::uint32_t behind = canvas.PixelAt(tx, ty);
     const auto [gx, gy] = screen(engine::Vector3{ball.x - 0.6F, std::sin(5.3F) + 3.0F, 0.0F});
     EXPECT_GT(behind & 0xFFU, canvas.PixelAt(gx, gy) & 0xFFU) << "the trail lightens the grass";
+}
+
+// Along the path the ball came by, a whole trail covers it but where it fades out, and a dashed
+// one about half of it in many pieces.
+TEST(MatchScreenshotTest, ADashedTrailLeavesGapsAsLongAsItsDashes) {
+    engine::Engine engine;
+    MatchScene match(engine);
+    auto* trail = match.ball().GetComponent<engine::TrailRenderer>();
+    const auto* camera = engine::Camera::main();
+    frontend::OffscreenCanvas canvas(1280, 720);
+    // The path the ball came along, from where it started to a step behind it, and each of its
+    // points drawn without the trail, to tell the trail's own pixels.
+    std::vector<std::pair<int, int>> path;
+    for (int i = 0; i < 55; ++i) {
+        const float step = 0.1F * static_cast<float>(i);
+        const engine::Vector3 p = camera->WorldToScreenPoint({-4.0F + step, std::sin(step), 0.0F});
+        path.emplace_back(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    const engine::Color start = trail->startColor;
+    const engine::Color end = trail->endColor;
+    trail->startColor = trail->endColor = engine::Color::Clear();
+    canvas.Draw(engine);
+    std::vector<std::uint32_t> bare;
+    for (const auto& [x, y] : path) {
+        bare.push_back(canvas.PixelAt(x, y));
+    }
+    trail->startColor = start;
+    trail->endColor = end;
+    const struct {
+        float dash;
+        float leastLit;
+        float mostLit;
+        int leastRuns;
+        int mostRuns;
+    } cases[] = {{0.0F, 0.85F, 1.0F, 1, 2}, {0.4F, 0.3F, 0.7F, 6, 20}};
+    for (const auto& c : cases) {
+        trail->dashLength = c.dash;
+        canvas.Draw(engine);
+        int lit = 0;
+        int runs = 0;
+        bool last = false;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const bool on = canvas.PixelAt(path[i].first, path[i].second) != bare[i];
+            lit += on ? 1 : 0;
+            runs += on && (i == 0 || !last) ? 1 : 0;
+            last = on;
+        }
+        const float share = static_cast<float>(lit) / static_cast<float>(path.size());
+        EXPECT_GE(share, c.leastLit) << "dash " << c.dash;
+        EXPECT_LE(share, c.mostLit) << "dash " << c.dash;
+        EXPECT_GE(runs, c.leastRuns) << "dash " << c.dash;
+        EXPECT_LE(runs, c.mostRuns) << "dash " << c.dash;
+    }
 }
 
 TEST_F(ScreenshotTest, SavesAPngThatReadsBackAndReportsFailures) {

@@ -129,7 +129,7 @@ const std::set<std::string> kAfterWin = {"DoblarRecompensa", "GoHome"};
 
 const Result kResults[] = {
     {"a win", 3, 1, false, 2, 0, 0, "3 - 1", 40, 22, "2", "You won 10 stars", kAfterWin, 0, 0, 3},
-    {"a 5-2 win with double stars and double cash", 5, 2, false, 2, 2, 1, "3 - 2", 50, 26, "4",
+    {"a 5-2 win with double stars and double cash", 5, 2, false, 2, 2, 1, "3 - 2", 50, 26, "6",
      "You won 20 stars", kAfterWin, 1, 0, 3},
     {"a win with double cash", 2, 0, false, 4, 0, 3, "2 - 0", 40, 24, "4", "You won 10 stars",
      kAfterWin, 0, 2, 2},
@@ -143,7 +143,7 @@ const Result kResults[] = {
      "1 - 0",
      40,
      27,
-     "5",
+     "7",
      "You won 10 stars",
      {"DoblarRecompensa", "ContinuarReto"},
      0,
@@ -165,11 +165,11 @@ const Result kResults[] = {
      1,
      0,
      1},
-    {"the won last stage of the challenge", 1, 0, true, 3, 0, 0, "1 - 0", 40, 27, "5",
+    {"the won last stage of the challenge", 1, 0, true, 3, 0, 0, "1 - 0", 40, 27, "7",
      "You won 10 stars", kAfterWin, 0, 0, 1},
     {"a 4-4 draw", 4, 4, false, 3, 0, 0, "3 - 3", 35, 21, "1", "You won 5 stars", kAfterWin, 0, 0,
      3},
-    {"a draw with double stars and double cash", 1, 1, false, 1, 1, 1, "1 - 1", 40, 23, "2",
+    {"a draw with double stars and double cash", 1, 1, false, 1, 1, 1, "1 - 1", 40, 23, "3",
      "You won 10 stars", kAfterWin, 0, 0, 1},
     {"a drawn stage of the challenge",
      0,
@@ -181,7 +181,7 @@ const Result kResults[] = {
      "0 - 0",
      35,
      21,
-     "0",
+     "1",
      "Challenge failed! Try again.",
      {"ReintentarReto", "GoHome"},
      0,
@@ -293,6 +293,25 @@ TEST_F(FinalScreenTest, TheTitlesBackgroundAndPosesFollowTheResult) {
 
 // The fortieth defeat of a day still takes its stars, and says so; from the forty-first on none
 // are taken and none are shown lost.
+// The tutorial has nobody on the right: when its clock runs out the result shows the user
+// alone, and the next result, of a match against a rival, shows the rival again.
+TEST_F(FinalScreenTest, ATutorialThatRunsOutShowsNoRival) {
+    Prefs::SetInt("primeraPartida", 0);
+    Prefs::SetString("rival_name", "");
+    EndAt(0, 0);
+    ASSERT_TRUE(manager->isTutorial);
+    EXPECT_FALSE(screen->rivalAnimator->gameObject().activeInHierarchy());
+    EXPECT_EQ(Text(screen->nombreDerecha), "-");
+    EXPECT_TRUE(screen->usuarioAnimator->gameObject().activeInHierarchy());
+    EXPECT_EQ(Text(screen->nombreIzquierda), "Marta");
+
+    Prefs::SetString("rival_name", "Los Tigres");
+    EndAt(0, 0);
+    ASSERT_FALSE(manager->isTutorial);
+    EXPECT_TRUE(screen->rivalAnimator->gameObject().activeInHierarchy());
+    EXPECT_EQ(Text(screen->nombreDerecha), "Los Tigres");
+}
+
 TEST_F(FinalScreenTest, TheDefeatsPastTheDailyCapShowNoStarsLost) {
     Prefs::SetString("hoy", "100");
     Prefs::SetInt("puntos_perdidos_hoy", 195);
@@ -302,6 +321,14 @@ TEST_F(FinalScreenTest, TheDefeatsPastTheDailyCapShowNoStarsLost) {
     EndAt(1, 2);
     EXPECT_EQ(Text(screen->pointsText), "You lost 0 stars");
     EXPECT_EQ(Prefs::GetInt("user_stars"), 25);
+}
+
+// A defeat takes no cash from an empty purse, and the result says so.
+TEST_F(FinalScreenTest, ADefeatWithNoCashLeftShowsNoneTaken) {
+    Prefs::SetInt("cash", 0);
+    EndAt(0, 1);
+    EXPECT_EQ(Prefs::GetInt("cash"), 0);
+    EXPECT_EQ(Text(screen->cashText), "0");
 }
 
 TEST_F(FinalScreenTest, TheDoubledRewardPaysOnceMoreAndTheButtonGoes) {
@@ -332,7 +359,7 @@ TEST_F(FinalScreenTest, TheDoubledRewardPaysOnceMoreAndTheButtonGoes) {
         EXPECT_EQ(Prefs::GetInt("user_stars"), c.stars);
         EXPECT_EQ(Prefs::GetInt("cash"), c.cash);
         EXPECT_FALSE(Button("DoblarRecompensa").activeSelf());
-        EXPECT_EQ(Text(screen->cashText), c.daily            ? "5"
+        EXPECT_EQ(Text(screen->cashText), c.daily            ? "7"
                                           : c.left > c.right ? "2"
                                                              : "1")
             << "the labels keep what the result paid";

@@ -8,6 +8,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/Resources.hpp"
 #include "platform/LogCapture.hpp"
+#include "profile/DanceCatalog.hpp"
+#include "profile/KitCatalog.hpp"
 #include "shell/I18NDictionary.hpp"
 
 namespace {
@@ -112,6 +114,18 @@ TEST(TranslationFilesTest, EnglishHoldsEveryKeyTheCodeLooksUp) {
     }
     for (const char* key : kKeysWithPlaceholder) {
         EXPECT_EQ(Placeholders(english.texts[key]), 1U) << key;
+    }
+}
+
+// The shop names its kits and dances by "kit_" and "dance_" and their keys.
+TEST(TranslationFilesTest, EnglishNamesEveryKitAndDanceOfTheShop) {
+    engine::Resources::SetDataDir(TOVENYX_SOURCE_DATA_DIR);
+    Table english = Read("English");
+    for (const profile::Kit& kit : profile::KitCatalog::Shared().kits()) {
+        EXPECT_TRUE(english.texts.contains("kit_" + kit.key)) << kit.key;
+    }
+    for (const profile::Dance& dance : profile::DanceCatalog::Shared().dances()) {
+        EXPECT_TRUE(english.texts.contains("dance_" + dance.key)) << dance.key;
     }
 }
 

@@ -25,6 +25,8 @@ class TrailRenderer : public Renderer {
     Color endColor = Color::White();
     float startWidth = 1.0F;
     float endWidth = 0.0F;
+    // Drawn in dashes this long in world units with gaps as long between them; 0 draws it whole.
+    float dashLength = 0.0F;
     // While false the trail adds no points and the old ones fade out.
     bool emitting = true;
     // A new point is taken once the object has moved this far from the last one.
