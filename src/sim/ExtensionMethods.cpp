@@ -3,40 +3,28 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 
 namespace sim {
 
 FixedVec2 ExtensionMethods::Rotate(FixedVec2 v, float degrees) {
     // Each computer player turns its steering by the same angle for many ticks in a row, so the
-    // sines and cosines of the latest angles, told apart by their bits, are kept.
+    // sines and cosines of recent angles are kept, in a slot picked by the angle's bits.
     struct Turn {
         std::uint32_t bits = 0;
         bool known = false;
         Fixed s;
         Fixed c;
     };
-    thread_local std::array<Turn, 16> turns;
-    thread_local std::size_t next = 0;
+    thread_local std::array<Turn, 32> turns;
     const auto bits = std::bit_cast<std::uint32_t>(degrees);
-    const Turn* turn = nullptr;
-    for (const Turn& t : turns) {
-        if (t.known && t.bits == bits) {
-            turn = &t;
-            break;
-        }
-    }
-    if (turn == nullptr) {
+    Turn& turn = turns[(bits * 0x9E3779B1U) >> 27];
+    if (!turn.known || turn.bits != bits) {
         const float radians = degrees * 0.017453292F;
-        turns[next] = {bits, true, Fixed::FromFloat(std::sin(radians)),
-                       Fixed::FromFloat(std::cos(radians))};
-        turn = &turns[next];
-        next = (next + 1) % turns.size();
+        turn = {bits, true, Fixed::FromFloat(std::sin(radians)),
+                Fixed::FromFloat(std::cos(radians))};
     }
-    const Fixed s = turn->s;
-    const Fixed c = turn->c;
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return {v.x * turn.c - v.y * turn.s, v.x * turn.s + v.y * turn.c};
 }
 
 bool ExtensionMethods::AlmostEquals(const Float3& a, const Float3& b, float tolerance) {
