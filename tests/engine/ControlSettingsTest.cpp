@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/ControlSettings.hpp"
+#include "engine/DisplaySettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/InputState.hpp"
 #include "engine/KeyboardSteering.hpp"
+#include "engine/Prefs.hpp"
 
 namespace {
 
@@ -67,6 +69,26 @@ TEST(ControlSettingsTest, TheDeadZoneStaysWithinItsRangeAndFullscreenIsUnsetUnti
     ControlSettings::SetFullscreen(true);
     EXPECT_EQ(ControlSettings::Fullscreen(), true);
     EXPECT_GT(ControlSettings::revision(), before);
+}
+
+// A saved game edited by hand, or from another version, may hold any scale: only the three on
+// offer are read, and only they can be chosen.
+TEST(ControlSettingsTest, OnlyTheOfferedInterfaceScalesAreReadOrKept) {
+    engine::Engine engine;
+    EXPECT_EQ(engine::DisplaySettings::InterfaceScalePercent(), 100);
+    EXPECT_FALSE(engine::DisplaySettings::ColourBlind());
+    const struct {
+        int stored;
+        int read;
+    } stored[] = {{125, 125}, {150, 150}, {130, 100}, {0, 100}, {-150, 100}, {1500, 100}};
+    for (const auto& c : stored) {
+        engine::Prefs::SetInt("escalaInterfaz", c.stored);
+        EXPECT_EQ(engine::DisplaySettings::InterfaceScalePercent(), c.read) << c.stored;
+    }
+    engine::DisplaySettings::SetInterfaceScalePercent(150);
+    EXPECT_FLOAT_EQ(engine::DisplaySettings::InterfaceScale(), 1.5F);
+    engine::DisplaySettings::SetInterfaceScalePercent(175);
+    EXPECT_EQ(engine::DisplaySettings::InterfaceScalePercent(), 150);
 }
 
 }  // namespace
