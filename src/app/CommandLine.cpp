@@ -111,6 +111,8 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
     replay->add_option("FILE", options.replay, "The recording")->required();
     replay->add_flag("--statistics", options.replayStatistics,
                      "Also print the statistics of every match played to its end, one line each");
+    replay->add_flag("--watch", options.replayWatch,
+                     "Watch it in a window as it was played (or headless, played by --script)");
 
     SimulateOptions simulate;
     CLI::App* simulateCommand = cli.add_subcommand(
@@ -160,6 +162,10 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
         }
         const int code = cli.exit(e, out, err);
         return code == 0 ? kExitOk : kExitUsage;
+    }
+    if (options.replayWatch && options.replayStatistics) {
+        err << "tovenyx: replay takes --watch or --statistics, not both\n";
+        return kExitUsage;
     }
     if (options.maxSeconds && !options.headless) {
         err << "tovenyx: --max-seconds needs --headless\n";

@@ -11,6 +11,7 @@
 #include "app/GameServices.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/RecordingTarget.hpp"
+#include "app/ReplayKeeper.hpp"
 #include "app/ScriptDriver.hpp"
 #include "app/ScriptError.hpp"
 #include "app/SimulateCommand.hpp"
@@ -22,6 +23,7 @@
 #include "match/MatchRecording.hpp"
 #include "match/MatchReplayer.hpp"
 #include "platform/SettingsError.hpp"
+#include "scenes/ReplayScene.hpp"
 #include "scenes/Scenes.hpp"
 
 namespace app {
@@ -36,7 +38,8 @@ int Launcher::Main(int argc, const char* const* argv) {
 
 int Launcher::Run(const Options& options) {
     if (!options.replay.empty()) {
-        return Replay(options.replay, options.replayStatistics);
+        return options.replayWatch ? Watch(options)
+                                   : Replay(options.replay, options.replayStatistics);
     }
     if (options.simulate) {
         return SimulateCommand::Run(*options.simulate, out_, err_, frontend::SaveScreenshot);
@@ -98,7 +101,6 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
     }
     std::optional<RecordingTarget> recordFile;
     std::optional<match::MatchRecorder> recorder;
-    engine::FrameFunction frame;
     if (!options.record.empty()) {
         recordFile.emplace(options.record);
         if (!recordFile->good()) {
@@ -109,13 +111,33 @@ int Launcher::Play(engine::Engine& engine, const Options& options,
         recorder.emplace(engine, recordFile->stream());
         recorder_ = &*recorder;
         recorder->Begin(first, seed);
-        frame = [&recorder](double delta, const std::function<void()>& draw) {
-            recorder->Frame(delta, draw);
-        };
     }
+    ReplayKeeper keeper(engine, ReplayKeeper::DefaultFolder());
+    keeper_ = &keeper;
+    const engine::FrameFunction frame = [&engine, &recorder, &keeper](
+                                            double delta, const std::function<void()>& draw) {
+        keeper.BeforeFrame(delta);
+        if (recorder) {
+            recorder->BeforeFrame(delta);
+        }
+        engine.Frame(delta, [&] {
+            if (recorder) {
+                recorder->FlushTicks();
+            }
+            keeper.FlushTicks();
+            if (draw) {
+                draw();
+            }
+        });
+        if (recorder) {
+            recorder->AfterFrame();
+        }
+        keeper.AfterFrame();
+    };
     engine.scenes().LoadScene(first);
     const int code = PlayLoaded(engine, options, script, frame);
     recorder_ = nullptr;
+    keeper_ = nullptr;
     if (recordFile) {
         const std::string failure = recordFile->Commit();
         if (!failure.empty()) {
@@ -149,10 +171,14 @@ int Launcher::RunHeadless(engine::Engine& engine, const Options& options,
     HeadlessRunner runner(engine, options.maxSeconds);
     runner.SetFrameFunction(std::move(frame));
     ScriptDriver driver(engine, runner, out_, err_, frontend::SaveScreenshot);
-    if (recorder_ != nullptr) {
-        driver.ListenToSetUps(
-            [this](const match::MatchRecording::SetUp& setUp) { recorder_->SetUp(setUp); });
-    }
+    driver.ListenToSetUps([this](const match::MatchRecording::SetUp& setUp) {
+        if (recorder_ != nullptr) {
+            recorder_->SetUp(setUp);
+        }
+        if (keeper_ != nullptr) {
+            keeper_->SetUp(setUp);
+        }
+    });
     if (script) {
         try {
             driver.Check(*script);
@@ -207,6 +233,47 @@ int Launcher::Replay(const std::string& path, bool statistics) {
     } catch (const match::MatchRecording::Error& e) {
         err_ << "tovenyx: " << path << ": " << e.what() << '\n';
         return kExitUsage;
+    } catch (const std::exception& e) {
+        err_ << "tovenyx: the replay of " << path << " could not go on: " << e.what() << '\n';
+        return kExitFatal;
+    }
+}
+
+int Launcher::Watch(const Options& options) {
+    const std::string& path = options.replay;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err_ << "tovenyx: cannot read the recording " << path << ": " << std::strerror(errno)
+             << '\n';
+        return kExitUsage;
+    }
+    std::shared_ptr<const match::MatchRecording> recording;
+    try {
+        recording =
+            std::make_shared<const match::MatchRecording>(match::MatchRecording::Read(file));
+    } catch (const match::MatchRecording::Error& e) {
+        err_ << "tovenyx: " << path << ": " << e.what() << '\n';
+        return kExitUsage;
+    }
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        script = LoadScript(options.script);
+        if (!script) {
+            return kExitUsage;
+        }
+    }
+    engine::Log::Options log;
+    log.writeStderr = !options.headless && !script;
+    engine::Log::Init(log);
+    try {
+        // A profile of its own in memory: watching changes no saved game.
+        engine::Engine engine;
+        scenes::ReplayScene::recording = recording;
+        engine.scenes().RegisterScene(scenes::ReplayScene::kName, scenes::ReplayScene::Build);
+        engine.scenes().LoadScene(scenes::ReplayScene::kName);
+        const int code = PlayLoaded(engine, options, script, {});
+        scenes::ReplayScene::recording.reset();
+        return code;
     } catch (const std::exception& e) {
         err_ << "tovenyx: the replay of " << path << " could not go on: " << e.what() << '\n';
         return kExitFatal;

@@ -43,13 +43,16 @@ class Launcher {
     // `tovenyx replay FILE`: prints "identical" or the first tick that differs; with statistics,
     // then a line for every match played to its end.
     int Replay(const std::string& path, bool statistics);
+    // `tovenyx replay --watch FILE`: the replay viewer, in the window or played by a script.
+    int Watch(const Options& options);
     // Reads the script the options name; nothing when it cannot be read or is not well formed.
     std::optional<Script> LoadScript(const std::string& source);
 
     std::ostream& out_;
     std::ostream& err_;
-    // The recorder of this run, while it plays.
+    // The recorder of this run and the keeper of its matches, while it plays.
     match::MatchRecorder* recorder_ = nullptr;
+    class ReplayKeeper* keeper_ = nullptr;
 };
 
 }  // namespace app

@@ -39,6 +39,8 @@ struct Options {
     std::string replay;
     // With the replay: also print the statistics of every match it saw to its end.
     bool replayStatistics = false;
+    // With the replay: play it in the viewer instead, in the window or to a script.
+    bool replayWatch = false;
     // Set when the simulate subcommand was given; nothing else applies then.
     std::optional<SimulateOptions> simulate;
 };

@@ -13,4 +13,13 @@ void Clock::Advance(double realDeltaSeconds) {
     ++frameCount_;
 }
 
+void Clock::Restore(const State& state) {
+    gameTime_ = state.gameTime;
+    realTime_ = state.realTime;
+    timeScale_ = state.timeScale;
+    frameCount_ = state.frameCount;
+    deltaTime_ = 0.0;
+    unscaledDeltaTime_ = 0.0;
+}
+
 }  // namespace engine

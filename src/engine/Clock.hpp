@@ -12,7 +12,19 @@ class Clock {
     // dragged window) does not make the game jump.
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
+    // Everything the clocks carry from one frame to the next, so that a run can go on from a
+    // moment of another as it would have gone there.
+    struct State {
+        double gameTime = 0.0;
+        double realTime = 0.0;
+        double timeScale = 1.0;
+        std::uint64_t frameCount = 0;
+        friend bool operator==(const State&, const State&) = default;
+    };
+
     void Advance(double realDeltaSeconds);
+    State state() const { return {gameTime_, realTime_, timeScale_, frameCount_}; }
+    void Restore(const State& state);
 
     double gameTime() const { return gameTime_; }
     double deltaTime() const { return deltaTime_; }

@@ -44,6 +44,14 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
+Engine::CurrentScope::CurrentScope(Engine& engine) : previous_(current) {
+    current = &engine;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+    current = previous_;
+}
+
 void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device != nullptr ? std::move(device) : std::make_unique<NullAudioDevice>();
 }

@@ -30,6 +30,19 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
+    // Makes an engine the current one until the scope ends, for an engine that plays inside the
+    // frames of another (a replay on screen), and the other one current again afterwards.
+    class CurrentScope {
+      public:
+        explicit CurrentScope(Engine& engine);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+      private:
+        Engine* previous_;
+    };
+
     // One frame: clocks, UI events, the keys moving over the interface, starts and updates, the
     // scene's simulation, timed routines, late updates, drawing, end-of-frame routines, destruction
     // and a pending scene change. The caller fills the input state before calling.
@@ -62,6 +75,12 @@ class Engine {
     // picture up to date (animation, trails, particles, cameras, markers and models following the
     // play) is left undone. Nothing the game decides reads any of it.
     bool watched = true;
+    // Another engine's picture beneath this one's interface (a replay under its controls): the
+    // front-end hands it the drawing of a whole engine, which it runs with that engine current.
+    // This engine's own world is then not drawn.
+    std::function<void(const std::function<void(Engine&)>& draw)> shownBeneath;
+    // The game asks to end the run (the way out of the replay viewer); the window closes.
+    bool quitRequested = false;
 
   private:
     template <class Step>

@@ -123,6 +123,10 @@ void LocalDateTime::SetClock(std::function<LocalDateTime()> clock) {
     Clock() = std::move(clock);
 }
 
+std::function<LocalDateTime()> LocalDateTime::GetClock() {
+    return Clock();
+}
+
 std::optional<LocalDateTime> LocalDateTime::FromCivil(int year, int month, int day, int hour,
                                                       int minute, int second) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||

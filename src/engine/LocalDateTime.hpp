@@ -25,6 +25,8 @@ class LocalDateTime {
     // Replaces the clock Now reads, for tests and scripted runs; an empty function restores the
     // system clock. A new Engine restores it too.
     static void SetClock(std::function<LocalDateTime()> clock);
+    // The clock SetClock set, or an empty function for the system clock.
+    static std::function<LocalDateTime()> GetClock();
 
     // The given date and time, or nothing when it is not on the calendar (a 30th of February,
     // hour 24, a year outside 1 to 9999).

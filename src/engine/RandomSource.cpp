@@ -1,5 +1,7 @@
 #include "engine/RandomSource.hpp"
 
+#include <sstream>
+
 namespace engine {
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {
@@ -17,6 +19,23 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
     }
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
                             static_cast<std::int64_t>(draw % span));
+}
+
+std::string RandomSource::State() const {
+    std::ostringstream text;
+    text << generator_;
+    return text.str();
+}
+
+bool RandomSource::Restore(const std::string& state) {
+    std::istringstream text(state);
+    std::mt19937_64 restored;
+    text >> restored;
+    if (text.fail() || !(text >> std::ws).eof()) {
+        return false;
+    }
+    generator_ = restored;
+    return true;
 }
 
 float RandomSource::Range(float min, float max) {

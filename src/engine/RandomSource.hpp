@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -12,6 +13,10 @@ class RandomSource {
     explicit RandomSource(std::uint64_t seed) : generator_(seed) {}
 
     void Seed(std::uint64_t seed) { generator_.seed(seed); }
+    // The whole state as text, so that a run can go on from where another stood.
+    std::string State() const;
+    // False, leaving the source as it was, for text State did not write.
+    bool Restore(const std::string& state);
     // A whole number from minInclusive up to but not including maxExclusive; minInclusive when
     // the range is empty.
     int Range(int minInclusive, int maxExclusive);

@@ -44,6 +44,9 @@ std::string SceneManager::activeSceneName() const {
 }
 
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
+    if (beforeBuild) {
+        beforeBuild(name);
+    }
     auto scene = std::make_unique<Scene>(name);
     scene->SuspendWaking();
     builders_.at(name)(*scene);

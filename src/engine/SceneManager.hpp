@@ -47,6 +47,10 @@ class SceneManager {
     // The engine's end-of-frame step: swaps in a scene that is due.
     void ApplyPendingChange();
 
+    // Told the name of every scene just before it is built, while the scene before it is still
+    // the active one.
+    std::function<void(const std::string& name)> beforeBuild;
+
   private:
     std::unique_ptr<Scene> Build(const std::string& name);
     void SwitchTo(std::unique_ptr<Scene> scene);

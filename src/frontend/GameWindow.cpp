@@ -149,7 +149,7 @@ bool GameWindow::PumpEvents(bool routeInput) {
             input_->Handle(event);
         }
     }
-    return open;
+    return open && !engine_.quitRequested;
 }
 
 void GameWindow::ToggleFullscreen() {

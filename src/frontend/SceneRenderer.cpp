@@ -49,12 +49,20 @@ void SceneRenderer::Draw(engine::Engine& engine, const Letterbox& letterbox) {
     const SDL_Rect canvas{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(renderer_, &canvas);
 
-    std::vector<engine::Scene*> scenes{&engine.scenes().persistentScene()};
-    if (engine::Scene* active = engine.scenes().activeScene()) {
-        scenes.push_back(active);
+    const auto draw = [this, scale](engine::Engine& shown, bool world) {
+        std::vector<engine::Scene*> scenes{&shown.scenes().persistentScene()};
+        if (engine::Scene* active = shown.scenes().activeScene()) {
+            scenes.push_back(active);
+        }
+        if (world) {
+            world_->Draw(scenes);
+        }
+        ui_->Draw(scenes, scale);
+    };
+    if (engine.shownBeneath) {
+        engine.shownBeneath([&draw](engine::Engine& beneath) { draw(beneath, true); });
     }
-    world_->Draw(scenes);
-    ui_->Draw(scenes, scale);
+    draw(engine, !engine.shownBeneath);
 
     text_->EndFrame();
     sprites_->EndFrame();

@@ -52,6 +52,20 @@ void MatchRecorder::Begin(const std::string& firstScene, std::uint64_t seed) {
     MatchRecording header;
     header.seed = seed;
     header.firstScene = firstScene;
+    engine_.random().Seed(seed);
+    WriteHeader(header);
+}
+
+void MatchRecorder::BeginAsSceneComesIn(const std::string& firstScene) {
+    MatchRecording header;
+    header.firstScene = firstScene;
+    header.firstSceneIn = true;
+    header.randomState = engine_.random().State();
+    WriteHeader(header);
+}
+
+void MatchRecorder::WriteHeader(MatchRecording& header) {
+    header.clock = engine_.clock().state();
     header.numPlayers = shell::HomeManager::NumPlayers;
     header.dailyChallenge = shell::HomeManager::dailyChallenge;
     header.segundaHabilidad = shell::HomeManager::segundaHabilidad;
@@ -63,7 +77,6 @@ void MatchRecorder::Begin(const std::string& firstScene, std::uint64_t seed) {
             header.texts[key] = *text;
         }
     }
-    engine_.random().Seed(seed);
     header.WriteHeader(**out_);
 }
 
@@ -72,6 +85,17 @@ void MatchRecorder::SetUp(const MatchRecording::SetUp& setUp) {
 }
 
 void MatchRecorder::Frame(double realDeltaSeconds, const std::function<void()>& draw) {
+    BeforeFrame(realDeltaSeconds);
+    engine_.Frame(realDeltaSeconds, [this, &draw] {
+        FlushTicks();
+        if (draw) {
+            draw();
+        }
+    });
+    AfterFrame();
+}
+
+void MatchRecorder::BeforeFrame(double realDeltaSeconds) {
     if (log_.Watch(engine_)) {
         HookButtons();
     }
@@ -84,12 +108,9 @@ void MatchRecorder::Frame(double realDeltaSeconds, const std::function<void()>& 
     frame.touches = input.touchCount();
     frame.space = input.GetKey("Space");
     MatchRecording::WriteFrame(**out_, frame);
-    engine_.Frame(realDeltaSeconds, [this, &draw] {
-        log_.Flush();
-        if (draw) {
-            draw();
-        }
-    });
+}
+
+void MatchRecorder::AfterFrame() {
     (*out_)->flush();
 }
 

@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.hpp"
 #include "engine/JsonText.hpp"
+#include "engine/RandomSource.hpp"
 #include "shell/escenarios.hpp"
 
 namespace match {
@@ -51,12 +53,32 @@ std::int64_t HeaderInteger(const Json& value, const std::string& name, std::int6
     return value.get<std::int64_t>();
 }
 
+// A word of the file as a message shows it: one short line, whatever the file holds.
+std::string Shown(const std::string& text) {
+    constexpr std::size_t kLongest = 32;
+    std::string shown;
+    for (const char c : text.substr(0, kLongest)) {
+        shown += c >= ' ' && c != '\x7f' ? c : '?';
+    }
+    return text.size() > kLongest ? shown + "..." : shown;
+}
+
 }  // namespace
 
 void MatchRecording::WriteHeader(std::ostream& out) const {
     Json header;
+    // Only this game's own recordings are read back.
+    header["version"] = engine::Application::version();
     header["seed"] = std::to_string(seed);
+    header["clock"] = {{"gameTime", Exact(clock.gameTime)},
+                       {"realTime", Exact(clock.realTime)},
+                       {"timeScale", Exact(clock.timeScale)},
+                       {"frameCount", std::to_string(clock.frameCount)}};
     header["firstScene"] = firstScene;
+    header["firstSceneIn"] = firstSceneIn;
+    if (!randomState.empty()) {
+        header["random"] = randomState;
+    }
     header["numPlayers"] = numPlayers;
     header["dailyChallenge"] = dailyChallenge;
     header["segundaHabilidad"] = segundaHabilidad;
@@ -197,9 +219,22 @@ MatchRecording MatchRecording::Read(std::istream& in) {
     auto fail = [&number](const std::string& why) {
         throw Error("line " + std::to_string(number) + ": " + why);
     };
-    if (!std::getline(in, line) || line.rfind(kMagicPrefix, 0) != 0) {
+    // Every line ends with its newline: one without it was cut short, and what is left of it
+    // could read as something else (a checksum that lost its last digits).
+    auto next = [&]() {
+        if (!std::getline(in, line)) {
+            return false;
+        }
+        ++number;
+        if (in.eof() && !line.empty()) {
+            fail("cut off in the middle: the recording ends before this line does");
+        }
+        return true;
+    };
+    if (!next() || line.rfind(kMagicPrefix, 0) != 0) {
         throw Error("not a Tovenyx recording");
     }
+    const std::string ours = engine::Application::version();
     if (line != kMagic) {
         const std::string_view version = std::string_view(line).substr(std::strlen(kMagicPrefix));
         int found = 0;
@@ -208,26 +243,55 @@ MatchRecording MatchRecording::Read(std::istream& in) {
         if (error != std::errc{} || end != version.data() + version.size() || found < 1) {
             throw Error("not a Tovenyx recording");
         }
-        throw Error("recording format " + std::string(version) + ", but this game reads format " +
-                    std::to_string(kVersion) +
-                    (found < kVersion ? " only: its checksums were made another way; record the "
-                                        "match again"
-                                      : " only: it comes from a newer version of the game"));
+        throw Error(std::string("made by ") + (found < kVersion ? "an earlier" : "a newer") +
+                    " version of Tovenyx (recording format " + std::string(version) +
+                    "); Tovenyx " + ours + " reads format " + std::to_string(kVersion) +
+                    " only: record the match again");
     }
-    ++number;
-    if (!std::getline(in, line)) {
+    if (!next()) {
         fail("the header is missing");
     }
-    ++number;
+    Json header;
+    std::string madeBy;
     try {
-        const Json header = engine::JsonText::Parse(line);
+        header = engine::JsonText::Parse(line);
+        madeBy = header.at("version").get<std::string>();
+    } catch (const std::exception& error) {
+        fail(std::string("bad header: ") + error.what());
+    }
+    // Before the rest of the header, which another version may write otherwise.
+    if (madeBy != ours) {
+        throw Error("made by Tovenyx " + Shown(madeBy) + "; Tovenyx " + ours +
+                    " replays only its own recordings, since another version may play the same "
+                    "match differently");
+    }
+    try {
         const std::string seed = header.at("seed").get<std::string>();
         const auto [end, failure] =
             std::from_chars(seed.data(), seed.data() + seed.size(), recording.seed);
         if (failure != std::errc() || end != seed.data() + seed.size()) {
             throw Error("\"seed\" must be a whole number from 0 to 2^64-1, as a text");
         }
+        const Json& clock = header.at("clock");
+        const std::string frames = clock.at("frameCount").get<std::string>();
+        const auto [framesEnd, framesFailure] = std::from_chars(
+            frames.data(), frames.data() + frames.size(), recording.clock.frameCount);
+        if (!ReadExact(clock.at("gameTime").get<std::string>(), recording.clock.gameTime) ||
+            !ReadExact(clock.at("realTime").get<std::string>(), recording.clock.realTime) ||
+            !ReadExact(clock.at("timeScale").get<std::string>(), recording.clock.timeScale) ||
+            recording.clock.gameTime < 0.0 || recording.clock.realTime < 0.0 ||
+            recording.clock.timeScale < 0.0 || framesFailure != std::errc() ||
+            framesEnd != frames.data() + frames.size()) {
+            throw Error("\"clock\" holds times that are not what a game wrote");
+        }
         recording.firstScene = header.at("firstScene").get<std::string>();
+        recording.firstSceneIn = header.value("firstSceneIn", false);
+        if (header.contains("random")) {
+            recording.randomState = header.at("random").get<std::string>();
+            if (!engine::RandomSource(0).Restore(recording.randomState)) {
+                throw Error("\"random\" is not the state of a random source");
+            }
+        }
         recording.numPlayers =
             static_cast<int>(HeaderInteger(header.at("numPlayers"), "numPlayers", 0, kMaxPlayers));
         recording.dailyChallenge = header.at("dailyChallenge").get<bool>();
@@ -247,8 +311,7 @@ MatchRecording MatchRecording::Read(std::istream& in) {
         fail(std::string("bad header: ") + error.what());
     }
     std::vector<SetUp> setUps;
-    while (std::getline(in, line)) {
-        ++number;
+    while (next()) {
         if (line.rfind("C ", 0) == 0) {
             try {
                 setUps.push_back(ReadSetUp(std::string_view(line).substr(2)));
@@ -290,12 +353,13 @@ MatchRecording MatchRecording::Read(std::istream& in) {
             Tick tick;
             words >> tick.match >> tick.tick >> tick.vertical >> tick.horizontal >> tick.shoot >>
                 tick.checksum;
-            if (!words) {
+            std::string more;
+            if (!words || (words >> more)) {
                 fail("a tick is T MATCH TICK V H SHOOT CHECKSUM");
             }
             recording.ticks.push_back(tick);
         } else if (!line.empty()) {
-            fail("unknown line kind '" + kind + "'");
+            fail("unknown line kind '" + Shown(kind) + "'");
         }
     }
     if (recording.ticks.empty()) {

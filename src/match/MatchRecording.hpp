@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.hpp"
+
 namespace match {
 
 // What makes a run of the game repeat exactly: the seed of the general random source, the
@@ -55,15 +57,25 @@ class MatchRecording {
         using std::runtime_error::runtime_error;
     };
 
-    // The first line names the format's version. Version 2 changed the checksum's hash, so the
-    // checksums of an older recording can never match a replay of it: it is refused.
+    // The first line names the format's version. Version 2 changed the checksum's hash; version
+    // 3 names the game that made it and where its clocks stood, so that a recording may start
+    // in the middle of a run. Another format is refused, and so is a recording made by another
+    // version of the game, whose matches may play differently.
     static constexpr const char* kMagicPrefix = "tovenyx-recording ";
-    static constexpr int kVersion = 2;
-    static constexpr const char* kMagic = "tovenyx-recording 2";
+    static constexpr int kVersion = 3;
+    static constexpr const char* kMagic = "tovenyx-recording 3";
     static constexpr int kMaxPlayers = 4;
 
     std::uint64_t seed = 0;
+    // The random source's state as the first scene came in, for a recording that starts in the
+    // middle of a run; empty: the source starts from the seed.
+    std::string randomState;
+    // The clocks as the first scene came in.
+    engine::Clock::State clock;
     std::string firstScene;
+    // The first scene comes in before the first frame, as it did in the middle of a run; a run
+    // from its start loads its first scene at the end of its first frame.
+    bool firstSceneIn = false;
     int numPlayers = 2;
     bool dailyChallenge = false;
     bool segundaHabilidad = false;
@@ -79,7 +91,8 @@ class MatchRecording {
     // Written before the frame it comes before.
     static void WriteSetUp(std::ostream& out, const SetUp& setUp);
     static void WriteTick(std::ostream& out, const Tick& tick);
-    // Throws Error, naming the line, for anything that is not such a recording.
+    // Throws Error in one line, naming the line at fault, for anything that is not such a
+    // recording of this version of the game.
     static MatchRecording Read(std::istream& in);
 };
 

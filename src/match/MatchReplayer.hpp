@@ -47,10 +47,6 @@ class MatchReplayer {
     // Keeps the computer players of the active scene where they stand for the coming frame, as
     // a script that stages a goal of its own asks.
     static void HoldBots(engine::Engine& engine);
-
-  private:
-    // Returns whether the bots are held from now on.
-    static bool Apply(engine::Engine& engine, const MatchRecording::SetUp& setUp, bool holdBots);
 };
 
 }  // namespace match

@@ -21,10 +21,13 @@ bool MatchTickLog::Watch(engine::Engine& engine) {
     state_->watched = &host->simulation();
     ++state_->match;
     const std::weak_ptr<State> weak = state_;
-    sim::ObjectDef def;
-    def.name = "TickProbe";
-    state_->watched->Create<TickProbe>(
-        def,
+    auto* probe = dynamic_cast<TickProbe*>(state_->watched->FindByName(TickProbe::kName));
+    if (probe == nullptr) {
+        sim::ObjectDef def;
+        def.name = TickProbe::kName;
+        probe = &state_->watched->Create<TickProbe>(def);
+    }
+    probe->Listen(
         [weak](std::uint64_t tick, const sim::InputRecord& input, std::uint64_t previous) {
             if (const auto state = weak.lock()) {
                 state->OnTick(tick, input, previous);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/ui/UiRect.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchPresentation.hpp"
+#include "match/MatchRecording.hpp"
 #include "match/MatchSprites.hpp"
 #include "profile/Bailes.hpp"
 #include "profile/EquipacionPersonaje.hpp"
@@ -29,6 +31,8 @@
 #include "profile/KitWardrobe.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/ResultConfetti.hpp"
+#include "scenes/ReplayScene.hpp"
+#include "scenes/ReplayViewer.hpp"
 #include "scenes/UiFactory.hpp"
 
 namespace scenes {
@@ -225,6 +229,44 @@ void Titles(Scene& scene, GameObject& screen, FinalScreen& result) {
                                  32.0F, Theme::kRival, true);
 }
 
+// "Watch the goals" is offered once the match has goals and the game has kept its recording.
+class GoalsOffer : public engine::Component {
+  protected:
+    void Start() override {
+        const match::GameManager* manager = match::GameManager::instance;
+        const bool goals = manager != nullptr && manager->goalsLeft + manager->goalsRight > 0;
+        gameObject().SetActive(goals && !ReplayViewer::lastMatch.empty());
+    }
+};
+
+// Each goal's last seconds from the match's own recording, over the result, which waits behind
+// as it was (its rewards paid once) and comes back when the goals are over or left.
+void WatchTheGoals(Scene& scene, GameObject& result) {
+    std::shared_ptr<const match::MatchRecording> recording;
+    std::string problem;
+    std::ifstream file(ReplayViewer::lastMatch, std::ios::binary);
+    try {
+        if (!file) {
+            throw match::MatchRecording::Error("cannot read " + ReplayViewer::lastMatch);
+        }
+        recording =
+            std::make_shared<const match::MatchRecording>(match::MatchRecording::Read(file));
+    } catch (const match::MatchRecording::Error& error) {
+        problem = std::string("this match's recording cannot be played: ") + error.what();
+    }
+    GameObject* canvas = &result;
+    while (canvas->parent() != nullptr) {
+        canvas = canvas->parent();
+    }
+    canvas->SetActive(false);
+    ReplayViewer& viewer = ReplayScene::Add(scene, recording, true);
+    viewer.problem = problem;
+    viewer.onLeave = [&viewer, canvas] {
+        canvas->SetActive(true);
+        GameObject::Destroy(viewer.gameObject());
+    };
+}
+
 // The follow-ups in one row along the bottom, each named after its operation; the row closes
 // ranks around the ones the result offers.
 void Buttons(Scene& scene, GameObject& screen, FinalScreen& result) {
@@ -261,6 +303,11 @@ void Buttons(Scene& scene, GameObject& screen, FinalScreen& result) {
                               "Continuar")
              .gameObject();
     result.continuar->GetComponent<engine::Button>()->back = true;
+    engine::Button& goals = UiFactory::Translate(
+        Theme::SecondaryButton(scene, row, "VerGoles", "", {}, size(300.0F),
+                               [&scene, &screen] { WatchTheGoals(scene, screen); }),
+        "VerGoles");
+    goals.gameObject().AddComponent<GoalsOffer>();
     // The result shows what it offers; going home is there unless the challenge goes on.
     for (GameObject* button :
          {result.doblarRecompensa, result.recuperaCash, result.reintentar, result.siguienteReto}) {

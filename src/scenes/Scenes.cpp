@@ -6,6 +6,7 @@
 #include "scenes/HomeScene.hpp"
 #include "scenes/LoadingScene.hpp"
 #include "scenes/RegisterScene.hpp"
+#include "scenes/ReplayScene.hpp"
 #include "scenes/SampleScene.hpp"
 #include "scenes/SecondScene.hpp"
 #include "scenes/SlotMachineScene.hpp"
@@ -21,6 +22,7 @@ void RegisterAll(engine::SceneManager& manager) {
     manager.RegisterScene(profile::SlotMachineManager::kSceneName, SlotMachineScene::Build);
     scenes::GameSceneBuilder::Register(manager);
     manager.RegisterScene(BuscarRivalScene::kName, BuscarRivalScene::Build);
+    manager.RegisterScene(ReplayScene::kName, ReplayScene::Build);
 }
 
 const char* FirstScene() {

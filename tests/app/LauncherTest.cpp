@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/ExitCode.hpp"
+#include "engine/Application.hpp"
 #include "engine/Resources.hpp"
 #include "match/MatchRecording.hpp"
 #include "platform/TestFolders.hpp"
@@ -25,7 +26,10 @@ TEST(LauncherTest, AReplayWhoseDataCannotBeReadEndsWithTheReason) {
     const auto recording = dir / "match.rec";
     std::ofstream(recording)
         << match::MatchRecording::kMagic << '\n'
-        << R"({"dailyChallenge":false,"firstScene":"Game","ints":{"primeraPartida":1},)"
+        << R"({"version":")" << engine::Application::version()
+        << R"(","clock":{"gameTime":"0x0p+0",)"
+        << R"("realTime":"0x0p+0","timeScale":"0x1p+0","frameCount":"0"},)"
+        << R"("dailyChallenge":false,"firstScene":"Game","ints":{"primeraPartida":1},)"
         << R"("noInterstitial":true,"numPlayers":2,"seed":"1","segundaHabilidad":false,)"
         << R"("texts":{}})"
         << "\nF 0x1.1111111111111p-6 0x0p+0 0x0p+0 0x0p+0 0 0\nT 0 1 0 0 0 1\n";

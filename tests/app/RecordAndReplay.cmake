@@ -50,6 +50,6 @@ list(JOIN edited "\n" text)
 file(WRITE ${WORK}/older.rec "${text}\n")
 execute_process(COMMAND ${TOVENYX} replay ${WORK}/older.rec
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^tovenyx: [^\n]*older.rec: recording format 1, [^\n]*record the match again\n$")
+if(NOT code EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^tovenyx: [^\n]*older.rec: made by an earlier version of Tovenyx \\(recording format 1\\)[^\n]*record the match again\n$")
     message(FATAL_ERROR "the older recording's replay exited with ${code}:\n${out}${err}")
 endif()

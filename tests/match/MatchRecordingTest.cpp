@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "MatchFixture.hpp"
+#include "engine/Application.hpp"
 #include "match/MatchRecorder.hpp"
 #include "match/MatchRecording.hpp"
 #include "match/MatchReplayer.hpp"
@@ -107,9 +108,19 @@ TEST_F(MatchRecordingTest, AChangedInputIsFoundAtTheFirstTickItChanges) {
     EXPECT_NE(result.Describe().find("differs"), std::string::npos);
 }
 
+// This game's version, as a header writes it.
+std::string Version() {
+    return "\"" + engine::Application::version() + "\"";
+}
+
+const std::string kClock =
+    R"({"gameTime":"0x0p+0","realTime":"0x0p+0","timeScale":"0x1p+0","frameCount":"0"})";
+
 // The header of a recording with one field replaced.
 std::string Header(const std::string& field, const std::string& value) {
-    std::map<std::string, std::string> fields = {{"seed", "\"1\""},
+    std::map<std::string, std::string> fields = {{"version", Version()},
+                                                 {"seed", "\"1\""},
+                                                 {"clock", kClock},
                                                  {"firstScene", "\"Game\""},
                                                  {"numPlayers", "2"},
                                                  {"dailyChallenge", "false"},
@@ -118,7 +129,7 @@ std::string Header(const std::string& field, const std::string& value) {
                                                  {"ints", "{}"},
                                                  {"texts", "{}"}};
     fields[field] = value;
-    std::string header = "tovenyx-recording 2\n{";
+    std::string header = "tovenyx-recording 3\n{";
     for (const auto& [key, text] : fields) {
         header += (header.back() == '{' ? "\"" : ",\"") + key + "\":" + text;
     }
@@ -136,7 +147,20 @@ TEST(MatchRecordingReadTest, ARecordingIsRefusedWithTheLineAtFault) {
     const Case cases[] = {
         {"something else\n", "not a Tovenyx recording"},
         {"tovenyx-recording x\n", "not a Tovenyx recording"},
-        {"tovenyx-recording 2\n{\"seed\": 1}\n", "line 2: bad header"},
+        {"tovenyx-recording 3\n{\"seed\": 1}\n", "line 2: bad header"},
+        {"tovenyx-recording 3\n{\"version\": 1}\n", "line 2: bad header"},
+        {Header("clock", "{}") + kFrame + kTick, "line 2: bad header"},
+        {Header("clock", R"({"gameTime":"-1","realTime":"0x0p+0","timeScale":"0x1p+0",)"
+                         R"("frameCount":"0"})") +
+             kFrame + kTick,
+         "line 2: bad header: \"clock\""},
+        // A damaged file: cut short in a line, a checksum that is not one, bytes of nothing.
+        {Header("seed", "\"1\"") + kFrame + "T 0 1 0 0 0 123", "line 4: cut off in the middle"},
+        {Header("seed", "\"1\"").substr(0, 40), "line 2: cut off in the middle"},
+        {Header("seed", "\"1\"") + kFrame + "T 0 1 0 0 0 12x45\n", "line 4: a tick is"},
+        {Header("seed", "\"1\"") + kFrame + "T 0 1 0 0 0 -\n", "line 4: a tick is"},
+        {Header("seed", "\"1\"") + kFrame + "\x01\xff\xfe garbage\n" + kTick,
+         "line 4: unknown line kind"},
         {Header("seed", "\"1\"") + "X what\n", "line 3: unknown line kind 'X'"},
         // Numbers that would hang the replay, overflow or convert out of range.
         {Header("numPlayers", "1000000") + kFrame + kTick, "\"numPlayers\" must be a whole number"},
@@ -266,18 +290,23 @@ TEST(MatchReplayTest, ARecordingThatDoesNotFitTheGameIsRefusedWithoutACrash) {
     EXPECT_EQ(result.ticksCompared, 0U);
 }
 
-// Checksums of another format can never match a replay: the recording is refused in one line
-// that says why, whatever follows the first line.
+// A recording of another format or another version of the game can never be trusted to replay:
+// it is refused in one line that names what made it, whatever follows.
 TEST(MatchRecordingReadTest, ARecordingOfAnotherFormatIsRefusedInOneLine) {
     const struct {
-        const char* first;
+        std::string first;
         const char* says;
     } cases[] = {
-        {"tovenyx-recording 1", "record the match again"},
-        {"tovenyx-recording 3", "newer version of the game"},
+        {"tovenyx-recording 1\n{}\n", "made by an earlier version of Tovenyx (recording format 1)"},
+        {"tovenyx-recording 2\n{}\n", "made by an earlier version of Tovenyx (recording format 2)"},
+        {"tovenyx-recording 4\n{}\n", "made by a newer version of Tovenyx (recording format 4)"},
+        {Header("version", "\"0.0.9\""), "made by Tovenyx 0.0.9; Tovenyx "},
+        // Whatever else the header of another version holds.
+        {"tovenyx-recording 3\n{\"version\":\"9.1\",\"seed\":7}\n", "made by Tovenyx 9.1;"},
+        {"tovenyx-recording 3\n{\"version\":\"9\\n1\"}\n", "made by Tovenyx 9?1;"},
     };
     for (const auto& c : cases) {
-        std::istringstream in(std::string(c.first) + "\n{}\nT 0 1 0 0 0 12\n");
+        std::istringstream in(c.first + "T 0 1 0 0 0 12\n");
         try {
             MatchRecording::Read(in);
             ADD_FAILURE() << c.first << " was read";
