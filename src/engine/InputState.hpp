@@ -22,6 +22,8 @@ class InputState {
     bool GetKey(const std::string& key) const { return held_.contains(key); }
     bool GetKeyDown(const std::string& key) const { return pressed_.contains(key); }
     bool GetKeyUp(const std::string& key) const { return released_.contains(key); }
+    // Some key went down this frame: most frames none does.
+    bool AnyKeyDown() const { return !pressed_.empty(); }
     // The last key pressed this frame as it is on the keyboard, before the player's own key
     // choices turn it into the key the game reads; empty when none was.
     void SetPhysicalKeyDown(const std::string& key) { physicalKeyDown_ = key; }

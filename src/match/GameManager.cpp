@@ -613,6 +613,9 @@ void GameManager::SetSkillText() {
 }
 
 void GameManager::PressSkillButtonsByKey() {
+    if (!engine::Engine::Current().input().AnyKeyDown()) {
+        return;
+    }
     const std::pair<const char*, engine::Image*> keys[] = {{"Q", skillImage},
                                                            {"E", randomSkillImage}};
     for (const auto& [key, image] : keys) {

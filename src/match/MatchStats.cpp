@@ -1,14 +1,47 @@
 #include "match/MatchStats.hpp"
 
 #include <cmath>
+#include <cstdint>
+
+#include "sim/WideMath.hpp"
 
 namespace match {
+
+namespace {
+
+std::uint64_t AbsRaw(sim::Fixed f) {
+    const std::int64_t raw = f.Raw();
+    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+}  // namespace
+
+bool MatchStats::FarFromTouching(const Disc& player, const Disc& ball) {
+    // Most players are far from the ball, and the square of the distance tells so without its
+    // root: with the distance d the floor of the root of the square s, s >= (reach + 1)^2 gives
+    // d > reach, so the gap d - radii exceeds the margin. Radii out of the ordinary are left to
+    // the distance itself.
+    constexpr std::int64_t kLargestRadius = std::int64_t{1} << 60;
+    const std::int64_t a = player.radius.Raw();
+    const std::int64_t b = ball.radius.Raw();
+    if (a < 0 || b < 0 || a > kLargestRadius || b > kLargestRadius) {
+        return false;
+    }
+    const sim::FixedVec2 d = player.position - ball.position;
+    const sim::wide::UInt128 dx = AbsRaw(d.x);
+    const sim::wide::UInt128 dy = AbsRaw(d.y);
+    const auto beyond = static_cast<sim::wide::UInt128>(kTouchMargin.Raw() + a + b + 1);
+    return dx * dx + dy * dy >= beyond * beyond;
+}
 
 void MatchStats::Observe(const Disc& ball, std::span<const Disc> players) {
     // The nearest of the players touching the ball, so that a scramble goes to one of them.
     const Disc* nearest = nullptr;
     sim::Fixed nearestGap;
     for (const Disc& player : players) {
+        if (FarFromTouching(player, ball)) {
+            continue;
+        }
         const sim::Fixed gap =
             sim::FixedVec2::Distance(player.position, ball.position) - player.radius - ball.radius;
         if (gap <= kTouchMargin && (nearest == nullptr || gap < nearestGap)) {

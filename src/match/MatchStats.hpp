@@ -37,6 +37,8 @@ class MatchStats {
     };
     // How near two discs count as touching, beyond their radii.
     static constexpr sim::Fixed kTouchMargin = sim::Fixed::FromRaw(sim::Fixed::kOneRaw / 20);
+    // The player is too far from the ball to touch it, told cheaply; false when unsure.
+    static bool FarFromTouching(const Disc& player, const Disc& ball);
 
     // One tick of play: the ball and every player on the pitch.
     void Observe(const Disc& ball, std::span<const Disc> players);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "match/MatchStats.hpp"
@@ -92,6 +94,23 @@ TEST(MatchStatsTest, OfPlayersTouchingAtOnceTheNearestTakesTheBall) {
                                             Player(2, Team::Right, {nearer, 0})});
     EXPECT_EQ(stats.Of(Team::Right).possessionTicks, 1U);
     EXPECT_EQ(stats.Of(Team::Left).possessionTicks, 0U);
+}
+
+// The cheap test of a player far from the ball agrees with the gap between the discs, to the
+// raw unit, around the touching distance and far from it.
+RC_GTEST_PROP(MatchStatsProperties, FarFromTouchingIsAGapBeyondTheMargin, ()) {
+    const auto near = [](std::int64_t whole) {
+        return rc::gen::map(rc::gen::inRange<std::int64_t>(-(whole << 32), whole << 32),
+                            [](std::int64_t raw) { return Fixed::FromRaw(raw); });
+    };
+    const auto coordinate = rc::gen::oneOf(near(2), near(40));
+    const auto radius = rc::gen::map(rc::gen::inRange<std::int64_t>(0, std::int64_t{2} << 32),
+                                     [](std::int64_t raw) { return Fixed::FromRaw(raw); });
+    const MatchStats::Disc ball{99, Team::Left, {*coordinate, *coordinate}, *radius};
+    const MatchStats::Disc player{1, Team::Right, {*coordinate, *coordinate}, *radius};
+    const Fixed gap =
+        FixedVec2::Distance(player.position, ball.position) - player.radius - ball.radius;
+    RC_ASSERT(MatchStats::FarFromTouching(player, ball) == (gap > MatchStats::kTouchMargin));
 }
 
 TEST(MatchStatsTest, AKickIsATouchSoAPassCanEndInAShot) {

@@ -499,7 +499,7 @@ void EventSystem::ReadNavigationKeys(const InputState& input) {
     if (keysTakenBy_ != nullptr && (!IsLive(keysTakenBy_) || !keysTakenBy_->isActiveAndEnabled())) {
         keysTakenBy_ = nullptr;
     }
-    if (focusedField() != nullptr || keysTakenBy_ != nullptr) {
+    if (focusedField() != nullptr || keysTakenBy_ != nullptr || !input.AnyKeyDown()) {
         return;
     }
     static constexpr std::pair<const char*, Vector2> kArrows[] = {{"Up", {0.0F, -1.0F}},
