@@ -1,5 +1,6 @@
 #include "match/MatchHud.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -262,8 +263,17 @@ engine::Image& SkillButton(Scene& scene, GameObject& parent, const std::string& 
                                {diameter / 2.0F, diameter / 2.0F}, diameter / 3.0F, true);
     hint.text = key;
     hint.color = Color::FromRgba8(0x10, 0x18, 0x28);
-    caption = &Text(scene, object, name + "Name", {diameter / 2.0F, diameter + 12.0F},
-                    {diameter + 12.0F, 22.0F}, 16.0F, true);
+    // The skill's name and uses below, on a plate of their own so that they read over whatever
+    // the margin shows, kept inside the screen's right edge and above the tips' strip: a long
+    // name takes two lines.
+    constexpr float kEdgeMargin = 6.0F;
+    const float plateWidth =
+        std::min(diameter + 28.0F, 2.0F * (MatchHud::kCanvasWidth - kEdgeMargin - centre.x));
+    GameObject& plate = Element(scene, object, name + "NamePlate",
+                                {diameter / 2.0F, diameter + 10.0F}, {plateWidth, 36.0F});
+    Fill(plate, kPanel, 8.0F);
+    caption = &Text(scene, plate, name + "Name", {plateWidth / 2.0F, 18.0F},
+                    {plateWidth - 8.0F, 34.0F}, 16.0F, true);
     return image;
 }
 

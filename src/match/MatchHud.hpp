@@ -15,6 +15,8 @@ class MatchHud {
   public:
     MatchHud() = delete;
 
+    // The width of the canvas the HUD is laid out on.
+    static constexpr float kCanvasWidth = 1280.0F;
     // The strips along the top (scoreboard) and the bottom (tips) of the canvas that the pitch
     // is framed between in play, so that nothing that plays passes under them.
     static constexpr float kTopStrip = 64.0F;

@@ -3,6 +3,7 @@
 #include "profile/ElementosDelUsuario.hpp"
 #include "profile/ImagesHelper.hpp"
 #include "profile/ProgressionHelper.hpp"
+#include "shell/AdsZun.hpp"
 #include "shell/AnalyticsZun.hpp"
 #include "shell/I18NDictionary.hpp"
 
@@ -65,8 +66,9 @@ void MatchServices::UseSkill() {
 }
 
 void MatchServices::OcultarBanner() {
-    // The banner advert service is not part of this build yet; with no banner there is nothing
-    // to hide. Its instance call goes here.
+    if (shell::AdsZun::instance != nullptr) {
+        shell::AdsZun::instance->OcultarBanner();
+    }
 }
 
 }  // namespace match

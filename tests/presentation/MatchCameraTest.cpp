@@ -185,4 +185,19 @@ TEST_F(MatchCameraTest, OffScreenPlayersShowMarkersAtTheEdgeAndTheBallAnArrow) {
     }
 }
 
+// The names of the skills under their buttons in the right margin stay whole inside the screen
+// and above the tips' strip.
+TEST_F(MatchCameraTest, TheSkillNamesStayInsideTheRightEdge) {
+    for (const char* name : {"SkillImageName", "RandomSkillImageName"}) {
+        engine::GameObject* caption = scene->Find(name);
+        ASSERT_NE(caption, nullptr) << name;
+        const engine::Rect rect = caption->GetComponent<engine::UiRect>()->screenRect();
+        EXPECT_LE(rect.x + rect.width, match::MatchHud::kCanvasWidth - 4.0F) << name;
+        EXPECT_GE(rect.width, 64.0F) << name;
+        EXPECT_LE(rect.y + rect.height,
+                  engine::Camera::pixelHeight() - match::MatchHud::kBottomStrip)
+            << name;
+    }
+}
+
 }  // namespace
