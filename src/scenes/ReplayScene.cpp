@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Theme.hpp"
 #include "scenes/ReplayViewer.hpp"
+#include "scenes/UiFactory.hpp"
 
 namespace scenes {
 
@@ -49,36 +50,43 @@ ReplayViewer& ReplayScene::Add(engine::Scene& scene,
 
     const float row = 88.0F;
     const engine::Vector2 small{104.0F, 52.0F};
+    const engine::Vector2 middle{124.0F, 52.0F};
     const engine::Vector2 wide{156.0F, 52.0F};
+    // The caption is a translation key, or a caption of its own when it starts with a sign.
     auto button = [&](const char* name, const char* caption, float x, engine::Vector2 size,
                       void (ReplayViewer::*operation)()) -> engine::Button& {
+        const bool sign = caption[0] == '-' || caption[0] == '+';
         engine::Button& made =
-            Theme::SecondaryButton(scene, controls, name, caption, {x, row}, size,
+            Theme::SecondaryButton(scene, controls, name, sign ? caption : "", {x, row}, size,
                                    [&viewer, operation] { (viewer.*operation)(); });
         // The arrows jump through the replay: the focus never visits these.
         made.navigable = false;
+        if (!sign) {
+            UiFactory::Translate(made, caption);
+        }
         return made;
     };
-    button("PreviousGoal", "Previous goal", 96.0F, wide, &ReplayViewer::PreviousGoal);
+    button("PreviousGoal", "GolAnterior", 96.0F, wide, &ReplayViewer::PreviousGoal);
     button("Back5", "-5 s", 232.0F, small, &ReplayViewer::Back5);
     viewer.pauseButton =
-        &button("Pause", "Pause", 352.0F, small, &ReplayViewer::Pause).gameObject();
+        &button("Pause", "Pausar", 352.0F, small, &ReplayViewer::Pause).gameObject();
     viewer.resumeButton =
-        &button("Resume", "Play", 352.0F, small, &ReplayViewer::Resume).gameObject();
+        &button("Resume", "Reanudar", 352.0F, small, &ReplayViewer::Resume).gameObject();
     button("Forward5", "+5 s", 472.0F, small, &ReplayViewer::Forward5);
-    button("NextGoal", "Next goal", 608.0F, wide, &ReplayViewer::NextGoal);
-    button("Slower", "Slower", 752.0F, small, &ReplayViewer::Slower);
-    viewer.velocidadText = &Theme::Text(scene, controls, "velocidadText", "1x", {838.0F, row},
-                                        {64.0F, 44.0F}, Theme::kBodySize, true);
+    button("NextGoal", "GolSiguiente", 608.0F, wide, &ReplayViewer::NextGoal);
+    button("Slower", "MasLento", 756.0F, middle, &ReplayViewer::Slower);
+    viewer.velocidadText = &Theme::Text(scene, controls, "velocidadText", "1x", {846.0F, row},
+                                        {56.0F, 44.0F}, Theme::kBodySize, true);
     viewer.velocidadText->color = Theme::kGold;
-    button("Faster", "Faster", 924.0F, small, &ReplayViewer::Faster);
-    viewer.tiempoText = &Theme::Text(scene, controls, "tiempoText", "0:00 / 0:00", {1060.0F, row},
-                                     {150.0F, 44.0F}, Theme::kBodySize);
+    button("Faster", "MasRapido", 936.0F, middle, &ReplayViewer::Faster);
+    viewer.tiempoText = &Theme::Text(scene, controls, "tiempoText", "0:00 / 0:00", {1064.0F, row},
+                                     {140.0F, 44.0F}, Theme::kBodySize);
     engine::Button& leave =
-        Theme::PrimaryButton(scene, canvas, "Leave", "Leave", {1196.0F, 651.0F + row - 63.0F},
-                             small, [&viewer] { viewer.Leave(); });
+        Theme::PrimaryButton(scene, canvas, "Leave", "", {1196.0F, 651.0F + row - 63.0F}, small,
+                             [&viewer] { viewer.Leave(); });
     leave.navigable = false;
     leave.back = true;
+    UiFactory::Translate(leave, "SalirRepeticion");
 
     engine::GameObject& info =
         Theme::Panel(scene, controls, "Info", {322.0F, -19.0F}, {640.0F, 30.0F});
