@@ -105,6 +105,8 @@ std::variant<Options, int> CommandLine::Parse(int argc, const char* const* argv,
                    "Open the game from the tovenyx:// link URL, as the desktop does for a link "
                    "clicked elsewhere")
         ->type_name("URL")
+        // The desktop file passes "--link %u", which is "--link" alone when no link was clicked.
+        ->expected(0, 1)
         ->check(ShortLink());
     auto* replay = cli.add_subcommand(
         "replay", "Replay a recording headless and say whether every tick came out the same");
