@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bots/BotMovementZone.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Prefs.hpp"
@@ -131,7 +132,8 @@ void PlayerMovement::ColorShooting(bool on) {
 }
 
 void PlayerMovement::RotateTowardsVelocity(sim::FixedVec2 d) {
-    if (avatarTransform == nullptr || (d == sim::FixedVec2::Zero() && canMove)) {
+    if (avatarTransform == nullptr || (d == sim::FixedVec2::Zero() && canMove) ||
+        !engine::Engine::Current().watched) {
         return;
     }
     const float target = std::atan2(d.y.ToFloat(), -d.x.ToFloat()) * 180.0F / Mathf::kPi - 90.0F;

@@ -131,14 +131,6 @@ void PhysicsWorld::SetPosition(BodyId id, FixedVec2 position) {
     WritePair(id, &BodyColumns::px, &BodyColumns::py, position);
 }
 
-FixedVec2 PhysicsWorld::Velocity(BodyId id) const {
-    return ReadPair(id, &BodyColumns::vx, &BodyColumns::vy);
-}
-
-void PhysicsWorld::SetVelocity(BodyId id, FixedVec2 velocity) {
-    WritePair(id, &BodyColumns::vx, &BodyColumns::vy, velocity);
-}
-
 Fixed PhysicsWorld::Read(BodyId id, const std::vector<Fixed> BodyColumns::*column) const {
     const std::int64_t i = IndexOf(id);
     return i < 0 ? Fixed{} : (bodies_.*column)[i];
@@ -164,9 +156,6 @@ void PhysicsWorld::WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
     }
 }
 
-Fixed PhysicsWorld::Radius(BodyId id) const {
-    return Read(id, &BodyColumns::radius);
-}
 void PhysicsWorld::SetRadius(BodyId id, Fixed radius) {
     Write(id, &BodyColumns::radius, radius);
 }

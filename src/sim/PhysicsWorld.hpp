@@ -41,9 +41,21 @@ class PhysicsWorld {
         return i < 0 ? FixedVec2{} : FixedVec2{bodies_.px[i], bodies_.py[i]};
     }
     void SetPosition(BodyId id, FixedVec2 position);
-    FixedVec2 Velocity(BodyId id) const;
-    void SetVelocity(BodyId id, FixedVec2 velocity);
-    Fixed Radius(BodyId id) const;
+    FixedVec2 Velocity(BodyId id) const {
+        const std::int64_t i = IndexOf(id);
+        return i < 0 ? FixedVec2{} : FixedVec2{bodies_.vx[i], bodies_.vy[i]};
+    }
+    void SetVelocity(BodyId id, FixedVec2 velocity) {
+        const std::int64_t i = IndexOf(id);
+        if (i >= 0) {
+            bodies_.vx[i] = velocity.x;
+            bodies_.vy[i] = velocity.y;
+        }
+    }
+    Fixed Radius(BodyId id) const {
+        const std::int64_t i = IndexOf(id);
+        return i < 0 ? Fixed{} : bodies_.radius[i];
+    }
     void SetRadius(BodyId id, Fixed radius);
     Fixed Mass(BodyId id) const;
     void SetMass(BodyId id, Fixed mass);

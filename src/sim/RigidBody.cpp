@@ -13,15 +13,6 @@ PhysicsWorld& RigidBody::World() const {
 bool RigidBody::Exists() const {
     return World().Contains(id_);
 }
-FixedVec2 RigidBody::Velocity() const {
-    return World().Velocity(id_);
-}
-void RigidBody::SetVelocity(FixedVec2 velocity) {
-    World().SetVelocity(id_, velocity);
-}
-Fixed RigidBody::Radius() const {
-    return World().Radius(id_);
-}
 void RigidBody::SetRadius(Fixed radius) {
     World().SetRadius(id_, radius);
 }

@@ -15,9 +15,14 @@ class RigidBody {
     bool Exists() const;
     BodyId Id() const { return id_; }
 
-    FixedVec2 Velocity() const;
-    void SetVelocity(FixedVec2 velocity);
-    Fixed Radius() const;
+    // Read and set by every player each tick: inline, like the world's own.
+    FixedVec2 Velocity() const { return world_ != nullptr ? world_->Velocity(id_) : FixedVec2{}; }
+    void SetVelocity(FixedVec2 velocity) {
+        if (world_ != nullptr) {
+            world_->SetVelocity(id_, velocity);
+        }
+    }
+    Fixed Radius() const { return world_ != nullptr ? world_->Radius(id_) : Fixed{}; }
     void SetRadius(Fixed radius);
     Fixed Mass() const;
     void SetMass(Fixed mass);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "sim/ExtensionMethods.hpp"
 #include "sim/FixedVec2.hpp"
@@ -143,6 +144,27 @@ TEST(ExtensionMethodsTest, RotateTurnsCounterClockwise) {
     EXPECT_NEAR(back.x.ToDouble(), 2.0, 1e-6);
     EXPECT_NEAR(back.y.ToDouble(), 0.0, 1e-6);
     EXPECT_EQ(ExtensionMethods::Rotate(FixedVec2::Zero(), 33.0F), FixedVec2::Zero());
+}
+
+// The turns of the latest angles are kept: many angles in turn, each asked again after the others,
+// and zero of either sign, turn exactly as the first time.
+TEST(ExtensionMethodsTest, RotateGivesTheSameTurnHoweverOftenAndInWhateverOrder) {
+    using sim::ExtensionMethods;
+    const FixedVec2 v{Fixed::FromDouble(0.6), Fixed::FromDouble(-0.8)};
+    std::vector<float> angles{0.0F, -0.0F};
+    for (int i = 1; i < 40; ++i) {
+        angles.push_back(static_cast<float>(i) * 1.7F - 30.0F);
+    }
+    std::vector<FixedVec2> first;
+    for (const float a : angles) {
+        first.push_back(ExtensionMethods::Rotate(v, a));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = angles.size(); i-- > 0;) {
+            EXPECT_EQ(ExtensionMethods::Rotate(v, angles[i]), first[i]) << angles[i];
+        }
+    }
+    EXPECT_NE(first[2], first[3]);
 }
 
 TEST(ExtensionMethodsTest, AlmostEqualsComparesEachComponent) {
