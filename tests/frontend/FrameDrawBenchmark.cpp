@@ -5,6 +5,7 @@
 
 #include "MatchScene.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
 #include "frontend/Letterbox.hpp"
 #include "frontend/OffscreenCanvas.hpp"
 #include "frontend/SceneRenderer.hpp"
@@ -12,6 +13,7 @@
 #include "match/GameManager.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "scenes/GameSceneBuilder.hpp"
+#include "scenes/Scenes.hpp"
 #include "shell/I18NDictionary.hpp"
 #include "shell/escenarios.hpp"
 
@@ -94,5 +96,26 @@ void BM_GameFrameOffscreen(benchmark::State& state) {
     shell::escenarios::forced = {};
 }
 BENCHMARK(BM_GameFrameOffscreen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// One frame of the home screen a few seconds in, its grass scrolling behind it.
+void BM_HomeFrameOffscreen(benchmark::State& state) {
+    engine::Engine engine;
+    profile::ElementosDelUsuario::ResetProcessState();
+    shell::I18NDictionary::InitXML();
+    engine::Prefs::SetString("user_name", "Marta");
+    engine::Prefs::SetInt("partidoTerminado", 1);
+    engine::Prefs::SetInt("primeraPartida", 1);
+    scenes::RegisterAll(engine.scenes());
+    engine.scenes().LoadScene("Home");
+    for (int i = 0; i < 60 * 3; ++i) {
+        engine.Frame(1.0 / 60.0);
+    }
+    frontend::OffscreenCanvas canvas(1280, 720);
+    for (auto _ : state) {
+        engine.Frame(1.0 / 60.0);
+        canvas.Draw(engine);
+    }
+}
+BENCHMARK(BM_HomeFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "MatchScene.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/AnimatorController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
@@ -410,6 +412,56 @@ TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
     canvas.Draw(engine_);
     EXPECT_PRED2(Near, canvas.PixelAt(712, 288), Rgba(128, 0, 0));
     EXPECT_PRED2(Near, canvas.PixelAt(790, 360), Rgba(0, 0, 80));
+}
+
+TEST_F(ScreenshotTest, AStandsBlockShowsItsSeatedFrameAndItsCheerWhileItsAnimatorPlays) {
+    GameObject& eye = scene_->CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5.0F;
+    camera.backgroundColor = engine::Color::FromRgba8(0, 0, 0);
+    // Three frames of a block twice as long as it is deep, from the top: red, green, blue.
+    auto sheet = std::make_shared<engine::Sprite>();
+    sheet->width = 4;
+    sheet->height = 6;
+    engine::Sprite::PixelData pixels;
+    for (const std::uint32_t colour : {Rgba(255, 0, 0), Rgba(0, 255, 0), Rgba(0, 0, 255)}) {
+        pixels.insert(pixels.end(), 8, colour);
+    }
+    sheet->SetPixels(std::move(pixels));
+    auto people = std::make_shared<engine::Material>();
+    people->texture = sheet;
+    GameObject& block = scene_->CreateObject("Publico");
+    block.transform().localScale = {4.0F, 2.0F, 1.0F};
+    auto& crowd = block.AddComponent<engine::MeshRenderer>();
+    crowd.mesh = engine::MeshRenderer::Mesh::Crowd;
+    crowd.SetMaterial(people);
+    auto cheer = std::make_shared<engine::AnimatorController>();
+    cheer->states = {{"Animar", 1.0F}};
+    cheer->defaultState = "Animar";
+    auto& animator = block.AddComponent<engine::Animator>();
+    animator.SetController(cheer);
+    animator.SetEnabled(false);
+    engine_.Frame(0.0);
+
+    // 72 pixels a unit: the block spans 496 to 784 across and 288 to 432 down.
+    frontend::OffscreenCanvas canvas(1280, 720);
+    const auto at = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 20.0F)); ++frame) {
+            engine_.Frame(0.05);
+        }
+        canvas.Draw(engine_);
+        return canvas.PixelAt(640, 360);
+    };
+    EXPECT_PRED2(Near, at(0.5), Rgba(255, 0, 0)) << "seated while the animator is off";
+    EXPECT_EQ(canvas.PixelAt(640, 280), kBlack) << "nothing beyond the block";
+    EXPECT_PRED2(Near, canvas.PixelAt(500, 300), Rgba(255, 0, 0)) << "the whole block";
+    animator.SetEnabled(true);
+    EXPECT_PRED2(Near, at(0.2), Rgba(0, 255, 0)) << "the first half of the cheer";
+    EXPECT_PRED2(Near, at(0.5), Rgba(0, 0, 255)) << "the second half";
+    EXPECT_PRED2(Near, at(0.5), Rgba(0, 255, 0)) << "and round again";
 }
 
 TEST_F(ScreenshotTest, ARoundPictureIsDrawnRoundOnEverySide) {
