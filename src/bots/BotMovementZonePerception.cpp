@@ -12,7 +12,6 @@
 #include "match/GameManager.hpp"
 #include "match/PlayerMovement.hpp"
 #include "sim/PhysicsWorld.hpp"
-#include "sim/WideMath.hpp"
 
 namespace match {
 
@@ -343,53 +342,7 @@ const std::vector<BotMovementZone*>& BotMovementZone::BotsOf(
 }
 
 bool BotMovementZone::IsClosestToBall() const {
-    // ExactDistance::NoneNearer by the squares of the team's distances to the ball, which every
-    // player of the side asks for in a tick: kept for each list with what they were taken from.
-    struct Squares {
-        const std::vector<sim::BodyTransform*>* list = nullptr;
-        std::uint64_t stamp = 0;
-        const BallMovement* ball = nullptr;
-        std::vector<sim::BodyTransform*> players;
-        std::vector<sim::wide::UInt128> squares;
-    };
-    thread_local std::array<Squares, 2> known;
-    thread_local std::size_t older = 0;
-    const std::vector<sim::BodyTransform*>& players = OwnList();
-    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
-    const FixedVec2 ball = BallPosition();
-    Squares* seen = nullptr;
-    for (Squares& k : known) {
-        if (k.list == &players && k.stamp == stamp && k.ball == GameManager::ball &&
-            k.players == players) {
-            seen = &k;
-        }
-    }
-    if (seen == nullptr) {
-        seen = &known[known[0].list == &players ? 0 : known[1].list == &players ? 1 : older];
-        older = seen == known.data() ? 1 : 0;
-        seen->list = &players;
-        seen->stamp = stamp;
-        seen->ball = GameManager::ball;
-        seen->players = players;
-        seen->squares.clear();
-        for (const sim::BodyTransform* p : players) {
-            seen->squares.push_back(ExactDistance::Between(p->Position(), ball));
-        }
-    }
-    const FixedVec2 me = Position();
-    const sim::wide::UInt128 mine = ExactDistance::Between(me, ball);
-    const auto& squares = seen->squares;
-    const auto first = std::ranges::find_if(squares, [mine](auto s) { return s < mine; });
-    if (first == squares.end()) {
-        return true;
-    }
-    // Within(p, ball, d) for the rounded distance d of me, by the square as Within takes it.
-    const sim::Fixed distance = ExactDistance::Distance(me, ball);
-    if (distance <= Fixed(0)) {
-        return true;
-    }
-    const sim::wide::UInt128 limit = static_cast<std::uint64_t>(distance.Raw());
-    return std::none_of(first, squares.end(), [&](auto s) { return s < limit * limit; });
+    return ExactDistance::NoneNearer(OwnList(), BallPosition(), Position());
 }
 
 Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {

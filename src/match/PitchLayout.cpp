@@ -1,6 +1,9 @@
 #include "match/PitchLayout.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/JsonText.hpp"
 #include "engine/Resources.hpp"
@@ -125,7 +128,18 @@ PitchLayout PitchLayout::Load() {
     if (!text) {
         throw Error("the pitch layout \"pitch\" is missing from the data folder");
     }
-    return Parse(*text);
+    // Every match builds its pitch anew, from the same text as a rule: the layout of the text
+    // last read is kept.
+    struct Parsed {
+        std::string text;
+        PitchLayout layout;
+    };
+    thread_local std::optional<Parsed> last;
+    if (!last || last->text != *text) {
+        PitchLayout layout = Parse(*text);
+        last = Parsed{*text, std::move(layout)};
+    }
+    return last->layout;
 }
 
 }  // namespace match

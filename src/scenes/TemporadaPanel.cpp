@@ -61,6 +61,8 @@ profile::TemporadaManager& Banner(engine::Scene& scene, GameObject& canvas, Game
                                       Theme::kBodySize, true, engine::TextAlignment::Right);
     temporada.division->color = Theme::kGold;
     temporada.slide = &Theme::Bar(scene, face, "slide", {110.0F, 58.0F}, {196.0F, 16.0F});
+    // The banner's face has the bar's usual colour: a darker track shows how far the stars go.
+    temporada.slide->gameObject().GetComponent<engine::Image>()->color = Theme::kPanelSolid;
     UiFactory::Translate(Theme::Text(scene, face, "FinTemporadaEn", "", {110.0F, 84.0F},
                                      {196.0F, 24.0F}, Theme::kSmallSize),
                          "FinTemporadaEn")
