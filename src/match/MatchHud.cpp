@@ -185,16 +185,17 @@ void Tutorial(Scene& scene, GameManager& manager, GameObject& canvas,
     GameObject& tutorial = Stretched(scene, canvas, "TutorialCanvas");
     manager.tutorialCanvas = &tutorial;
 
-    // The tips, in one strip along the bottom edge below the pitch, all at one size. They speak
-    // of fingers, so they show only to a player who plays by touch or with the mouse.
+    // The tips, in one strip along the bottom edge below the pitch, all at one size and apart
+    // from each other, so that a long one does not run into the next. They speak of fingers, so
+    // they show only to a player who plays by touch or with the mouse.
     GameObject& basic =
         Element(scene, tutorial, "BasicTutorial", {640.0F, 720.0F - MatchHud::kBottomStrip / 2.0F},
                 {980.0F, MatchHud::kBottomStrip - 6.0F});
     GameObject& tips = Stretched(scene, basic, "TouchHints");
     Fill(tips, kPanel, 12.0F);
     for (const auto& [key, x, width] :
-         {std::tuple{"TutorialMover", 150.0F, 290.0F}, std::tuple{"TutorialChutar", 490.0F, 390.0F},
-          std::tuple{"TutorialPase", 830.0F, 290.0F}}) {
+         {std::tuple{"TutorialMover", 150.0F, 276.0F}, std::tuple{"TutorialChutar", 490.0F, 376.0F},
+          std::tuple{"TutorialPase", 830.0F, 276.0F}}) {
         Translated(scene, tips, key, {x, 22.0F}, {width, 42.0F}, 16.0F).sizeGroup = "tips";
     }
     manager.basicTutorial = &basic;

@@ -209,6 +209,16 @@ GameObject& SettingsPanel::Build(engine::Scene& scene, GameObject& canvas) {
     RowLabel(scene, window, "Version", right, kRightLeft);
     ajustes.version = &Theme::Text(scene, window, "version", "", {kStepperX, right},
                                    {180.0F, kRowHeight}, Theme::kBodySize);
+    // The log-out, across the right half under the version, shown while logged in.
+    right += kRow;
+    ajustes.logOut =
+        &UiFactory::Translate(Theme::SecondaryButton(scene, window, "LogOut", "",
+                                                     {(kRightLeft + kRightEnd) / 2.0F, right},
+                                                     {kRightEnd - kRightLeft, Theme::kTouch},
+                                                     [&ajustes] { ajustes.LogOut(); }),
+                              "CerrarSesionFacebook")
+             .gameObject();
+    ajustes.logOut->SetActive(false);
     // Last, so that the open list lies over the rows below it.
     Languages(scene, window, ajustes, languageRow);
     panel.SetActive(false);

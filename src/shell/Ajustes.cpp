@@ -16,6 +16,7 @@
 #include "engine/ui/Label.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "profile/SoundLevels.hpp"
+#include "shell/FacebookFacade.hpp"
 #include "shell/I18N.hpp"
 #include "shell/I18NDictionary.hpp"
 #include "shell/SoundManagerHome.hpp"
@@ -207,6 +208,8 @@ void Ajustes::StopWaiting() {
 }
 
 void Ajustes::Update() {
+    // A login resumed by the home screen may end while the panel is open.
+    ShowSession();
     if (!waitingFor_) {
         return;
     }
@@ -217,6 +220,10 @@ void Ajustes::Update() {
         engine::ControlSettings::Bind(*waitingFor_, pressed);
         StopWaiting();
     }
+}
+
+void Ajustes::OnEnable() {
+    ShowSession();
 }
 
 void Ajustes::OnDisable() {
@@ -255,6 +262,20 @@ void Ajustes::CambiarEscala(int percent) {
 void Ajustes::CambiarModoDaltonico() {
     engine::DisplaySettings::SetColourBlind(!engine::DisplaySettings::ColourBlind());
     ShowDisplay();
+}
+
+void Ajustes::ShowSession() {
+    if (logOut != nullptr) {
+        logOut->SetActive(FacebookFacade::instance != nullptr &&
+                          FacebookFacade::instance->IsLoggedIn());
+    }
+}
+
+void Ajustes::LogOut() {
+    if (FacebookFacade::instance != nullptr) {
+        FacebookFacade::instance->LogOut();
+    }
+    ShowSession();
 }
 
 }  // namespace shell

@@ -19,7 +19,8 @@ namespace shell {
 
 // The settings panel of the home screen: the sound switch, the language, the version, the
 // loudness of the music and of the effects, the keys of the match, the fullscreen switch and the
-// gamepad's dead zone, the interface scale and the colour-blind mode. A change of language is
+// gamepad's dead zone, the interface scale and the colour-blind mode, and, while the player is
+// logged in to the social network, the log-out. A change of language is
 // stored at once and shown when the panel closes, by loading the home screen again. A key is chosen
 // by pressing it after its button; Escape gives up the choice.
 class Ajustes : public engine::Component {
@@ -60,6 +61,8 @@ class Ajustes : public engine::Component {
     // One button per scale of DisplaySettings::kScalePercents; the current one shows gold.
     std::array<engine::Button*, engine::DisplaySettings::kScalePercents.size()> escalas{};
     engine::Label* modoDaltonicoText = nullptr;
+    // Shown only while the player is logged in to the social network.
+    engine::GameObject* logOut = nullptr;
 
     void ActivarSonido();
     void DesactivarSonido();
@@ -76,6 +79,8 @@ class Ajustes : public engine::Component {
     // The interface scale in percent, one of DisplaySettings::kScalePercents.
     void CambiarEscala(int percent);
     void CambiarModoDaltonico();
+    // Logs out of the social network; the name the game shows stays.
+    void LogOut();
 
     bool configSonido() const { return _configSonido; }
     const std::string& idioma() const { return _idioma; }
@@ -83,6 +88,7 @@ class Ajustes : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
   private:
@@ -92,6 +98,7 @@ class Ajustes : public engine::Component {
     void ShowControls();
     void ShowDisplay();
     void StopWaiting();
+    void ShowSession();
     void ShowSound(bool on);
     engine::GameObject* LanguageButton(const std::string& language) const;
 

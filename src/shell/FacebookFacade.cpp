@@ -10,6 +10,7 @@
 #include "engine/Log.hpp"
 #include "engine/Prefs.hpp"
 #include "platform/HttpClient.hpp"
+#include "profile/ElementosDelUsuario.hpp"
 #include "profile/PrefsKeys.hpp"
 
 namespace shell {
@@ -208,6 +209,7 @@ engine::Routine FacebookFacade::LoadImage(std::string userID) {
     if (sdk == nullptr) {
         co_return;
     }
+    const std::uint64_t session = session_;
     // Filled by the answers; shared, since this routine may end before they come.
     const auto where = std::make_shared<std::optional<SocialSdk::GraphResult>>();
     sdk->GraphGet(GetPictureURL(userID, kPictureSize, kPictureSize, std::nullopt),
@@ -230,7 +232,7 @@ engine::Routine FacebookFacade::LoadImage(std::string userID) {
         co_await engine::WaitForNextFrame{};
     }
     const auto& picture = (*download)->picture;
-    if (picture == nullptr) {
+    if (picture == nullptr || session != session_) {
         co_return;
     }
     // The whole picture, named after its user rather than the address it came from.
@@ -299,10 +301,17 @@ void FacebookFacade::LogOut() {
     // Nothing of the user stays behind them.
     userEmail.clear();
     clearPictures();
+    profile::ElementosDelUsuario::fotoUsuario.reset();
+    ++session_;
     if (const auto sdk = SocialSdk::Installed()) {
         sdk->LogOut();
     }
     engine::Prefs::SetInt(profile::PrefsKeys::kHasFacebook, 0);
+    // What happened for the user is over: observers from now on wait for the next login.
+    for (const Events kind : {Events::DoLogin, Events::DoServerLogin, Events::LoadImage}) {
+        eventsDone.erase(kind);
+    }
+    EventFinished(Events::LogOut, false);
 }
 
 void FacebookFacade::ProcessDeepLinks() {

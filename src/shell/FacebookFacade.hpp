@@ -37,6 +37,8 @@ class FacebookFacade : public engine::Component {
         // A picture was cached; its event carries the user identifier.
         LoadImage = 3,
         LoadFriends = 4,
+        // The user logged out.
+        LogOut = 5,
     };
 
     // What an observer runs. One that calls into an object of a scene carries that object's
@@ -100,7 +102,7 @@ class FacebookFacade : public engine::Component {
     void RequestUserData();
     void LoginCallbackName(const platform::SocialSdk::GraphResult& result);
     // Asks for the address of the user's picture, downloads it into `pictures` and tells the
-    // LoadImage observers.
+    // LoadImage observers; a picture that arrives after a log-out is dropped.
     engine::Routine LoadImage(std::string userID);
     void LoadRivalImage(const std::string& userID);
     // The cached picture; none for an empty identifier or one without a picture.
@@ -125,6 +127,8 @@ class FacebookFacade : public engine::Component {
 
     bool IsLoggedIn() const;
     bool IsCorrectFacebookUser() const { return true; }
+    // Forgets the user, their pictures and the photo the game shows for them, and tells the
+    // LogOut observers; the name the game shows stays.
     void LogOut();
     // Keeps the host of the link the game was opened with in `deepLink`.
     void ProcessDeepLinks();
@@ -140,6 +144,8 @@ class FacebookFacade : public engine::Component {
 
   private:
     std::uint64_t serials_ = 0;
+    // Counts the log-outs: what was asked for before one belongs to a user who has gone.
+    std::uint64_t session_ = 0;
 };
 
 }  // namespace shell

@@ -282,6 +282,8 @@ void HomeManager::InitFacebook() {
                               Action::Of(*this, &HomeManager::SetupFacebookImage));
         facebook->AddObserver(FacebookFacade::Events::DoLogin,
                               Action::Of(*this, &HomeManager::SetUserName));
+        facebook->AddObserver(FacebookFacade::Events::LogOut,
+                              Action::Of(*this, &HomeManager::MostrarSesionCerrada));
     }
     if (botonFacebook != nullptr) {
         botonFacebook->gameObject().SetActive(false);
@@ -303,6 +305,11 @@ void HomeManager::MostrarBotonFacebook() {
     if (botonFacebook != nullptr) {
         botonFacebook->gameObject().SetActive(true);
     }
+}
+
+void HomeManager::MostrarSesionCerrada() {
+    SetUserAvatar();
+    MostrarBotonFacebook();
 }
 
 void HomeManager::SetDivisionData() {

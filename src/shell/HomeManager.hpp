@@ -116,6 +116,8 @@ class HomeManager : public engine::Component, public AdRewardReceiver {
     void ChooseSize(int players);
     void ShowCash(std::int32_t cash);
     void MostrarBotonFacebook();
+    // After a log-out: the avatar in the photo's place, and the login button back.
+    void MostrarSesionCerrada();
 
     profile::Subscription cashChanged_;
     profile::Subscription doubleStars_;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "GameScene.hpp"
 #include "bots/BotMovementZone.hpp"
@@ -197,6 +198,19 @@ TEST_F(MatchCameraTest, TheSkillNamesStayInsideTheRightEdge) {
         EXPECT_LE(rect.y + rect.height,
                   engine::Camera::pixelHeight() - match::MatchHud::kBottomStrip)
             << name;
+    }
+}
+
+// The three tips along the bottom edge keep a gap between them, whatever their language's length.
+TEST_F(MatchCameraTest, TheTipsStandApartAlongTheBottomEdge) {
+    float previousRight = 0.0F;
+    for (const char* name : {"TutorialMover", "TutorialChutar", "TutorialPase"}) {
+        engine::GameObject* tip =
+            scene->Find(std::string("CanvasHUD/TutorialCanvas/BasicTutorial/TouchHints/") + name);
+        ASSERT_NE(tip, nullptr) << name;
+        const engine::Rect rect = tip->GetComponent<engine::UiRect>()->screenRect();
+        EXPECT_GE(rect.x - previousRight, 12.0F) << name;
+        previousRight = rect.x + rect.width;
     }
 }
 

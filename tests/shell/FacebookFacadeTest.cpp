@@ -22,6 +22,7 @@
 #include "platform/LogCapture.hpp"
 #include "platform/TestPictures.hpp"
 #include "profile/ElementosDelUsuario.hpp"
+#include "profile/ImagesHelper.hpp"
 #include "profile/PrefsKeys.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/Loading.hpp"
@@ -558,6 +559,38 @@ TEST_F(HomeLoginTest, AnswersAfterTheHomeScreenHasGoneCallNothingOfIt) {
     ASSERT_NE(facade->GetImage("1001"), nullptr);
     EXPECT_EQ(profile::ElementosDelUsuario::fotoUsuario, nullptr);
     EXPECT_TRUE(facade->observer[Events::LoadImage].empty());
+}
+
+// A log-out brings the avatar and the button back at once; the picture the visit's resumed login
+// asked for before it arrives after it, for a user who has gone, and is dropped.
+TEST_F(HomeLoginTest, ALogOutShowsTheAvatarAndDropsAPictureThatArrivesAfterIt) {
+    Connect();
+    GoHome();
+    home->FacebookButton();
+    Settle();
+    ASSERT_NE(profile::ElementosDelUsuario::fotoUsuario, nullptr);
+    GoHome();
+    const auto photo = home->avatarImage->sprite;
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->name, "facebook/1001");
+    facade->LogOut();
+    // Counted from the log-out on, which withdrew the pictures of the user before.
+    const int& pictures = Count(Events::LoadImage);
+    EXPECT_EQ(profile::ElementosDelUsuario::fotoUsuario, nullptr);
+    EXPECT_TRUE(home->botonFacebook->gameObject().activeSelf());
+    EXPECT_NE(home->avatarImage->sprite, photo);
+    EXPECT_EQ(home->avatarImage->sprite, profile::ImagesHelper::GetUserAvatar());
+
+    Settle();
+    const auto requests = graph.Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "/pictures/1001.png"), 2);
+    EXPECT_TRUE(facade->pictures.empty());
+    EXPECT_EQ(pictures, 0);
+    EXPECT_EQ(profile::ElementosDelUsuario::fotoUsuario, nullptr);
+    EXPECT_EQ(home->avatarImage->sprite, profile::ImagesHelper::GetUserAvatar());
+    EXPECT_EQ(FacebookFacade::userFBName, "");
+    EXPECT_EQ(engine::Prefs::GetString(PrefsKeys::kUserName), "Ana");
+    EXPECT_EQ(engine::Prefs::GetInt(PrefsKeys::kHasFacebook), 0);
 }
 
 }  // namespace
