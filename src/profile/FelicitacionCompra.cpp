@@ -1,10 +1,12 @@
 #include "profile/FelicitacionCompra.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "profile/ImagesHelper.hpp"
 #include "shell/I18N.hpp"
 
 namespace profile {
@@ -22,7 +24,13 @@ void FelicitacionCompra::Open(const Simbolo& picture) {
 }
 
 void FelicitacionCompra::InitCamiseta() {
-    Open(camiseta);
+    // The shirt of the kit just got, which is the one on now; the generic picture without one.
+    Simbolo shirt = camiseta;
+    if (auto picture = ImagesHelper::GetUserAvatar()) {
+        shirt.sprite = std::move(picture);
+        shirt.glyph.clear();
+    }
+    Open(shirt);
     if (hasObtenido != nullptr) {
         hasObtenido->text = shell::I18N::Text("hasObtenidoCamiseta");
     }
