@@ -118,7 +118,7 @@ class BotMovementZone : public Footballer {
     void RotateTowardsVelocity();
 
     // --- Geometry and perception ---
-    sim::FixedVec2 Position() const;
+    sim::FixedVec2 Position() const { return Transform().Position(); }
     sim::FixedVec2 GetVectorTowardsBall() const;
     sim::FixedVec2 GetVectorTowardsGoal() const;
     sim::FixedVec2 GetVectorFromGoalToBall() const;

@@ -57,10 +57,6 @@ FixedVec2 PositionOf(const sim::BodyTransform* transform) {
 
 }  // namespace
 
-FixedVec2 BotMovementZone::Position() const {
-    return Transform().Position();
-}
-
 FixedVec2 BotMovementZone::BallPosition() const {
     const BallMovement* ball = GameManager::ball;
     return ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();

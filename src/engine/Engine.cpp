@@ -9,20 +9,14 @@
 
 namespace engine {
 
-namespace {
-
-Engine* current = nullptr;
-
-}  // namespace
-
 Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
     : random_(seed),
       effectsRandom_(~seed),
       prefs_(prefs != nullptr ? std::move(prefs) : std::make_unique<MemoryPrefsStore>()),
       audio_(std::make_unique<NullAudioDevice>()),
       eventSystem_(std::make_unique<EventSystem>(*this)),
-      previous_(current) {
-    current = this;
+      previous_(current_) {
+    current_ = this;
     LocalDateTime::SetClock({});
     scenes_ = std::make_unique<SceneManager>();
 }
@@ -30,26 +24,19 @@ Engine::Engine(std::unique_ptr<PrefsStore> prefs, std::uint64_t seed)
 Engine::~Engine() {
     // Scenes end while the engine is still current: their OnDestroy hooks may reach it.
     scenes_.reset();
-    current = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (current == nullptr) {
-        throw std::logic_error("no engine is running");
-    }
-    return *current;
+void Engine::NoneRunning() {
+    throw std::logic_error("no engine is running");
 }
 
-bool Engine::HasCurrent() {
-    return current != nullptr;
-}
-
-Engine::CurrentScope::CurrentScope(Engine& engine) : previous_(current) {
-    current = &engine;
+Engine::CurrentScope::CurrentScope(Engine& engine) : previous_(current_) {
+    current_ = &engine;
 }
 
 Engine::CurrentScope::~CurrentScope() {
-    current = previous_;
+    current_ = previous_;
 }
 
 void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {

@@ -27,8 +27,14 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // Asked for all over every frame: inline.
+    static Engine& Current() {
+        if (current_ == nullptr) [[unlikely]] {
+            NoneRunning();
+        }
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     // Makes an engine the current one until the scope ends, for an engine that plays inside the
     // frames of another (a replay on screen), and the other one current again afterwards.
@@ -83,6 +89,9 @@ class Engine {
     bool quitRequested = false;
 
   private:
+    [[noreturn]] static void NoneRunning();
+    static inline Engine* current_ = nullptr;
+
     template <class Step>
     void ForEachScene(Step step);
 
