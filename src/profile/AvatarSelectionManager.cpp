@@ -35,7 +35,9 @@ void AvatarSelectionManager::Start() {
 
 engine::Routine AvatarSelectionManager::Init() {
     co_await engine::WaitForEndOfFrame{};
-    SelectionChanged(scroll != nullptr ? scroll->page() : 0);
+    // No kit is framed as chosen before the player chooses one.
+    SelectionChanged(Prefs::GetInt(PrefsKeys::kUserAvatar) > 0 && scroll != nullptr ? scroll->page()
+                                                                                    : -1);
 }
 
 void AvatarSelectionManager::SelectionChanged(int i) {

@@ -92,20 +92,23 @@ void RegisterScene::Build(engine::Scene& scene) {
         border.cornerRadius = Theme::kCorner;
         border.raycastTarget = false;
         manager.marcos.push_back(&border);
-        engine::Button& pick =
-            Theme::SecondaryButton(scene, page, "CambiarEquipacionBoton" + std::to_string(id), "",
-                                   {kPage / 2.0F, 62.0F}, kShirt, [&character, &carousel, id] {
-                                       character.CambiarEquipacionBoton(id);
-                                       carousel.GoToPage(id - 1);
-                                   });
+        engine::Button& pick = Theme::SecondaryButton(
+            scene, page, "CambiarEquipacionBoton" + std::to_string(id), "", {kPage / 2.0F, 62.0F},
+            kShirt, [&manager, &character, &carousel, id] {
+                character.CambiarEquipacionBoton(id);
+                manager.SelectionChanged(id - 1);
+                carousel.GoToPage(id - 1);
+            });
         auto* shirt = static_cast<engine::Image*>(pick.targetGraphic);
         shirt->sprite = shirts[i];
         shirt->color = engine::Color::White();
         shirt->preserveAspect = true;
     }
+    // The kit the carousel is turned to is the one chosen: the one the character wears, framed,
+    // and the one registered.
     carousel.onPageChanged.AddListener([&manager, &character](int page) {
         manager.SelectionChanged(page);
-        character.CambiarEquipacion();
+        character.CambiarEquipacionBoton(page + 1);
     });
     manager.scroll = &carousel;
     character.scroll = &carousel;
