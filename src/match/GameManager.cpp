@@ -357,8 +357,9 @@ void GameManager::CountKick(const sim::SimBehaviour& by, Team side) {
     if (top == nullptr || bottom == nullptr) {
         return;
     }
-    m->stats.Kick(m->DiscOf(by, side), ball->Transform().Position(), ball->Body().Velocity(),
-                  top->Position(), bottom->Position());
+    const MatchStats::Goal goal{top->Position(), bottom->Position(), m->pitchHalfSize.y,
+                                m->pitchHalfSize.x};
+    m->stats.Kick(m->DiscOf(by, side), ball->Transform().Position(), ball->Body().Velocity(), goal);
 }
 
 void GameManager::IrRespawn() {
