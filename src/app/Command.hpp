@@ -35,6 +35,7 @@ struct Command {
         ExpectFocus,         // expect focus NAME|none: name
         ExpectText,          // expect text PATH "TEXT": path, text
         ExpectActive,        // expect active PATH true|false: path, flag
+        ExpectShown,         // expect shown PATH true|false: path, flag
         ExpectInteractable,  // expect interactable PATH true|false: path, flag
         ExpectSounding,      // expect sounding PATH true|false: path, flag
         ExpectCount,         // expect count PATH N: path, count

@@ -17,9 +17,8 @@ std::vector<engine::Scene*> SearchedScenes(engine::Engine& engine) {
     return scenes;
 }
 
-}  // namespace
-
-ObjectFinder::Found ObjectFinder::Find(engine::Engine& engine, std::string_view path) {
+ObjectFinder::Found FindIn(engine::Engine& engine, std::string_view path) {
+    using Found = ObjectFinder::Found;
     const std::size_t slash = path.find('/');
     // A path starts at a root, or at the one object that carries its first name (an item of a
     // list and a button inside it: "China/Comprar").
@@ -56,6 +55,22 @@ ObjectFinder::Found ObjectFinder::Find(engine::Engine& engine, std::string_view 
                              where + "; name it by its path"};
     }
     return {nullptr, "no object '" + std::string(path) + "'" + where};
+}
+
+}  // namespace
+
+ObjectFinder::Found ObjectFinder::Find(engine::Engine& engine, std::string_view path) {
+    Found found = FindIn(engine, path);
+    // What is not the engine's own may be of the one it shows beneath (a replay under its
+    // controls), found with that engine current.
+    if (found.object == nullptr && engine.shownBeneath) {
+        engine.shownBeneath([&](engine::Engine& beneath) {
+            if (Found there = FindIn(beneath, path); there.object != nullptr) {
+                found = std::move(there);
+            }
+        });
+    }
+    return found;
 }
 
 int ObjectFinder::Count(engine::Engine& engine, std::string_view path) {

@@ -11,7 +11,8 @@ namespace app {
 
 // Finds the object a script names: "A/B/C" walks names from a scene root, or from the one object
 // named A; a bare name finds the one object of that name. The active scene is searched, then the
-// objects kept across scenes.
+// objects kept across scenes, and then, for what is not there, the engine shown beneath (a replay
+// under its controls).
 class ObjectFinder {
   public:
     struct Found {

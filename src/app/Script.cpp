@@ -309,6 +309,8 @@ const std::map<std::string, Form>& Forms() {
         {"expect focus", Texts(Kind::ExpectFocus, "NAME|none", &Command::name)},
         {"expect text", Texts(Kind::ExpectText, "PATH \"TEXT\"", &Command::path, &Command::text)},
         {"expect active", PathAndFlag(Kind::ExpectActive)},
+        // Active and drawn: no group above it fades it out entirely.
+        {"expect shown", PathAndFlag(Kind::ExpectShown)},
         {"expect interactable", PathAndFlag(Kind::ExpectInteractable)},
         {"expect sounding", PathAndFlag(Kind::ExpectSounding)},
         // The state a character's animator plays.

@@ -26,6 +26,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
@@ -311,6 +312,7 @@ bool ScriptDriver::Execute(const Command& command, Outcome& outcome) {
         case Kind::ExpectFocus:
         case Kind::ExpectText:
         case Kind::ExpectActive:
+        case Kind::ExpectShown:
         case Kind::ExpectInteractable:
         case Kind::ExpectSounding:
         case Kind::ExpectCount:
@@ -619,6 +621,13 @@ void ScriptDriver::ExpectOfObject(const Command& command, std::string& expected,
                         ? std::string("active ") + YesNo(object.object->activeInHierarchy()) + at
                         : "";
             break;
+        case Kind::ExpectShown: {
+            expected = std::string("shown ") + YesNo(command.flag) + at;
+            const bool shown = object.object != nullptr && object.object->activeInHierarchy() &&
+                               engine::CanvasGroup::EffectiveAlpha(*object.object) > 0.0F;
+            found = object.object ? std::string("shown ") + YesNo(shown) + at : "";
+            break;
+        }
         case Kind::ExpectSounding: {
             expected = std::string("sounding ") + YesNo(command.flag) + at;
             const auto* source =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Routine.hpp"
 #include "engine/RoutineScheduler.hpp"
 
@@ -58,6 +60,10 @@ class Component {
     // Set by the do-nothing Update and LateUpdate, which the scene then stops calling.
     bool keepsDefaultUpdate_ = false;
     bool keepsDefaultLateUpdate_ = false;
+    // Its LateUpdate returns at once while the engine is not watched (a headless match).
+    bool lateUpdatesOnlyWhenWatched_ = false;
+    // Its place in its scene's order: later joiners have higher numbers.
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

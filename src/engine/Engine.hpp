@@ -81,6 +81,10 @@ class Engine {
     // picture up to date (animation, trails, particles, cameras, markers and models following the
     // play) is left undone. Nothing the game decides reads any of it.
     bool watched = true;
+    // Somebody steers the play with this engine's input. A replay plays recorded input, and its
+    // picture leaves out the controls nobody can use there (the on-screen stick, the skill
+    // buttons, the tips); they still take the recorded presses.
+    bool steered = true;
     // Another engine's picture beneath this one's interface (a replay under its controls): the
     // front-end hands it the drawing of a whole engine, which it runs with that engine current.
     // This engine's own world is then not drawn.

@@ -52,6 +52,7 @@ class GameObject {
         // pictures and labels) until it first came alive.
         ref.keepsDefaultUpdate_ = KeepsDefaultUpdate<T>();
         ref.keepsDefaultLateUpdate_ = KeepsDefaultLateUpdate<T>();
+        ref.lateUpdatesOnlyWhenWatched_ = LateUpdatesOnlyWhenWatched<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -70,6 +71,18 @@ class GameObject {
     static constexpr bool KeepsDefaultLateUpdate() {
         if constexpr (requires { &T::LateUpdate; }) {
             return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        } else {
+            return false;
+        }
+    }
+
+    // A class whose LateUpdate does nothing, and reads nothing with a side effect, while nobody
+    // watches says so with `using LateUpdatesOnlyWhenWatched = TheClass;`; a subclass inherits
+    // the alias naming its base and so is called as any other, since it may do more.
+    template <class T>
+    static constexpr bool LateUpdatesOnlyWhenWatched() {
+        if constexpr (requires { typename T::LateUpdatesOnlyWhenWatched; }) {
+            return std::is_same_v<typename T::LateUpdatesOnlyWhenWatched, T>;
         } else {
             return false;
         }

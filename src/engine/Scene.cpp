@@ -139,10 +139,12 @@ void Scene::RefreshLiveness(Component& c) {
     const bool shouldLive = c.enabled_ && !c.destroyed_ && object.activeInHierarchy();
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        KeepListed(c);
         startsDue_ = startsDue_ || !c.started_;
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
+        KeepListed(c);
         c.OnDisable();
     }
     if (!object.activeInHierarchy()) {
@@ -161,28 +163,60 @@ void Scene::RefreshSubtree(GameObject& object) {
 template <class Hook>
 void Scene::RunHook(const std::vector<Component*>& listed, Hook hook) {
     // Components added by a hook wait for the next frame. Objects marked for destruction stay
-    // listed until the end of the frame but get no more hooks.
-    const std::size_t count = listed.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // listed until the end of the frame but get no more hooks. A hook may change who is live:
+    // the walk goes on in serial order from where it was, so that one coming alive ahead of it
+    // still runs this frame and one behind it waits, as on a walk of all components.
+    const std::uint64_t limit = nextSerial_;
+    std::size_t i = 0;
+    while (i < listed.size() && listed[i]->serial_ < limit) {
         Component& c = *listed[i];
-        if (c.live_ && !c.destroyed_ && !c.gameObject_->destroyed()) {
+        const std::uint64_t serial = c.serial_;
+        const std::uint64_t edits = listEdits_;
+        if (!c.destroyed_ && !c.gameObject_->destroyed()) {
             hook(c);
         }
+        if (listEdits_ == edits) {
+            ++i;
+        } else {
+            i = static_cast<std::size_t>(std::upper_bound(listed.begin(), listed.end(), serial,
+                                                          [](std::uint64_t s, const Component* o) {
+                                                              return s < o->serial_;
+                                                          }) -
+                                         listed.begin());
+        }
+    }
+}
+
+void Scene::KeepListed(Component& component) {
+    KeepListed(updaters_, component, component.live_ && !component.keepsDefaultUpdate_);
+    KeepListed(lateUpdaters_, component, component.live_ && !component.keepsDefaultLateUpdate_);
+    KeepListed(unwatchedLateUpdaters_, component,
+               component.live_ && !component.keepsDefaultLateUpdate_ &&
+                   !component.lateUpdatesOnlyWhenWatched_);
+}
+
+void Scene::KeepListed(std::vector<Component*>& listed, Component& component, bool belongs) {
+    const auto at =
+        std::lower_bound(listed.begin(), listed.end(), component.serial_,
+                         [](const Component* o, std::uint64_t s) { return o->serial_ < s; });
+    const bool listedNow = at != listed.end() && *at == &component;
+    if (belongs && !listedNow) {
+        listed.insert(at, &component);
+        ++listEdits_;
+    } else if (!belongs && listedNow) {
+        listed.erase(at);
+        ++listEdits_;
     }
 }
 
 void Scene::Register(Component& component) {
     ++contentsVersion_;
+    component.serial_ = nextSerial_++;
     order_.push_back(&component);
-    // Components are listed for the per-frame hooks of their own; those known to keep the
+    // Live components are listed for the per-frame hooks of their own; those known to keep the
     // do-nothing ones are not, and any other marks itself on its first call and leaves the list,
-    // so that only real work runs each frame.
-    if (!component.keepsDefaultUpdate_) {
-        updaters_.push_back(&component);
-    }
-    if (!component.keepsDefaultLateUpdate_) {
-        lateUpdaters_.push_back(&component);
-    }
+    // so that only real work runs each frame. One may come already alive from another scene.
+    KeepListed(component);
     if (!component.started_) {
         unstarted_.push_back(&component);
         // It may come already alive from another scene.
@@ -223,16 +257,23 @@ void Scene::RunUpdates() {
             c.Update();
         }
     });
-    std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
+    if (std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; }) > 0) {
+        ++listEdits_;
+    }
 }
 
 void Scene::RunLateUpdates() {
-    RunHook(lateUpdaters_, [](Component& c) {
+    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_, [](Component& c) {
         if (c.started_) {
             c.LateUpdate();
         }
     });
-    std::erase_if(lateUpdaters_, [](const Component* c) { return c->keepsDefaultLateUpdate_; });
+    const auto keepsDefault = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
+    if (std::erase_if(lateUpdaters_, keepsDefault) +
+            std::erase_if(unwatchedLateUpdaters_, keepsDefault) >
+        0) {
+        ++listEdits_;
+    }
 }
 
 void Scene::MarkForDestruction(GameObject& object) {
@@ -253,6 +294,7 @@ void Scene::EndSubtree(GameObject& object) {
             }
             if (c.live_) {
                 c.live_ = false;
+                KeepListed(c);
                 c.OnDisable();
             }
             c.destroyed_ = true;
@@ -325,6 +367,8 @@ void Scene::Unregister(std::span<GameObject* const> objects) {
     std::erase_if(unstarted_, isLeaving);
     std::erase_if(updaters_, isLeaving);
     std::erase_if(lateUpdaters_, isLeaving);
+    std::erase_if(unwatchedLateUpdaters_, isLeaving);
+    ++listEdits_;
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {

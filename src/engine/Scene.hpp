@@ -93,6 +93,9 @@ class Scene {
 
     template <class Hook>
     void RunHook(const std::vector<Component*>& listed, Hook hook);
+    // Puts a component on, or takes it off, the per-frame lists after its liveness changed.
+    void KeepListed(Component& component);
+    void KeepListed(std::vector<Component*>& listed, Component& component, bool belongs);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
@@ -104,10 +107,16 @@ class Scene {
     // waiting components are on objects that stay inactive for the whole scene, and only one
     // coming alive can give Start something to do.
     bool startsDue_ = false;
-    // The components of order_ whose class has an Update, or a LateUpdate, of its own, in the
-    // same order: a frame calls only them, as the others' hooks do nothing.
+    // The live components of order_ whose class has an Update, or a LateUpdate, of its own, in
+    // the same order (by serial): a frame calls only them, as the others' hooks do nothing or
+    // are not due. Most of a match's components sit on inactive objects.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    // Those of lateUpdaters_ whose LateUpdate has work while nobody watches.
+    std::vector<Component*> unwatchedLateUpdaters_;
+    // Moves on with every change to those lists, so that a walk knows when to find its place.
+    std::uint64_t listEdits_ = 0;
+    std::uint64_t nextSerial_ = 0;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<SceneSimulation> simulation_;
     std::uint64_t contentsVersion_ = 0;

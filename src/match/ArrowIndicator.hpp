@@ -14,6 +14,8 @@ namespace match {
 // toward the ball.
 class ArrowIndicator : public engine::Component {
   public:
+    using LateUpdatesOnlyWhenWatched = ArrowIndicator;
+
     engine::GameObject* arrow = nullptr;
     // The ball's object and its model, found at the first frame (or as soon as there is one).
     engine::GameObject* target = nullptr;

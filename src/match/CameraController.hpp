@@ -16,6 +16,8 @@ namespace match {
 // changes by sizeLerpSpeed a frame; the position follows on a one-second spring.
 class CameraController : public engine::Component {
   public:
+    using LateUpdatesOnlyWhenWatched = CameraController;
+
     static constexpr float kSmoothTime = 1.0F;
 
     engine::Camera* cam = nullptr;

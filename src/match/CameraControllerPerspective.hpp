@@ -18,6 +18,8 @@ namespace match {
 // a frame in depth.
 class CameraControllerPerspective : public engine::Component {
   public:
+    using LateUpdatesOnlyWhenWatched = CameraControllerPerspective;
+
     static constexpr float kCentreDepth = -52.8F;
     static constexpr float kPlayerSmoothTime = 0.3F;
     static constexpr float kCentreSmoothTime = 1.0F;

@@ -146,12 +146,17 @@ void GameManager::SetUserNames() {
     if (userName == "demo" || userName == "trial" || userName == "beta" || userName == "test") {
         userName = "Player";
     }
+    // Divisions count from 1: none below is known (a profile never registered, a kept match
+    // that did not keep it), and none is shown rather than a wrong one.
+    auto division = [](std::int32_t number) {
+        return number >= 1 ? "Div. " + std::to_string(number) : std::string();
+    };
     Write(nameLeft, std::move(userName));
-    Write(divisionLeft, "Div. " + std::to_string(MatchServices::GetUserDivision()));
+    Write(divisionLeft, division(MatchServices::GetUserDivision()));
     // The tutorial has no rival to name, nor a division to give one.
     if (!isTutorial) {
         Write(nameRight, profile::ShownName(engine::Prefs::GetString("rival_name")));
-        Write(divisionRight, "Div. " + std::to_string(engine::Prefs::GetInt("rival_division")));
+        Write(divisionRight, division(engine::Prefs::GetInt("rival_division")));
     }
 }
 
@@ -352,8 +357,9 @@ void GameManager::CountKick(const sim::SimBehaviour& by, Team side) {
     if (top == nullptr || bottom == nullptr) {
         return;
     }
-    m->stats.Kick(m->DiscOf(by, side), ball->Transform().Position(), ball->Body().Velocity(),
-                  top->Position(), bottom->Position());
+    const MatchStats::Goal goal{top->Position(), bottom->Position(), m->pitchHalfSize.y,
+                                m->pitchHalfSize.x};
+    m->stats.Kick(m->DiscOf(by, side), ball->Transform().Position(), ball->Body().Velocity(), goal);
 }
 
 void GameManager::IrRespawn() {

@@ -120,6 +120,8 @@ class GameManager : public MatchBehaviour {
     std::vector<sim::BodyTransform*> rightTeam;
     // Counted while the ball is in play; read by the result screen.
     MatchStats stats;
+    // Half the pitch's length and width: how far a shot may come from, and the end line it aims at.
+    sim::FixedVec2 pitchHalfSize;
 
     ~GameManager() override;
 

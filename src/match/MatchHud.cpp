@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/ControlSettings.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -318,6 +319,17 @@ void MatchHud::Build(Scene& scene, GameManager& manager) {
     Banners(scene, manager, hud);
     ChallengePopUp(scene, manager, hud);
     MatchPresentation::DressCelebrations(scene, manager);
+
+    // A replay's picture: what only the one playing uses, or what tells them of their rival's
+    // skill, is left out of it, yet stays active, so that the recorded presses still reach it.
+    if (!engine::Engine::Current().steered) {
+        for (GameObject* unused : {manager.mobileTouch, manager.tutorialCanvas,
+                                   manager.skillRivalDisponible, manager.skillRivallUsada}) {
+            auto& group = unused->AddComponent<engine::CanvasGroup>();
+            group.alpha = 0.0F;
+            group.blocksRaycasts = false;
+        }
+    }
 
     GameObject& result = Canvas(scene, "CanvasFinal", 4);
     GameObject& finalScreen = Stretched(scene, result, "FinalScreen");

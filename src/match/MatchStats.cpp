@@ -55,24 +55,44 @@ void MatchStats::Observe(const Disc& ball, std::span<const Disc> players) {
     if (last_) {
         ++sides_[Index(last_->side)].possessionTicks;
     }
+    ++ticks_;
 }
 
 void MatchStats::Kick(const Disc& by, sim::FixedVec2 ballPosition, sim::FixedVec2 ballVelocity,
-                      sim::FixedVec2 postTop, sim::FixedVec2 postBottom) {
+                      const Goal& attacked) {
     Touch(by);
-    Side& side = sides_[Index(by.side)];
-    ++side.shots;
-    const sim::Fixed towards = postTop.x - ballPosition.x;
-    // Moving toward the goal line at all, and reaching it between the posts.
+    const sim::Fixed towards = attacked.postTop.x - ballPosition.x;
+    // Heading for the goal's line at all, from near enough.
     if (ballVelocity.x == sim::Fixed() ||
-        (towards > sim::Fixed()) != (ballVelocity.x > sim::Fixed())) {
+        (towards > sim::Fixed()) != (ballVelocity.x > sim::Fixed()) ||
+        sim::Fixed::Abs(towards) > attacked.reach) {
         return;
     }
-    const sim::Fixed y = ballPosition.y + ballVelocity.y * (towards / ballVelocity.x);
-    const sim::Fixed low = postTop.y < postBottom.y ? postTop.y : postBottom.y;
-    const sim::Fixed high = postTop.y < postBottom.y ? postBottom.y : postTop.y;
-    if (low <= y && y <= high) {
+    // The line crosses the goal's line at ball.y + v.y * towards / v.x. Times |v.x|, which keeps
+    // a kick nearly along the line from a quotient out of range: v.y * |towards|.
+    const sim::Fixed speedTowards = sim::Fixed::Abs(ballVelocity.x);
+    const sim::Fixed across = ballVelocity.y * sim::Fixed::Abs(towards);
+    const auto crossesBetween = [&](sim::Fixed a, sim::Fixed b) {
+        const sim::Fixed low = a < b ? a : b;
+        const sim::Fixed high = a < b ? b : a;
+        return (low - ballPosition.y) * speedTowards <= across &&
+               across <= (high - ballPosition.y) * speedTowards;
+    };
+    const sim::Fixed middle = (attacked.postTop.y + attacked.postBottom.y) / sim::Fixed(2);
+    if (!crossesBetween(middle - attacked.endLineHalfWidth, middle + attacked.endLineHalfWidth)) {
+        return;
+    }
+    Side& side = sides_[Index(by.side)];
+    const auto [found, first] = attempts_.try_emplace(by.id);
+    Attempt& attempt = found->second;
+    if (first || ticks_ - attempt.lastShotTick >= kSameAttemptTicks) {
+        ++side.shots;
+        attempt.onGoal = false;
+    }
+    attempt.lastShotTick = ticks_;
+    if (!attempt.onGoal && crossesBetween(attacked.postTop.y, attacked.postBottom.y)) {
         ++side.shotsOnGoal;
+        attempt.onGoal = true;
     }
 }
 
@@ -85,6 +105,7 @@ void MatchStats::UserAt(sim::FixedVec2 position) {
 
 void MatchStats::Restart() {
     last_.reset();
+    attempts_.clear();
     userAt_.reset();
 }
 

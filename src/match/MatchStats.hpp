@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,14 @@ namespace match {
 // A player touches the ball while their discs meet (within a small margin, since the solver
 // leaves resting discs a hair apart) or when they kick it. The side of the last toucher has
 // possession; a touch by another player of the same side completes a pass.
+//
+// A shot is an attempt at goal: a kick in the attacking half (no farther from the attacked goal's
+// line than half the pitch's length) whose ball, on its straight line just after the kick, heads
+// for that goal's end line and reaches it within the pitch's width. It is on goal when that line
+// reaches the goal between its posts. A touch that sends the ball sideways or back, and a long
+// ball from the own half, are no shots. A player's shots less than half a second apart are one
+// attempt, on goal if any of them is: a scramble against a defender or a wall is one shot, not
+// one for every tick the ball is kicked at goal.
 class MatchStats {
   public:
     struct Disc {
@@ -35,22 +44,33 @@ class MatchStats {
 
         bool operator==(const Side&) const = default;
     };
+    // The goal a side attacks, from what the pitch gives.
+    struct Goal {
+        sim::FixedVec2 postTop;
+        sim::FixedVec2 postBottom;
+        // Half the end line, about the goal's middle: the pitch's half-width.
+        sim::Fixed endLineHalfWidth;
+        // How far from the goal's line a shot may come: the pitch's half-length.
+        sim::Fixed reach;
+    };
     // How near two discs count as touching, beyond their radii.
     static constexpr sim::Fixed kTouchMargin = sim::Fixed::FromRaw(sim::Fixed::kOneRaw / 20);
+    // Shots of one player fewer ticks apart than this are the same attempt: half a second of the
+    // match's 50 ticks a second.
+    static constexpr std::uint64_t kSameAttemptTicks = 25;
     // The player is too far from the ball to touch it, told cheaply; false when unsure.
     static bool FarFromTouching(const Disc& player, const Disc& ball);
 
     // One tick of play: the ball and every player on the pitch.
     void Observe(const Disc& ball, std::span<const Disc> players);
-    // A kick of the ball by a player: a touch, and a shot. The ball's position and velocity are
-    // those right after the kick; the shot is on goal when that straight line crosses the
-    // attacked goal's line between its posts.
+    // A kick of the ball by a player: a touch, and a shot when it is aimed as one. The ball's
+    // position and velocity are those right after the kick.
     void Kick(const Disc& by, sim::FixedVec2 ballPosition, sim::FixedVec2 ballVelocity,
-              sim::FixedVec2 postTop, sim::FixedVec2 postBottom);
+              const Goal& attacked);
     // Where the user's player stands this tick; the distance run adds up from tick to tick.
     void UserAt(sim::FixedVec2 position);
-    // A restart from the spot (the kick-off): nobody has touched the ball and the user's player
-    // is carried to its place, which is no running.
+    // A restart from the spot (the kick-off): nobody has touched the ball, no attempt goes on,
+    // and the user's player is carried to its place, which is no running.
     void Restart();
 
     const Side& Of(Team side) const { return sides_[Index(side)]; }
@@ -75,6 +95,15 @@ class MatchStats {
         bool operator==(const Toucher&) const = default;
     };
     std::optional<Toucher> last_;
+    struct Attempt {
+        std::uint64_t lastShotTick = 0;
+        bool onGoal = false;
+
+        bool operator==(const Attempt&) const = default;
+    };
+    // Each player's latest attempt, by the player's id.
+    std::map<std::uint32_t, Attempt> attempts_;
+    std::uint64_t ticks_ = 0;
     std::optional<sim::FixedVec2> userAt_;
     sim::Fixed userDistance_;
 };

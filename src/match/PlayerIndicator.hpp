@@ -18,6 +18,8 @@ class BotMovementZone;
 // first frame, and goes with the player when it is disabled or destroyed.
 class PlayerIndicator : public engine::Component {
   public:
+    using LateUpdatesOnlyWhenWatched = PlayerIndicator;
+
     engine::Camera* mainCamera = nullptr;
     engine::Canvas* mainCanvas = nullptr;
     BotMovementZone* bot = nullptr;

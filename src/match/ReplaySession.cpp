@@ -90,6 +90,7 @@ void ReplaySession::Start() {
     }
     engine_ = std::make_unique<engine::Engine>(std::move(prefs), recording_.seed);
     engine::Engine& engine = *engine_;
+    engine.steered = false;
     engine.clock().Restore(recording_.clock);
     shell::HomeManager::NumPlayers = recording_.numPlayers;
     shell::HomeManager::dailyChallenge = recording_.dailyChallenge;

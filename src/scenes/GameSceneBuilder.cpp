@@ -494,6 +494,7 @@ void GameSceneBuilder::Build(Scene& scene, const PitchLayout& layout) {
         &Goal(scene, host, layout, layout.leftGoal, manager.leftGoalPosts).Transform();
     manager.rightGoal =
         &Goal(scene, host, layout, layout.rightGoal, manager.rightGoalPosts).Transform();
+    manager.pitchHalfSize = F(layout.halfSize);
     manager.leftBotCorner = &Marker(scene, host, "LeftBotCorner", layout.leftBotCorner).Transform();
     manager.rightBotCorner =
         &Marker(scene, host, "RightBotCorner", layout.rightBotCorner).Transform();

@@ -1,7 +1,11 @@
 # A match the game kept, watched: the journey MATCH is played and kept, then the viewer plays
 # its recording to the journey WATCH, which dumps the tick and checksum it shows after each jump.
 # Every such pair must be a tick of the recording with that very checksum, and the jumps must have
-# gone forward and back.
+# gone forward and back. MOMENTS set to 0: the journey WATCH reads the match beneath and dumps
+# no moment.
+if(NOT DEFINED MOMENTS)
+    set(MOMENTS 6)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${WORK}/state
@@ -24,8 +28,11 @@ endif()
 string(REGEX MATCHALL "\"tick [0-9]+\"[^}]*}[^\"]*\"name\": \"checksumText\"[^}]*\"checksum [0-9]+, as recorded\""
        shown "${out}")
 list(LENGTH shown count)
-if(count LESS 6)
+if(count LESS MOMENTS)
     message(FATAL_ERROR "the viewer showed ${count} ticks as recorded:\n${out}")
+endif()
+if(MOMENTS EQUAL 0)
+    return()
 endif()
 set(ticks)
 foreach(pair IN LISTS shown)

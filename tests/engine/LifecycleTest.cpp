@@ -83,6 +83,38 @@ class Waker : public Labelled {
     GameObject& sleeper_;
 };
 
+// Runs a step from its Update (once it has one), after noting the call.
+class Switcher : public Labelled {
+  public:
+    using Labelled::Labelled;
+    std::function<void()> step;
+
+  protected:
+    void Update() override {
+        Note("Update");
+        if (step) {
+            step();
+        }
+    }
+};
+
+// Says its LateUpdate has nothing to do unwatched, but notes every call, so that one made
+// while nobody watches shows.
+class Decoration : public Labelled {
+  public:
+    using LateUpdatesOnlyWhenWatched = Decoration;
+    using Labelled::Labelled;
+
+  protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+// Inherits the claim of its base, which does not cover what a subclass may add.
+class BusyDecoration : public Decoration {
+  public:
+    using Decoration::Decoration;
+};
+
 class LifecycleTest : public testing::Test {
   protected:
     void Load(engine::SceneBuilder builder) {
@@ -273,6 +305,86 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {
     EXPECT_FLOAT_EQ(b->transform().localPosition.x, 2.0F);
     EXPECT_FLOAT_EQ(b->transform().position().y, 9.0F);
     EXPECT_THROW(a->SetParent(b), std::logic_error);
+}
+
+TEST_F(LifecycleTest, OnlyLiveComponentsGetHooksAndTheyKeepTheirOrderThroughChanges) {
+    GameObject* middle = nullptr;
+    Walker* late = nullptr;
+    Load([&](Scene& s) {
+        s.CreateObject("a").AddComponent<Walker>(journal, "a");
+        middle = &s.CreateObject("b");
+        middle->AddComponent<Walker>(journal, "b");
+        late = &s.CreateObject("c").AddComponent<Walker>(journal, "c");
+    });
+    const auto frame = [&] {
+        journal.clear();
+        engine_.Frame(0.016);
+        return journal;
+    };
+    using Calls = std::vector<std::string>;
+    late->SetEnabled(false);
+    EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update"}));
+    late->SetEnabled(true);
+    EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update", "c.Update"}));
+    middle->SetActive(false);
+    EXPECT_EQ(frame(), (Calls{"a.Update", "c.Update"}));
+    middle->SetActive(true);
+    EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update", "c.Update"})) << "back in its own place";
+}
+
+TEST_F(LifecycleTest, AHookThatChangesWhoIsLiveAffectsOnlyTheRestOfTheFrame) {
+    Walker* early = nullptr;
+    Switcher* first = nullptr;
+    Walker* ahead = nullptr;
+    Walker* doomed = nullptr;
+    Switcher* last = nullptr;
+    Load([&](Scene& s) {
+        early = &s.CreateObject("early").AddComponent<Walker>(journal, "early");
+        first = &s.CreateObject("first").AddComponent<Switcher>(journal, "first");
+        ahead = &s.CreateObject("ahead").AddComponent<Walker>(journal, "ahead");
+        doomed = &s.CreateObject("doomed").AddComponent<Walker>(journal, "doomed");
+        last = &s.CreateObject("last").AddComponent<Switcher>(journal, "last");
+    });
+    engine_.Frame(0.016);
+    early->SetEnabled(false);
+    ahead->SetEnabled(false);
+    first->step = [&] {
+        ahead->SetEnabled(true);
+        doomed->SetEnabled(false);
+        first->step = nullptr;
+    };
+    last->step = [&] {
+        early->SetEnabled(true);
+        last->step = nullptr;
+    };
+    journal.clear();
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Update", "ahead.Update", "last.Update"}))
+        << "one woken ahead of the walk runs, one woken behind it waits";
+    journal.clear();
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.Update", "first.Update", "ahead.Update",
+                                                 "last.Update"}));
+}
+
+TEST_F(LifecycleTest, LateUpdatesWithNothingToDoUnwatchedAreSkippedWhileNobodyWatches) {
+    Follower* follower = nullptr;
+    Load([&](Scene& s) {
+        s.CreateObject("plain").AddComponent<Decoration>(journal, "plain");
+        s.CreateObject("busy").AddComponent<BusyDecoration>(journal, "busy");
+        follower = &s.CreateObject("follower").AddComponent<Follower>(journal, "follower");
+    });
+    engine_.watched = false;
+    follower->SetEnabled(false);
+    follower->SetEnabled(true);
+    journal.clear();
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"busy.LateUpdate", "follower.LateUpdate"}));
+    engine_.watched = true;
+    journal.clear();
+    engine_.Frame(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"plain.LateUpdate", "busy.LateUpdate",
+                                                 "follower.LateUpdate"}));
 }
 
 }  // namespace

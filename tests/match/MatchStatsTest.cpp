@@ -23,33 +23,80 @@ MatchStats::Disc Player(std::uint32_t id, Team side, FixedVec2 at) {
     return {id, side, at, Fixed(1)};
 }
 
-// The right goal's posts, on its line at x = 28.
-const FixedVec2 kTop{28, 3};
-const FixedVec2 kBottom{28, -3};
+// The right goal, on its line at x = 28, with posts 3 either side of its middle, on a pitch 56
+// long and 30 wide: the end line runs from y = -15 to 15 and the attacking half starts at x = 0.
+const MatchStats::Goal kRightGoal{{28, 3}, {28, -3}, 15, 28};
 
-TEST(MatchStatsTest, AShotIsOnGoalWhenItsLineReachesTheGoalBetweenThePosts) {
+TEST(MatchStatsTest, AKickIsAShotWhenItsLineReachesTheEndLineFromTheAttackingHalf) {
+    enum Aim { Neither, Shot, OnGoal };
     struct Case {
         const char* what;
+        FixedVec2 from;
         FixedVec2 velocity;
-        bool onGoal;
+        Aim aim;
     };
-    const FixedVec2 from{20, 0};
-    for (const Case c :
-         {Case{"straight at it", {10, 0}, true}, Case{"inside the top post", {8, 2}, true},
-          Case{"at the bottom post", {8, -3}, true}, Case{"wide of the top post", {8, 4}, false},
-          Case{"away from the goal", {-10, 0}, false},
-          Case{"along the goal line's parallel", {0, 10}, false},
-          Case{"a dead ball", {0, 0}, false}}) {
+    for (const Case c : {
+             Case{"straight at it", {20, 0}, {10, 0}, OnGoal},
+             Case{"inside the top post", {20, 0}, {8, 2}, OnGoal},
+             Case{"at the bottom post", {20, 0}, {8, -3}, OnGoal},
+             Case{"wide of the top post", {20, 0}, {8, 4}, Shot},
+             Case{"from the wing across the goal", {14, 14}, {10, -16}, Shot},
+             Case{"to the corner flag", {20, 0}, {8, 15}, Shot},
+             Case{"past the corner flag, at the touch line", {20, 0}, {8, 16}, Neither},
+             Case{"from the halfway line", {0, 0}, {10, 1}, OnGoal},
+             Case{"from the own half", {-1, 0}, {10, 0}, Neither},
+             Case{"a dribble sideways", {20, 0}, {1, 30}, Neither},
+             Case{"a dribble back", {20, 0}, {-10, 0}, Neither},
+             Case{"along the goal line's parallel", {20, 0}, {0, 10}, Neither},
+             Case{"a dead ball", {20, 0}, {0, 0}, Neither},
+             // Nearly along the goal line: the crossing lies far beyond the touch line.
+             Case{"a hair forward", {20, 0}, {Fixed::FromRaw(1), 30}, Neither},
+         }) {
         MatchStats stats;
-        stats.Kick(Player(1, Team::Left, {19, 0}), from, c.velocity, kTop, kBottom);
-        EXPECT_EQ(stats.Of(Team::Left).shots, 1) << c.what;
-        EXPECT_EQ(stats.Of(Team::Left).shotsOnGoal, c.onGoal ? 1 : 0) << c.what;
+        stats.Kick(Player(1, Team::Left, c.from - FixedVec2{1, 0}), c.from, c.velocity, kRightGoal);
+        EXPECT_EQ(stats.Of(Team::Left).shots, c.aim == Neither ? 0 : 1) << c.what;
+        EXPECT_EQ(stats.Of(Team::Left).shotsOnGoal, c.aim == OnGoal ? 1 : 0) << c.what;
         EXPECT_EQ(stats.Of(Team::Right).shots, 0) << c.what;
     }
     // The rival attacks the left goal, whose line lies behind the ball's start, to the left.
     MatchStats stats;
-    stats.Kick(Player(2, Team::Right, {-19, 0}), {-20, 0}, {-10, 1}, {-28, 3}, {-28, -3});
+    stats.Kick(Player(2, Team::Right, {-19, 0}), {-20, 0}, {-10, 1}, {{-28, 3}, {-28, -3}, 15, 28});
+    stats.Kick(Player(3, Team::Right, {19, 0}), {20, 0}, {10, 0}, {{-28, 3}, {-28, -3}, 15, 28});
+    EXPECT_EQ(stats.Of(Team::Right).shots, 1) << "the kick at the rival's own goal is none";
     EXPECT_EQ(stats.Of(Team::Right).shotsOnGoal, 1);
+}
+
+TEST(MatchStatsTest, APlayersShotsUnderHalfASecondApartAreOneAttempt) {
+    MatchStats stats;
+    const auto tick = [&stats] { stats.Observe(Ball({0, 0}), std::vector<MatchStats::Disc>{}); };
+    const auto kick = [&stats](std::uint32_t id, FixedVec2 velocity) {
+        stats.Kick(Player(id, Team::Left, {19, 10}), {20, 10}, velocity, kRightGoal);
+    };
+    // A scramble: wide, wide again a tick later and twice in the same tick, then on goal.
+    kick(1, {8, 0});
+    tick();
+    kick(1, {8, 0});
+    kick(1, {8, 0});
+    for (std::uint64_t i = 1; i < MatchStats::kSameAttemptTicks; ++i) {
+        tick();
+    }
+    kick(1, {8, -10});
+    EXPECT_EQ(stats.Of(Team::Left).shots, 1);
+    EXPECT_EQ(stats.Of(Team::Left).shotsOnGoal, 1) << "one of its kicks was on goal";
+    // A team-mate's shot is an attempt of its own, and so is the first player's after a pause
+    // of half a second; a touch sideways in between is no shot and starts nothing.
+    kick(2, {8, -10});
+    kick(1, {0, 10});
+    for (std::uint64_t i = 0; i < MatchStats::kSameAttemptTicks; ++i) {
+        tick();
+    }
+    kick(1, {8, -10});
+    EXPECT_EQ(stats.Of(Team::Left).shots, 3);
+    EXPECT_EQ(stats.Of(Team::Left).shotsOnGoal, 3);
+    // A kick-off between two kicks ends the attempt.
+    stats.Restart();
+    kick(1, {8, 0});
+    EXPECT_EQ(stats.Of(Team::Left).shots, 4);
 }
 
 TEST(MatchStatsTest, TouchesGiveThePossessionAndTeamMatesTouchingInTurnPass) {
@@ -117,13 +164,13 @@ TEST(MatchStatsTest, AKickIsATouchSoAPassCanEndInAShot) {
     MatchStats stats;
     const FixedVec2 near{Fixed::FromRaw(Fixed::kOneRaw * 3 / 2), 0};
     stats.Observe(Ball({0, 0}), std::vector{Player(1, Team::Left, near)});
-    stats.Kick(Player(3, Team::Left, {-2, 0}), {0, 0}, {10, 0}, kTop, kBottom);
+    stats.Kick(Player(3, Team::Left, {-2, 0}), {0, 0}, {10, 0}, kRightGoal);
     EXPECT_EQ(stats.Of(Team::Left).passes, 1);
     EXPECT_EQ(stats.Of(Team::Left).shotsOnGoal, 1);
-    // Kicking again the ball it last touched is no pass.
-    stats.Kick(Player(3, Team::Left, {-2, 0}), {0, 0}, {10, 0}, kTop, kBottom);
+    // Kicking again the ball it last touched is no pass, and a kick back is no shot.
+    stats.Kick(Player(3, Team::Left, {2, 0}), {0, 0}, {-10, 0}, kRightGoal);
     EXPECT_EQ(stats.Of(Team::Left).passes, 1);
-    EXPECT_EQ(stats.Of(Team::Left).shots, 2);
+    EXPECT_EQ(stats.Of(Team::Left).shots, 1);
 }
 
 TEST(MatchStatsTest, TheUserRunsFromTickToTickButNotWhenCarriedToTheKickOff) {

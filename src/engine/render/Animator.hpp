@@ -18,6 +18,8 @@ namespace engine {
 // ignored, and states it does not have are not played.
 class Animator : public Component {
   public:
+    using LateUpdatesOnlyWhenWatched = Animator;
+
     float speed = 1.0F;
     // Advance on real frame time, for characters that move while the game is paused.
     bool unscaledTime = false;

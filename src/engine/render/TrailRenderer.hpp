@@ -13,6 +13,8 @@ namespace engine {
 // and width), then on to the object itself.
 class TrailRenderer : public Renderer {
   public:
+    using LateUpdatesOnlyWhenWatched = TrailRenderer;
+
     struct Point {
         Vector3 position{};
         // Game time at which the object was there.
