@@ -59,7 +59,8 @@ bool Autopilot::TeammateHasBall() const {
 }
 
 bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) const {
-    return ExactDistance::NoneNearer(manager.leftTeam, ball, me);
+    return BotMovementZone::NearestOfList(manager.leftTeam, ball)
+        .NoneNearer(ExactDistance::Between(me, ball));
 }
 
 void Autopilot::Chase(const PlayerMovement& player, FixedVec2 ball, FixedVec2 goal) {

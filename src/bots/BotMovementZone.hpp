@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bots/AvoidDir.hpp"
+#include "bots/ExactDistance.hpp"
 #include "bots/StateAI.hpp"
 #include "engine/Routine.hpp"
 #include "match/Footballer.hpp"
@@ -143,6 +144,11 @@ class BotMovementZone : public Footballer {
     bool IsCloserToMyGoalThanBall() const;
     bool IsEnemyNear() const;
     bool IsEnemyNearToPass() const;
+
+    // How near target the players of the list are, the latest answer for the list kept until
+    // anything it was worked out from changes; shared with the user's autopilot.
+    static ExactDistance::Nearest NearestOfList(const std::vector<sim::BodyTransform*>& players,
+                                                sim::FixedVec2 target);
 
     // Pure geometry, shared with the user's autopilot.
     // The point of the line (or segment) through a and b nearest p.

@@ -46,6 +46,17 @@ auto HolderTest() {
     };
 }
 
+// Where a new answer about a list goes among the two kept: over the list's own, or else over
+// the older of the two.
+template <typename Answer>
+Answer& SlotFor(std::array<Answer, 2>& answers, std::size_t& older,
+                const std::vector<sim::BodyTransform*>& players) {
+    Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
+    older = &a == answers.data() ? 1 : 0;
+    a.list = &players;
+    return a;
+}
+
 // A goal's place as the scene shows it, in float, brought back to fixed point.
 FixedVec2 ScenePoint(FixedVec2 p) {
     return {Fixed::FromFloat(p.x.ToFloat()), Fixed::FromFloat(p.y.ToFloat())};
@@ -273,9 +284,7 @@ bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& pl
     const bool any = std::ranges::any_of(BotsOf(players), [&holds](const BotMovementZone* bot) {
         return bot != nullptr && holds(*bot);
     });
-    Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
-    older = &a == answers.data() ? 1 : 0;
-    a.list = &players;
+    Answer& a = SlotFor(answers, older, players);
     a.stamp = stamp;
     a.manager = m;
     a.ball = GameManager::ball;
@@ -325,9 +334,7 @@ const std::vector<BotMovementZone*>& BotMovementZone::BotsOf(
             return a.bots;
         }
     }
-    Answer& a = answers[answers[0].list == &players ? 0 : answers[1].list == &players ? 1 : older];
-    older = &a == answers.data() ? 1 : 0;
-    a.list = &players;
+    Answer& a = SlotFor(answers, older, players);
     a.changes = registryChanges;
     a.players = players;
     a.bots.clear();
@@ -338,7 +345,36 @@ const std::vector<BotMovementZone*>& BotMovementZone::BotsOf(
 }
 
 bool BotMovementZone::IsClosestToBall() const {
-    return ExactDistance::NoneNearer(OwnList(), BallPosition(), Position());
+    const FixedVec2 ball = BallPosition();
+    return NearestOfList(OwnList(), ball).NoneNearer(ExactDistance::Between(Position(), ball));
+}
+
+ExactDistance::Nearest BotMovementZone::NearestOfList(
+    const std::vector<sim::BodyTransform*>& players, FixedVec2 target) {
+    // Every player of a side asks this of its list in a tick, and the answer stays until
+    // something moves; so the latest answer for each list is kept with what it was worked out
+    // from: the positions' stamp, the target and the list.
+    struct Answer {
+        const std::vector<sim::BodyTransform*>* list = nullptr;
+        std::uint64_t stamp = 0;
+        FixedVec2 target;
+        std::vector<sim::BodyTransform*> players;
+        ExactDistance::Nearest nearest;
+    };
+    thread_local std::array<Answer, 2> answers;
+    thread_local std::size_t older = 0;
+    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
+    for (const Answer& a : answers) {
+        if (a.list == &players && a.stamp == stamp && a.target == target && a.players == players) {
+            return a.nearest;
+        }
+    }
+    Answer& a = SlotFor(answers, older, players);
+    a.stamp = stamp;
+    a.target = target;
+    a.players = players;
+    a.nearest = ExactDistance::NearestOf(players, target);
+    return a.nearest;
 }
 
 Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {

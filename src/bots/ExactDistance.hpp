@@ -62,6 +62,45 @@ class ExactDistance {
         });
     }
 
+    // How far from a target the points of a list are, kept to ask of many players in turn
+    // whether a point of the list is nearer the target than they are.
+    class Nearest {
+      public:
+        // NoneNearer(points, target, me) for the points and target this was taken of, by the
+        // square of me's distance alone. With r the floor of the least root, a point is strictly
+        // nearer by the rounded distance exactly when me's rounded distance exceeds r, that is
+        // when me's square is at least (r + 1)^2.
+        bool NoneNearer(sim::wide::UInt128 mySquare) const {
+            return everyone_ || mySquare < below_;
+        }
+
+      private:
+        friend class ExactDistance;
+        bool everyone_ = true;
+        sim::wide::UInt128 below_ = 0;
+    };
+
+    static Nearest NearestOf(const std::vector<sim::BodyTransform*>& points,
+                             sim::FixedVec2 target) {
+        Nearest nearest;
+        if (points.empty()) {
+            return nearest;
+        }
+        sim::wide::UInt128 least = ~sim::wide::UInt128{0};
+        for (const sim::BodyTransform* p : points) {
+            least = std::min(least, Between(p->Position(), target));
+        }
+        const std::uint64_t root = sim::wide::Isqrt128(least);
+        // Me's distance saturates at the largest Fixed, which no root that large exceeds.
+        constexpr auto kLargest =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        if (root < kLargest) {
+            nearest.everyone_ = false;
+            nearest.below_ = static_cast<sim::wide::UInt128>(root + 1) * (root + 1);
+        }
+        return nearest;
+    }
+
   private:
     static std::uint64_t AbsRaw(sim::Fixed f) {
         const std::int64_t raw = f.Raw();

@@ -158,6 +158,17 @@ TEST_F(BotPerception, ClosestToBallAllowsTiesAndCountsTheUser) {
     EXPECT_TRUE(left[0]->IsClosestToBall());
     Put(*player, -10.0, -4.9);
     EXPECT_FALSE(left[0]->IsClosestToBall());
+    // Asked again after the ball moves and after a change of the list, with nothing else moved.
+    Put(*ball, -10.0, 0.2);
+    EXPECT_TRUE(left[0]->IsClosestToBall());
+    Put(*ball, -10.0, 0.0);
+    EXPECT_FALSE(left[0]->IsClosestToBall());
+    std::vector<sim::BodyTransform*>& mates = match::GameManager::instance->leftTeam;
+    const std::vector<sim::BodyTransform*> all = mates;
+    std::erase(mates, &player->Transform());
+    EXPECT_TRUE(left[0]->IsClosestToBall());
+    mates = all;
+    EXPECT_FALSE(left[0]->IsClosestToBall());
 }
 
 TEST_F(BotPerception, EnemyNearToPassTestsTheComputerPlayerOfTheSameIndex) {

@@ -69,6 +69,10 @@ RC_GTEST_PROP(ExactDistanceProperties, NoneNearerComparesTheRoundedDistances, ()
         noneNearer = noneNearer && !(FixedVec2::Distance(others[i], target) < mine);
     }
     RC_ASSERT(ExactDistance::NoneNearer(points, target, me) == noneNearer);
+    // The same answer from what the list tells of the target, taken once for every asker.
+    RC_ASSERT(
+        ExactDistance::NearestOf(points, target).NoneNearer(ExactDistance::Between(me, target)) ==
+        noneNearer);
 }
 
 }  // namespace
