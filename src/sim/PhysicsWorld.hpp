@@ -252,6 +252,7 @@ class PhysicsWorld {
     std::vector<Carried> carryScratch_;
     std::vector<std::uint32_t> active_;    // the bodies of the current pass, in index order
     std::vector<std::uint8_t> fastGroup_;  // per body: the pass that moves it
+    std::vector<int> substeps_;            // per body: the substeps its speed asks for this step
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key
     std::vector<Overlap> currentOverlaps_;

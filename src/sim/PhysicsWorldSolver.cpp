@@ -40,19 +40,6 @@ void PhysicsWorld::IntegrateVelocities(Fixed dt) {
     }
 }
 
-int PhysicsWorld::SubstepsFor(std::size_t i, Fixed dt) const {
-    const auto& b = bodies_;
-    // The L1 speed bounds the distance travelled without a square root.
-    const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
-    const Fixed limit =
-        Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
-    if (travel <= limit) {
-        return 1;
-    }
-    const std::int64_t substeps = (travel.Raw() + limit.Raw() - 1) / limit.Raw();
-    return static_cast<int>(std::min<std::int64_t>(substeps, settings_.maxSubsteps));
-}
-
 void PhysicsWorld::MarkFastGroup(Fixed dt) {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
@@ -68,7 +55,7 @@ void PhysicsWorld::MarkFastGroup(Fixed dt) {
     }
     fastGroup_.assign(n, kSlowPass);
     for (std::size_t i = 0; i < n; ++i) {
-        if (SubstepsFor(i, dt) > 1) {
+        if (substeps_[i] > 1) {
             fastGroup_[i] = kFastPass;
         }
     }
