@@ -41,4 +41,8 @@ void DisplaySettings::SetColourBlind(bool on) {
     Prefs::SetInt(kColourBlindKey, on ? 1 : 0);
 }
 
+std::map<std::string, std::int32_t> DisplaySettings::Saved() {
+    return {{kScaleKey, InterfaceScalePercent()}, {kColourBlindKey, ColourBlind() ? 1 : 0}};
+}
+
 }  // namespace engine

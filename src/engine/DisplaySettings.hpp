@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <string>
 
 namespace engine {
 
@@ -22,6 +25,10 @@ class DisplaySettings {
 
     static bool ColourBlind();
     static void SetColourBlind(bool on);
+
+    // The saved values of both, for the profile of an engine that shows what another plays (a
+    // replay watched with the watcher's own choices).
+    static std::map<std::string, std::int32_t> Saved();
 };
 
 }  // namespace engine

@@ -57,8 +57,11 @@ bool Apply(engine::Engine& engine, const MatchRecording::SetUp& setUp, bool hold
 
 }  // namespace
 
-ReplaySession::ReplaySession(const MatchRecording& recording, SceneRegistration registerScenes)
-    : recording_(recording), registerScenes_(std::move(registerScenes)) {
+ReplaySession::ReplaySession(const MatchRecording& recording, SceneRegistration registerScenes,
+                             std::map<std::string, std::int32_t> shownWith)
+    : recording_(recording),
+      registerScenes_(std::move(registerScenes)),
+      shownWith_(std::move(shownWith)) {
     Start();
 }
 
@@ -87,6 +90,9 @@ void ReplaySession::Start() {
     }
     for (const auto& [key, text] : recording_.texts) {
         prefs->WriteText(key, text);
+    }
+    for (const auto& [key, value] : shownWith_) {
+        prefs->WriteInt(key, value);
     }
     engine_ = std::make_unique<engine::Engine>(std::move(prefs), recording_.seed);
     engine::Engine& engine = *engine_;

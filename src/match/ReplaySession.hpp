@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "match/MatchRecording.hpp"
@@ -27,7 +29,10 @@ class ReplaySession {
     // Throws MatchRecording::Error when the recording does not fit this game (a scene it does
     // not have), and whatever the game throws when its data cannot be read. The recording must
     // outlive the session.
-    ReplaySession(const MatchRecording& recording, SceneRegistration registerScenes);
+    // shownWith: saved values that change only the picture (the watcher's display settings),
+    // written over the recorded profile.
+    ReplaySession(const MatchRecording& recording, SceneRegistration registerScenes,
+                  std::map<std::string, std::int32_t> shownWith = {});
     ~ReplaySession();
     ReplaySession(const ReplaySession&) = delete;
     ReplaySession& operator=(const ReplaySession&) = delete;
@@ -62,6 +67,7 @@ class ReplaySession {
 
     const MatchRecording& recording_;
     SceneRegistration registerScenes_;
+    std::map<std::string, std::int32_t> shownWith_;
     MatchReplayer::Result result_;
     // Recorded ticks matched so far.
     std::size_t matched_ = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "bots/ZoneManager.hpp"
+#include "engine/DisplaySettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
@@ -179,7 +180,10 @@ void ReplayViewer::Open() {
             engine::Engine& host = engine::Engine::Current();
             {
                 engine::Engine::CurrentScope keep(host);
-                session_ = std::make_unique<match::ReplaySession>(*recording, RegisterAll);
+                // The match as it looks to the one watching: their interface scale and
+                // colour-blind mode, which nothing the match decides reads.
+                session_ = std::make_unique<match::ReplaySession>(*recording, RegisterAll,
+                                                                  engine::DisplaySettings::Saved());
             }
             engine::Engine::CurrentScope scope(session_->engine());
             // One pass unseen finds the goals; a match is never followed past its end, so that
