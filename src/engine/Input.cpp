@@ -4,7 +4,7 @@
 
 namespace engine {
 
-float Input::GetAxis(const std::string& axis) {
+float Input::GetAxis(std::string_view axis) {
     return Engine::Current().input().GetAxis(axis);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // Read access to the running engine's input state from anywhere in the game.
 class Input {
   public:
-    static float GetAxis(const std::string& axis);
+    static float GetAxis(std::string_view axis);
     static int touchCount();
     static bool GetKey(const std::string& key);
     static bool GetKeyDown(const std::string& key);

@@ -4,13 +4,24 @@
 
 namespace engine {
 
-void InputState::SetAxis(const std::string& axis, float value) {
-    axes_[axis] = std::clamp(value, -1.0F, 1.0F);
+void InputState::SetAxis(std::string_view axis, float value) {
+    value = std::clamp(value, -1.0F, 1.0F);
+    for (auto& [name, current] : axes_) {
+        if (name == axis) {
+            current = value;
+            return;
+        }
+    }
+    axes_.emplace_back(axis, value);
 }
 
-float InputState::GetAxis(const std::string& axis) const {
-    const auto it = axes_.find(axis);
-    return it == axes_.end() ? 0.0F : it->second;
+float InputState::GetAxis(std::string_view axis) const {
+    for (const auto& [name, value] : axes_) {
+        if (name == axis) {
+            return value;
+        }
+    }
+    return 0.0F;
 }
 
 void InputState::SetKey(const std::string& key, bool down) {

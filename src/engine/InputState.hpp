@@ -1,8 +1,10 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -11,8 +13,8 @@ namespace engine {
 // the number of fingers on the screen, held keys and the text typed this frame.
 class InputState {
   public:
-    void SetAxis(const std::string& axis, float value);
-    float GetAxis(const std::string& axis) const;
+    void SetAxis(std::string_view axis, float value);
+    float GetAxis(std::string_view axis) const;
 
     void SetTouchCount(int count) { touchCount_ = count < 0 ? 0 : count; }
     int touchCount() const { return touchCount_; }
@@ -41,7 +43,8 @@ class InputState {
     void EndFrame();
 
   private:
-    std::map<std::string, float> axes_;
+    // A game has a couple of axes, set and read every frame: a short list beats a map.
+    std::vector<std::pair<std::string, float>> axes_;
     int touchCount_ = 0;
     bool playsByTouch_ = true;
     std::set<std::string> held_;

@@ -252,26 +252,33 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    RunHook(updaters_, [](Component& c) {
+    // Only a do-nothing hook that has just run marks its component: the list is swept then.
+    bool marked = false;
+    RunHook(updaters_, [&marked](Component& c) {
         if (c.started_) {
             c.Update();
+            marked = marked || c.keepsDefaultUpdate_;
         }
     });
-    if (std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; }) > 0) {
+    if (marked) {
+        std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
         ++listEdits_;
     }
 }
 
 void Scene::RunLateUpdates() {
-    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_, [](Component& c) {
-        if (c.started_) {
-            c.LateUpdate();
-        }
-    });
-    const auto keepsDefault = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
-    if (std::erase_if(lateUpdaters_, keepsDefault) +
-            std::erase_if(unwatchedLateUpdaters_, keepsDefault) >
-        0) {
+    bool marked = false;
+    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_,
+            [&marked](Component& c) {
+                if (c.started_) {
+                    c.LateUpdate();
+                    marked = marked || c.keepsDefaultLateUpdate_;
+                }
+            });
+    if (marked) {
+        const auto keepsDefault = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
+        std::erase_if(lateUpdaters_, keepsDefault);
+        std::erase_if(unwatchedLateUpdaters_, keepsDefault);
         ++listEdits_;
     }
 }
