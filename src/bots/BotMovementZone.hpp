@@ -138,7 +138,6 @@ class BotMovementZone : public Footballer {
     bool IsOpponentHaveTheBall() const;
     bool IsTeammateInState(StateAI state) const;
     bool IsClosestToBall() const;
-    sim::Fixed GetDistanceBallFromMyGoal() const;
     bool IsBallCloseToGoal() const;
     bool BallIsOnMySide() const;
     bool IsCloserToMyGoalThanBall() const;
@@ -214,6 +213,8 @@ class BotMovementZone : public Footballer {
     bool UserRequestsBall() const;
     sim::FixedVec2 BallPosition() const;
     sim::FixedVec2 OwnGoal() const;
+    // The own goal's place as the scene shows it, in float, brought back to fixed point.
+    sim::FixedVec2 OwnGoalAsShown() const;
     sim::FixedVec2 AttackGoal() const;
     // The user's player for the left side, the first computer player for the right.
     sim::FixedVec2 Receiver() const;

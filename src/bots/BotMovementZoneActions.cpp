@@ -117,8 +117,9 @@ void BotMovementZone::Attack() {
 
 void BotMovementZone::ShouldClearTheBall() {
     currentState = StateAI::ClearBall;
-    const Fixed fromGoal = GetDistanceBallFromMyGoal();
-    if (fromGoal > kClearingRange) {
+    // The ball's distance from the own goal is only compared with limits, by its square.
+    const FixedVec2 goal = OwnGoalAsShown();
+    if (!ExactDistance::AtMost(goal, BallPosition(), kClearingRange)) {
         if (IsEnemyNear()) {
             ChaseBallToPass();
         }
@@ -127,22 +128,22 @@ void BotMovementZone::ShouldClearTheBall() {
     const BallMovement* ball = GameManager::ball;
     const FixedVec2 ballVelocity = ball == nullptr ? FixedVec2::Zero() : ball->Body().Velocity();
     const Fixed heading = Fixed::Abs(FixedVec2::Angle(ballVelocity, GetVectorFromGoalToBall()));
-    const Fixed reach = ExactDistance::Distance(BallPosition(), Position());
+    const bool inReach = ExactDistance::AtMost(BallPosition(), Position(), shootDistance);
     if (heading < kHeadingTolerance) {
         TriggerLeadSkill();
         if (IsAimedToSelfGoal()) {
             return;
         }
-        if (shootDistance >= reach) {
+        if (inReach) {
             Shoot();
         }
         return;
     }
-    if (fromGoal < kLastDitchRange) {
+    if (ExactDistance::Within(goal, BallPosition(), kLastDitchRange)) {
         if (IsAimedToSelfGoal()) {
             return;
         }
-        if (shootDistance >= reach && IsEnemyNear()) {
+        if (inReach && IsEnemyNear()) {
             Shoot();
         }
         return;

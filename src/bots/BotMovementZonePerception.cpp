@@ -377,12 +377,12 @@ ExactDistance::Nearest BotMovementZone::NearestOfList(
     return a.nearest;
 }
 
-Fixed BotMovementZone::GetDistanceBallFromMyGoal() const {
-    return ExactDistance::Distance(ScenePoint(OwnGoal()), BallPosition());
+FixedVec2 BotMovementZone::OwnGoalAsShown() const {
+    return ScenePoint(OwnGoal());
 }
 
 bool BotMovementZone::IsBallCloseToGoal() const {
-    return ExactDistance::Within(ScenePoint(OwnGoal()), BallPosition(), kDangerDistance);
+    return ExactDistance::Within(OwnGoalAsShown(), BallPosition(), kDangerDistance);
 }
 
 bool BotMovementZone::BallIsOnMySide() const {

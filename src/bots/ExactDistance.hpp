@@ -44,6 +44,19 @@ class ExactDistance {
         return Between(a, b) < l * l;
     }
 
+    // Distance(a, b) <= limit, by floor(sqrt(S)) <= L exactly when S < (L + 1)^2; the largest
+    // limit holds every distance, which saturates there.
+    static bool AtMost(sim::FixedVec2 a, sim::FixedVec2 b, sim::Fixed limit) {
+        if (limit < sim::Fixed(0)) {
+            return false;
+        }
+        if (limit == sim::Fixed::Max()) {
+            return true;
+        }
+        const sim::wide::UInt128 l = static_cast<std::uint64_t>(limit.Raw()) + 1;
+        return Between(a, b) < l * l;
+    }
+
     // No point of the list is strictly nearer target than me, by FixedVec2::Distance. Points no
     // nearer than me by the exact square cannot be nearer by the rounded distance either, so
     // me's distance is only taken once such a point turns up.

@@ -36,7 +36,7 @@ RC_GTEST_PROP(ExactDistanceProperties, DistanceIsTheSimulationsToTheRawUnit, ())
     RC_ASSERT(ExactDistance::Distance(a, b) == FixedVec2::Distance(a, b));
 }
 
-RC_GTEST_PROP(ExactDistanceProperties, WithinAnswersAsTheRoundedDistanceDoes, ()) {
+RC_GTEST_PROP(ExactDistanceProperties, WithinAndAtMostAnswerAsTheRoundedDistanceDoes, ()) {
     const FixedVec2 a = *PitchPoint();
     const FixedVec2 b = *PitchPoint();
     // Limits at and around the distance itself, where a rounding slip would show, and anywhere.
@@ -48,6 +48,7 @@ RC_GTEST_PROP(ExactDistanceProperties, WithinAnswersAsTheRoundedDistanceDoes, ()
             rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 32), std::int64_t{80} << 32),
             [](std::int64_t raw) { return Fixed::FromRaw(raw); }));
     RC_ASSERT(ExactDistance::Within(a, b, limit) == (distance < limit));
+    RC_ASSERT(ExactDistance::AtMost(a, b, limit) == (distance <= limit));
 }
 
 RC_GTEST_PROP(ExactDistanceProperties, NoneNearerComparesTheRoundedDistances, ()) {
