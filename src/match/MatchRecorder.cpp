@@ -61,6 +61,7 @@ void MatchRecorder::BeginAsSceneComesIn(const std::string& firstScene) {
     header.firstScene = firstScene;
     header.firstSceneIn = true;
     header.randomState = engine_.random().State();
+    header.effectsRandomState = engine_.effectsRandom().State();
     WriteHeader(header);
 }
 

@@ -79,6 +79,9 @@ void MatchRecording::WriteHeader(std::ostream& out) const {
     if (!randomState.empty()) {
         header["random"] = randomState;
     }
+    if (!effectsRandomState.empty()) {
+        header["effectsRandom"] = effectsRandomState;
+    }
     header["numPlayers"] = numPlayers;
     header["dailyChallenge"] = dailyChallenge;
     header["segundaHabilidad"] = segundaHabilidad;
@@ -290,6 +293,12 @@ MatchRecording MatchRecording::Read(std::istream& in) {
             recording.randomState = header.at("random").get<std::string>();
             if (!engine::RandomSource(0).Restore(recording.randomState)) {
                 throw Error("\"random\" is not the state of a random source");
+            }
+        }
+        if (header.contains("effectsRandom")) {
+            recording.effectsRandomState = header.at("effectsRandom").get<std::string>();
+            if (!engine::RandomSource(0).Restore(recording.effectsRandomState)) {
+                throw Error("\"effectsRandom\" is not the state of a random source");
             }
         }
         recording.numPlayers =

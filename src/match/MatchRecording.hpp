@@ -70,6 +70,9 @@ class MatchRecording {
     // The random source's state as the first scene came in, for a recording that starts in the
     // middle of a run; empty: the source starts from the seed.
     std::string randomState;
+    // The same for the draws of what is only shown, so that a match kept from the middle of a
+    // run is watched on the pitch and in the weather it was played in; empty: from the seed.
+    std::string effectsRandomState;
     // The clocks as the first scene came in.
     engine::Clock::State clock;
     std::string firstScene;

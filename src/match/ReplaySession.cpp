@@ -115,6 +115,9 @@ void ReplaySession::Start() {
     if (!recording_.randomState.empty()) {
         engine.random().Restore(recording_.randomState);
     }
+    if (!recording_.effectsRandomState.empty()) {
+        engine.effectsRandom().Restore(recording_.effectsRandomState);
+    }
     engine.scenes().LoadScene(recording_.firstScene);
     if (recording_.firstSceneIn) {
         // What was set up as the scene came in, it was built with.

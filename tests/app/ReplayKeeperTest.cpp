@@ -12,19 +12,28 @@
 #include "engine/Prefs.hpp"
 #include "match/GameManager.hpp"
 #include "match/MatchRecording.hpp"
+#include "match/ReplaySession.hpp"
 #include "profile/ElementosDelUsuario.hpp"
 #include "scenes/GameSceneBuilder.hpp"
 #include "scenes/ReplayViewer.hpp"
 #include "shell/HomeManager.hpp"
 #include "shell/I18NDictionary.hpp"
+#include "shell/escenarios.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+shell::escenarios::Dressing SceneryOf(engine::Engine& engine) {
+    const auto* scenery = engine.scenes().activeScene()->FindObjectOfType<shell::escenarios>();
+    EXPECT_NE(scenery, nullptr);
+    return scenery == nullptr ? shell::escenarios::Dressing{} : scenery->dressing();
+}
+
 // A second of a match through the keeper, as the game's frame loop runs one, and then the
-// scene left for another.
-void PlayASecondAndLeave(const fs::path& folder) {
+// scene left for another; `shownDrawsBefore` draws for the picture alone are taken first, as
+// earlier matches of a run would have. Returns the scenery the match was played in.
+shell::escenarios::Dressing PlayASecondAndLeave(const fs::path& folder, int shownDrawsBefore = 0) {
     shell::HomeManager::ResetProcessState();
     profile::ElementosDelUsuario::ResetProcessState();
     match::GameManager::instance = nullptr;
@@ -36,10 +45,15 @@ void PlayASecondAndLeave(const fs::path& folder) {
     scenes::GameSceneBuilder::Register(engine.scenes());
     engine.scenes().RegisterScene("Elsewhere", [](engine::Scene&) {});
     engine::Prefs::SetInt("primeraPartida", 1);
+    for (int draw = 0; draw < shownDrawsBefore; ++draw) {
+        engine.effectsRandom().Range(0, 1000);
+    }
     app::ReplayKeeper keeper(engine, folder);
     engine.scenes().LoadScene(scenes::GameSceneBuilder::kName);
+    shell::escenarios::Dressing shown;
     for (int frame = 0; frame < 60; ++frame) {
         if (frame == 59) {
+            shown = SceneryOf(engine);
             engine.scenes().LoadScene("Elsewhere");
         }
         keeper.BeforeFrame(1.0 / 60.0);
@@ -47,6 +61,7 @@ void PlayASecondAndLeave(const fs::path& folder) {
         keeper.AfterFrame();
     }
     EXPECT_EQ(engine.scenes().activeSceneName(), "Elsewhere");
+    return shown;
 }
 
 std::set<std::string> Names(const fs::path& folder) {
@@ -86,6 +101,31 @@ TEST(ReplayKeeperTest, AMatchLeftIsKeptAndOnlyTheNewestTwentyStay) {
     EXPECT_EQ(Names(folder).count("2026-12-02_10-00-00.rec"), 0U);
     EXPECT_EQ(Names(folder).count("2027-01-05_18-30-07_2.rec"), 1U);
     EXPECT_EQ(Names(folder).size(), app::ReplayKeeper::kKept + 1);
+}
+
+// A match later in a run draws its pitch and weather from a source earlier matches have moved
+// on; watching it again must not draw them afresh.
+TEST(ReplayKeeperTest, AKeptMatchIsWatchedInTheSceneryItWasPlayedIn) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "replay-keeper-scenery";
+    const shell::escenarios::Dressing first = PlayASecondAndLeave(folder / "first");
+    int drawsBefore = 1;
+    shell::escenarios::Dressing later = PlayASecondAndLeave(folder / "later", drawsBefore);
+    while (later == first && drawsBefore < 12) {
+        ++drawsBefore;
+        fs::remove_all(folder / "later");
+        later = PlayASecondAndLeave(folder / "later", drawsBefore);
+    }
+    ASSERT_FALSE(later == first) << "no earlier draws changed the scenery";
+
+    std::ifstream kept(folder / "later" / "2027-01-05_18-30-07.rec");
+    const match::MatchRecording recording = match::MatchRecording::Read(kept);
+    match::ReplaySession session(recording, scenes::GameSceneBuilder::Register);
+    session.PlayTo(30, 30);
+    const shell::escenarios::Dressing watched = SceneryOf(session.engine());
+    EXPECT_EQ(watched.campo, later.campo);
+    EXPECT_EQ(watched.noche, later.noche);
+    EXPECT_EQ(watched.tiempo, later.tiempo);
+    fs::remove_all(folder);
 }
 
 TEST(ReplayKeeperTest, AFolderThatCannotBeMadeCostsTheReplayAndNothingElse) {
