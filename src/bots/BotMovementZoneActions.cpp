@@ -162,7 +162,7 @@ void BotMovementZone::SupportDefense() {
     currentState = StateAI::SupportDefense;
     const FixedVec2 kick = GetPositionTowardsBackOfBall();
     const FixedVec2 onLine = GetClosetPoint(kick, OwnGoal(), Position(), true);
-    appliedVector = ExactDistance::Distance(Position(), onLine) <= kOnLineTolerance
+    appliedVector = ExactDistance::AtMost(Position(), onLine, kOnLineTolerance)
                         ? kick - Position()
                         : onLine - Position();
 }

@@ -174,9 +174,10 @@ FixedVec2 BotMovementZone::SidewaysStep(FixedVec2 ball, FixedVec2 player, FixedV
         return s;
     }
     const FixedVec2 n = s.Normalized();
-    const Fixed d1 = Fixed::Abs(ExactDistance::Distance(kickPoint, player + n));
-    const Fixed d2 = ExactDistance::Distance(kickPoint, player - n);
-    if (d1 < d2) {
+    // The step whose end is nearer the kick point by the rounded distance; the other end's
+    // distance is the limit, so one root does.
+    if (ExactDistance::Within(kickPoint, player + n,
+                              ExactDistance::Distance(kickPoint, player - n))) {
         side = AvoidDir::Positive;
         return s;
     }
