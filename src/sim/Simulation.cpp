@@ -100,6 +100,7 @@ void Simulation::Release(SimBehaviour& object) {
     for (Routine& routine : routines_) {
         if (routine.owner == object.id_) {
             routine.finished = true;
+            routinesFinished_ = true;
         }
     }
     tracker_.RemoveOwner(object.id_);
@@ -298,10 +299,12 @@ void Simulation::Resume(std::size_t index) {
     Routine& routine = routines_[index];
     if (handle.promise().error) {
         routine.finished = true;
+        routinesFinished_ = true;
         std::rethrow_exception(handle.promise().error);
     }
     if (handle.done()) {
         routine.finished = true;
+        routinesFinished_ = true;
     } else {
         routine.wakeTick = tick_ + TicksFor(handle.promise().wait);
     }
@@ -318,6 +321,11 @@ void Simulation::RunRoutines() {
 }
 
 void Simulation::CompactRoutines() {
+    // Called after every walk of a tick; most ticks no routine ends.
+    if (!routinesFinished_) {
+        return;
+    }
+    routinesFinished_ = false;
     for (Routine& routine : routines_) {
         if (routine.finished && routine.handle) {
             routine.handle.destroy();

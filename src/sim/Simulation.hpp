@@ -156,6 +156,8 @@ class Simulation {
     std::vector<SimBehaviour*> byId_;            // id -> object
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;
+    // Some routine of routines_ has finished since the last compaction.
+    bool routinesFinished_ = false;
     std::vector<TriggerEvent> triggerEntries_;
     std::vector<SimState> history_;  // ring of the latest ticks
     StateHash checksumHash_;         // the state of the tick, written down to be hashed

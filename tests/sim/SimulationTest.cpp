@@ -190,6 +190,38 @@ TEST(SimulationTest, RoutinesWaitWholeTicksOfSimulatedTime) {
     EXPECT_EQ(simulation.RoutineCount(), 0U);
 }
 
+// Holds a token in its routine, which lets it go only when the routine's frame is freed.
+class TokenHolder : public SimBehaviour {
+  public:
+    explicit TokenHolder(std::shared_ptr<int> token) : token_(std::move(token)) {}
+    void SimulateSetup() override {
+        StartRoutine(Hold(std::move(token_), 1));
+        StartRoutine(Wait());
+    }
+
+  private:
+    static SimRoutine Hold(std::shared_ptr<int> token, int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            co_await WaitSim{Fixed(0)};
+        }
+        ++*token;
+    }
+    static SimRoutine Wait() { co_await WaitSim{Fixed(100)}; }
+    std::shared_ptr<int> token_;
+};
+
+TEST(SimulationTest, AFinishedRoutineIsFreedInTheTickItEnds) {
+    Simulation simulation;
+    auto token = std::make_shared<int>(0);
+    simulation.Create<TokenHolder>(Named("holder"), token);
+    simulation.Start();
+    simulation.Tick();
+    simulation.Tick();
+    ASSERT_EQ(*token, 1) << "the routine ran to its end";
+    EXPECT_EQ(token.use_count(), 1) << "its frame, and the token it held, are gone";
+    EXPECT_EQ(simulation.RoutineCount(), 1U);
+}
+
 TEST(SimulationTest, RoutinesEndWithTheirObject) {
     Simulation simulation;
     auto& countdown = simulation.Create<Countdown>(Named("countdown"));
