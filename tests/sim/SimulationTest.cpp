@@ -200,13 +200,13 @@ class TokenHolder : public SimBehaviour {
     }
 
   private:
-    static SimRoutine Hold(std::shared_ptr<int> token, int ticks) {
+    SimRoutine Hold(std::shared_ptr<int> token, int ticks) {
         for (int i = 0; i < ticks; ++i) {
             co_await WaitSim{Fixed(0)};
         }
         ++*token;
     }
-    static SimRoutine Wait() { co_await WaitSim{Fixed(100)}; }
+    SimRoutine Wait() { co_await WaitSim{Fixed(100)}; }
     std::shared_ptr<int> token_;
 };
 
