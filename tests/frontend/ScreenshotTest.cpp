@@ -85,6 +85,18 @@ class ScreenshotTest : public CanvasFixture {
         unsetenv("SDL_VIDEODRIVER");
     }
 
+    // Looks at the world's centre from the front, 5 units above and below it: 72 pixels a unit.
+    engine::Camera& MainCamera(engine::Color background) {
+        GameObject& eye = scene_->CreateObject("Main Camera");
+        eye.tag = "MainCamera";
+        eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
+        auto& camera = eye.AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 5.0F;
+        camera.backgroundColor = background;
+        return camera;
+    }
+
     engine::Image& Box(const char* name, engine::Rect rect, engine::Color color) {
         auto& image = Element(name, rect).AddComponent<engine::Image>();
         image.color = color;
@@ -366,13 +378,7 @@ TEST_F(ScreenshotTest, ListsShowOnlyInsideTheirViewportAndAFocusedFieldShowsItsC
 
 TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
     // 5 units above and below the centre: 72 pixels a unit.
-    GameObject& eye = scene_->CreateObject("Main Camera");
-    eye.tag = "MainCamera";
-    eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0F;
-    camera.backgroundColor = engine::Color::FromRgba8(0, 0, 80);
+    MainCamera(engine::Color::FromRgba8(0, 0, 80));
     auto paint = [](engine::Color color) {
         auto material = std::make_shared<engine::Material>();
         material->color = color;
@@ -415,13 +421,7 @@ TEST_F(ScreenshotTest, TheWorldIsSeenThroughTheMainCamera) {
 }
 
 TEST_F(ScreenshotTest, AStandsBlockShowsItsSeatedFrameAndItsCheerWhileItsAnimatorPlays) {
-    GameObject& eye = scene_->CreateObject("Main Camera");
-    eye.tag = "MainCamera";
-    eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0F;
-    camera.backgroundColor = engine::Color::FromRgba8(0, 0, 0);
+    MainCamera(engine::Color::FromRgba8(0, 0, 0));
     // Three frames of a block twice as long as it is deep, from the top: red, green, blue.
     auto sheet = std::make_shared<engine::Sprite>();
     sheet->width = 4;
@@ -465,13 +465,7 @@ TEST_F(ScreenshotTest, AStandsBlockShowsItsSeatedFrameAndItsCheerWhileItsAnimato
 }
 
 TEST_F(ScreenshotTest, ARoundPictureIsDrawnRoundOnEverySide) {
-    GameObject& eye = scene_->CreateObject("Main Camera");
-    eye.tag = "MainCamera";
-    eye.transform().localPosition = {0.0F, 0.0F, -10.0F};
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0F;
-    camera.backgroundColor = engine::Color::FromRgba8(0, 0, 0);
+    MainCamera(engine::Color::FromRgba8(0, 0, 0));
     // A white disc filling a picture of 64 pixels, drawn 4 units (288 pixels) across.
     constexpr int kSide = 64;
     engine::Sprite::PixelData pixels;
