@@ -277,10 +277,7 @@ void WorldPainter::DrawMesh(const engine::MeshRenderer& mesh) {
             DrawBall(mesh, basis);
             break;
         case Mesh::Character:
-            DrawCharacter(mesh, basis, false);
-            break;
-        case Mesh::Spectator:
-            DrawCharacter(mesh, basis, true);
+            DrawCharacter(mesh, basis);
             break;
         case Mesh::Goal:
             DrawGoal(mesh, basis);
@@ -326,8 +323,7 @@ void WorldPainter::DrawBall(const engine::MeshRenderer& mesh, const Basis& basis
     Ellipse(screen, -0.28F * r, 0.28F * r, 0.22F * r, 0.18F * r, SDL_Color{255, 255, 255, 90});
 }
 
-void WorldPainter::DrawCharacter(const engine::MeshRenderer& mesh, const Basis& basis,
-                                 bool spectator) {
+void WorldPainter::DrawCharacter(const engine::MeshRenderer& mesh, const Basis& basis) {
     // Seen from above, facing +y: feet, body in the kit, arms, head and hair. The first
     // material is the kit, the second the skin, the third the boots.
     const Pose pose = PoseOf(mesh.gameObject());
@@ -336,12 +332,6 @@ void WorldPainter::DrawCharacter(const engine::MeshRenderer& mesh, const Basis& 
     const SDL_Color boots = MaterialColor(mesh, 2, kBoots);
     const SDL_Color hair = Shade(kHair);
     const float swing = std::sin(pose.phase);
-    if (spectator) {
-        const float bob = pose.kind == Pose::Kind::Idle ? 0.0F : 0.05F * std::abs(swing);
-        Ellipse(basis, 0.0F, 0.0F, 0.3F + bob, 0.2F + bob, kit);
-        Ellipse(basis, 0.0F, 0.02F, 0.13F + bob, 0.13F + bob, skin);
-        return;
-    }
     const float step = pose.kind == Pose::Kind::Run ? 0.14F * swing : 0.0F;
     Ellipse(basis, -0.1F, step, 0.07F, 0.11F, boots);
     Ellipse(basis, 0.1F, -step, 0.07F, 0.11F, boots);

@@ -60,7 +60,7 @@ class WorldPainter {
     void DrawTrail(const engine::TrailRenderer& trail);
     void DrawParticles(const engine::ParticleSystem& particles);
 
-    void DrawCharacter(const engine::MeshRenderer& mesh, const Basis& basis, bool spectator);
+    void DrawCharacter(const engine::MeshRenderer& mesh, const Basis& basis);
     void DrawGoal(const engine::MeshRenderer& mesh, const Basis& basis);
     void DrawBall(const engine::MeshRenderer& mesh, const Basis& basis);
     void DrawCrowd(const engine::MeshRenderer& mesh);

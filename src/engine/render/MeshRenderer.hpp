@@ -21,7 +21,6 @@ class MeshRenderer : public Renderer {
         Character,  // a footballer one unit tall, posed by the animator on its object
         Goal,       // a goal frame one unit wide
         Arrow,      // a flat arrow pointing along +y
-        Spectator,  // a supporter in the stands, posed by its animator
         // A block of the stands, a square of side 1 shown from the first material's picture:
         // the frames of the block one above the other, each of the block's shape (the object's
         // scale), its crowd seated in the first and on its feet waving in the others, which
