@@ -188,6 +188,15 @@ std::optional<Parts> Split(const std::string& address, unsigned int flags = 0) {
     return parts;
 }
 
+// What the log may say of an address: no user, password, query or fragment.
+std::string Loggable(const std::optional<Parts>& parts) {
+    if (!parts || parts->host.empty()) {
+        return "(malformed address)";
+    }
+    return parts->scheme + "://" + parts->host + (parts->port.empty() ? "" : ":" + parts->port) +
+           parts->path;
+}
+
 // Why an address may not be fetched, or nothing when it may.
 std::optional<std::string> Refusal(const std::optional<Parts>& parts) {
     if (!parts || parts->host.empty()) {
@@ -276,17 +285,11 @@ HttpClient& HttpClient::Shared() {
 }
 
 std::string HttpClient::LoggableAddress(const std::string& address) {
-    std::optional<Parts> parts;
     try {
-        parts = Split(address);
+        return Loggable(Split(address));
     } catch (const engine::SharedLibrary::Missing&) {
         return kUnread;
     }
-    if (!parts || parts->host.empty()) {
-        return "(malformed address)";
-    }
-    return parts->scheme + "://" + parts->host + (parts->port.empty() ? "" : ":" + parts->port) +
-           parts->path;
 }
 
 HttpClient::Transfer HttpClient::Get(Request request, Callback onDone) {
@@ -330,8 +333,8 @@ HttpClient::Transfer HttpClient::Start(Request request, bool picture, Callback o
         return transfer;
     }
     const Curl& curl = *loaded;
-    entry->loggable = LoggableAddress(request.address);
     const std::optional<Parts> parts = Split(request.address);
+    entry->loggable = Loggable(parts);
     entry->refused = Refusal(parts);
     if (!entry->refused && multi_ == nullptr) {
         multi_ = curl.multiInit();
