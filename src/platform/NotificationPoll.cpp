@@ -7,10 +7,9 @@ namespace platform {
 
 void NotificationPoll::Update() {
     const float now = engine::Time::realtimeSinceStartup();
-    if (polled_ && now < nextPoll_) {
+    if (now < nextPoll_) {
         return;
     }
-    polled_ = true;
     nextPoll_ = now + kIntervalSeconds;
     if (const auto service = LocalNotificationsSdk::Installed()) {
         service->DeliverDue();

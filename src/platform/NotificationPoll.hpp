@@ -17,7 +17,7 @@ class NotificationPoll : public engine::Component {
     void Update() override;
 
   private:
-    bool polled_ = false;
+    // Real time never runs below zero, so the first frame is always due.
     float nextPoll_ = 0.0f;
 };
 
