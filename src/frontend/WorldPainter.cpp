@@ -393,12 +393,14 @@ void WorldPainter::DrawCrowd(const engine::MeshRenderer& mesh) {
             std::floor((turn - std::floor(turn)) * static_cast<float>(frames - 1)));
         frame = 1 + std::clamp(cheer, 0, frames - 2);
     }
-    engine::Material shown = *material;
     const float part = 1.0F / static_cast<float>(frames);
-    shown.textureOffset = {0.0F, 1.0F - static_cast<float>(frame + 1) * part};
-    shown.textureScale = {1.0F, part};
-    TexturedBox(block, -0.5F, -0.5F, 0.5F, 0.5F, sheet, sprites_.IsOpaque(picture),
-                Shade(material->color), &shown, false, false);
+    const TextureTiles::Look look{sheet,
+                                  sprites_.IsOpaque(picture),
+                                  Shade(material->color),
+                                  {0.0F, 1.0F - static_cast<float>(frame + 1) * part},
+                                  {1.0F, part}};
+    TextureTiles::Draw(batch_, look,
+                       [&block](float fx, float fy) { return block.At(fx - 0.5F, fy - 0.5F); });
 }
 
 void WorldPainter::DrawGoal(const engine::MeshRenderer& mesh, const Basis& basis) {

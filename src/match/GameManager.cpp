@@ -151,7 +151,7 @@ void GameManager::SetUserNames() {
     auto division = [](std::int32_t number) {
         return number >= 1 ? "Div. " + std::to_string(number) : std::string();
     };
-    Write(nameLeft, std::move(userName));
+    Write(nameLeft, userName);
     Write(divisionLeft, division(MatchServices::GetUserDivision()));
     // The tutorial has no rival to name, nor a division to give one.
     if (!isTutorial) {
