@@ -211,20 +211,32 @@ int Launcher::PlayScriptInWindow(engine::Engine& engine, const Options& options,
     });
 }
 
-int Launcher::Replay(const std::string& path, bool statistics) {
+std::optional<match::MatchRecording> Launcher::ReadRecording(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         err_ << "tovenyx: cannot read the recording " << path << ": " << std::strerror(errno)
              << '\n';
-        return kExitUsage;
+        return std::nullopt;
     }
     try {
-        const match::MatchRecording recording = match::MatchRecording::Read(file);
+        return match::MatchRecording::Read(file);
+    } catch (const match::MatchRecording::Error& e) {
+        err_ << "tovenyx: " << path << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+int Launcher::Replay(const std::string& path, bool statistics) {
+    try {
+        const std::optional<match::MatchRecording> recording = ReadRecording(path);
+        if (!recording) {
+            return kExitUsage;
+        }
         // The replay's own engine logs to the file only: standard output carries the verdict.
         engine::Log::Options log;
         log.writeStderr = false;
         engine::Log::Init(log);
-        const auto result = match::MatchReplayer::Replay(recording, scenes::RegisterAll);
+        const auto result = match::MatchReplayer::Replay(*recording, scenes::RegisterAll);
         out_ << result.Describe() << '\n';
         for (std::size_t i = 0; statistics && i < result.statistics.size(); ++i) {
             out_ << "match " << i + 1 << ": " << result.statistics[i].Describe() << '\n';
@@ -241,20 +253,11 @@ int Launcher::Replay(const std::string& path, bool statistics) {
 
 int Launcher::Watch(const Options& options) {
     const std::string& path = options.replay;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        err_ << "tovenyx: cannot read the recording " << path << ": " << std::strerror(errno)
-             << '\n';
+    std::optional<match::MatchRecording> read = ReadRecording(path);
+    if (!read) {
         return kExitUsage;
     }
-    std::shared_ptr<const match::MatchRecording> recording;
-    try {
-        recording =
-            std::make_shared<const match::MatchRecording>(match::MatchRecording::Read(file));
-    } catch (const match::MatchRecording::Error& e) {
-        err_ << "tovenyx: " << path << ": " << e.what() << '\n';
-        return kExitUsage;
-    }
+    const auto recording = std::make_shared<const match::MatchRecording>(std::move(*read));
     std::optional<Script> script;
     if (!options.script.empty()) {
         script = LoadScript(options.script);

@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/FrameFunction.hpp"
 #include "frontend/Frontend.hpp"
+#include "match/MatchRecording.hpp"
 
 namespace match {
 class MatchRecorder;
@@ -40,6 +41,9 @@ class Launcher {
     // A script played in the real window, frame by frame as headless, so that it runs the same.
     int PlayScriptInWindow(engine::Engine& engine, const Options& options, const Script& script,
                            const frontend::WindowOptions& window);
+    // The recording at path; nothing, with the reason on the error stream, when it cannot be
+    // read or is not a recording of this game.
+    std::optional<match::MatchRecording> ReadRecording(const std::string& path);
     // `tovenyx replay FILE`: prints "identical" or the first tick that differs; with statistics,
     // then a line for every match played to its end.
     int Replay(const std::string& path, bool statistics);

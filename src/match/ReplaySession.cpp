@@ -65,10 +65,7 @@ ReplaySession::ReplaySession(const MatchRecording& recording, SceneRegistration 
     Start();
 }
 
-ReplaySession::~ReplaySession() {
-    engine_.reset();
-    log_.reset();
-}
+ReplaySession::~ReplaySession() = default;
 
 void ReplaySession::Restart() {
     engine_.reset();
