@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-void Walk(GameObject& object, const std::function<void(GameObject&)>& visit) {
+// Each visit is called in place: scene changes walk every object of a scene.
+template <class Visit>
+void Walk(GameObject& object, const Visit& visit) {
     visit(object);
     // By index: a visit may add children.
     for (std::size_t i = 0; i < object.children().size(); ++i) {
@@ -131,23 +133,27 @@ void Scene::RefreshLiveness(Component& c) {
         return;
     }
     GameObject& object = *c.gameObject_;
-    if (object.activeInHierarchy() && !c.awoken_) {
+    // Each hook called may change the flags: after one, they are read again.
+    bool active = object.activeInHierarchy();
+    if (active && !c.awoken_) {
         c.awoken_ = true;
         c.Awake();
+        active = object.activeInHierarchy();
     }
-    // Awake may have changed the flags; decide on what they are now.
-    const bool shouldLive = c.enabled_ && !c.destroyed_ && object.activeInHierarchy();
+    const bool shouldLive = c.enabled_ && !c.destroyed_ && active;
     if (shouldLive && !c.live_) {
         c.live_ = true;
         KeepListed(c);
         startsDue_ = startsDue_ || !c.started_;
         c.OnEnable();
+        active = object.activeInHierarchy();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
         KeepListed(c);
         c.OnDisable();
+        active = object.activeInHierarchy();
     }
-    if (!object.activeInHierarchy()) {
+    if (!active) {
         Engine::Current().routines().StopOwnedBy(&c);
     }
 }
