@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "sim/PhysicsMath.hpp"
@@ -207,35 +208,14 @@ void PhysicsWorld::RecomputeDampFactor(std::size_t i) {
         damping > Fixed(0) ? Fixed(1) / (Fixed(1) + dampDt_ * damping) : Fixed(1);
 }
 
-int PhysicsWorld::SubstepsFor(std::size_t i, Fixed dt) const {
-    const auto& b = bodies_;
-    // The L1 speed bounds the distance travelled without a square root.
-    const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
-    const Fixed limit =
-        Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
-    if (travel <= limit) {
-        return 1;
-    }
-    const std::int64_t substeps = (travel.Raw() + limit.Raw() - 1) / limit.Raw();
-    return static_cast<int>(std::min<std::int64_t>(substeps, settings_.maxSubsteps));
-}
-
 void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
     MarkMoved();
-    IntegrateVelocities(dt);
+    const int substeps = IntegrateVelocities(dt);
     const std::size_t n = bodies_.handle.size();
-    int substeps = 1;
-    substeps_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        substeps_[i] = SubstepsFor(i, dt);
-        substeps = std::max(substeps, substeps_[i]);
-    }
     lastSubsteps_ = substeps;
-    active_.clear();
     if (substeps == 1) {
-        for (std::size_t i = 0; i < n; ++i) {
-            active_.push_back(static_cast<std::uint32_t>(i));
-        }
+        active_.resize(n);
+        std::iota(active_.begin(), active_.end(), std::uint32_t{0});
         RunPass(dt, 1, kWholeWorld, &entries);
         return;
     }

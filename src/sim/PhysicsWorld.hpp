@@ -205,8 +205,9 @@ class PhysicsWorld {
     void WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
                    std::vector<Fixed> BodyColumns::*ys, FixedVec2 value);
     void RecomputeDampFactor(std::size_t i);
-    void IntegrateVelocities(Fixed dt);
-    int SubstepsFor(std::size_t i, Fixed dt) const;
+    // Forces, gravity and damping; fills in the substeps each body's new speed asks for and
+    // gives the most of them.
+    int IntegrateVelocities(Fixed dt);
     void MarkFastGroup(Fixed dt);
     // One group of bodies through its substeps; triggers are checked when entries are given.
     void RunPass(Fixed h, int substeps, int pass, std::vector<TriggerEvent>* entries);

@@ -14,7 +14,7 @@ using namespace physics;
 // Moving the bodies: integration, the fast group's substeps, and the contact solver with the
 // impulses it carries from substep to substep.
 
-void PhysicsWorld::IntegrateVelocities(Fixed dt) {
+int PhysicsWorld::IntegrateVelocities(Fixed dt) {
     auto& b = bodies_;
     const std::size_t n = b.handle.size();
     if (dt != dampDt_) {
@@ -23,21 +23,53 @@ void PhysicsWorld::IntegrateVelocities(Fixed dt) {
             RecomputeDampFactor(i);
         }
     }
+    // The columns through plain pointers, so that the stores do not make the compiler reload
+    // the columns' addresses for the next body.
+    Fixed* const vx = b.vx.data();
+    Fixed* const vy = b.vy.data();
+    Fixed* const fx = b.fx.data();
+    Fixed* const fy = b.fy.data();
+    const Fixed* const invMasses = b.invMass.data();
+    const Fixed* const dampFactors = b.dampFactor.data();
+    const Fixed* const radii = b.radius.data();
+    substeps_.resize(n);
+    int* const substeps = substeps_.data();
     const FixedVec2 g = settings_.gravity;
+    const Fixed minTravelRadius = settings_.minTravelRadius;
+    const std::int64_t maxSubsteps = settings_.maxSubsteps;
+    int most = 1;
     for (std::size_t i = 0; i < n; ++i) {
-        const Fixed invMass = b.invMass[i];
+        Fixed x = vx[i];
+        Fixed y = vy[i];
+        const Fixed invMass = invMasses[i];
         if (invMass != Fixed(0)) {
-            b.vx[i] += dt * (g.x + b.fx[i] * invMass);
-            b.vy[i] += dt * (g.y + b.fy[i] * invMass);
-            const Fixed damp = b.dampFactor[i];
+            x += dt * (g.x + fx[i] * invMass);
+            y += dt * (g.y + fy[i] * invMass);
+            const Fixed damp = dampFactors[i];
             if (damp != Fixed(1)) {
-                b.vx[i] *= damp;
-                b.vy[i] *= damp;
+                x *= damp;
+                y *= damp;
             }
+            vx[i] = x;
+            vy[i] = y;
         }
-        b.fx[i] = Fixed(0);
-        b.fy[i] = Fixed(0);
+        fx[i] = Fixed(0);
+        fy[i] = Fixed(0);
+        // The substeps the new speed asks for: the L1 speed bounds the distance travelled
+        // without a square root.
+        const Fixed travel = (Fixed::Abs(x) + Fixed::Abs(y)) * dt;
+        const Fixed radius = radii[i];
+        const Fixed limit =
+            Fixed::FromRaw((radius < minTravelRadius ? minTravelRadius : radius).Raw() / 4 * 3);
+        int count = 1;
+        if (travel > limit) {
+            count = static_cast<int>(
+                std::min((travel.Raw() + limit.Raw() - 1) / limit.Raw(), maxSubsteps));
+        }
+        substeps[i] = count;
+        most = count > most ? count : most;
     }
+    return most;
 }
 
 void PhysicsWorld::MarkFastGroup(Fixed dt) {
