@@ -319,9 +319,19 @@ void PhysicsWorld::SolveVelocities() {
 
 void PhysicsWorld::IntegratePositions(Fixed h) {
     auto& b = bodies_;
+    Fixed* const px = b.px.data();
+    Fixed* const py = b.py.data();
+    Fixed* const startX = b.startX.data();
+    Fixed* const startY = b.startY.data();
+    const Fixed* const vx = b.vx.data();
+    const Fixed* const vy = b.vy.data();
+    // Nothing moves a body between finding the contacts and here, so where it starts the move
+    // is where the contacts were found.
     for (const std::uint32_t i : active_) {
-        b.px[i] += b.vx[i] * h;
-        b.py[i] += b.vy[i] * h;
+        startX[i] = px[i];
+        startY[i] = py[i];
+        px[i] += vx[i] * h;
+        py[i] += vy[i] * h;
     }
 }
 
