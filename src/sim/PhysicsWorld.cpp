@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -290,12 +291,28 @@ void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
 void PhysicsWorld::HashInto(StateHash& hash) const {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
-    // Column by column, after the count that separates them.
-    hash.Add(static_cast<std::uint64_t>(n));
-    hash.AddBytes(b.handle.data(), n * sizeof(std::uint32_t));
-    for (const std::vector<Fixed>* column : {&b.px, &b.py, &b.vx, &b.vy, &b.fx, &b.fy, &b.radius}) {
-        hash.AddBytes(column->data(), n * sizeof(Fixed));
+    // Column by column, after the count that separates them. The columns are written in place
+    // in one walk over the bodies: a copy per column costs a library call each.
+    constexpr std::size_t kColumns = 7;
+    const Fixed* const columns[kColumns] = {b.px.data(), b.py.data(), b.vx.data(),    b.vy.data(),
+                                            b.fx.data(), b.fy.data(), b.radius.data()};
+    unsigned char* const start =
+        hash.Room(sizeof(std::uint64_t) + n * sizeof(std::uint32_t) + kColumns * n * sizeof(Fixed));
+    unsigned char* at = StateHash::Put(start, static_cast<std::uint64_t>(n));
+    const std::uint32_t* const handles = b.handle.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memcpy(at, &handles[i], sizeof(std::uint32_t));
+        at += sizeof(std::uint32_t);
     }
+    const std::size_t stride = n * sizeof(Fixed);
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char* word = at + i * sizeof(Fixed);
+        for (const Fixed* column : columns) {
+            StateHash::Put(word, static_cast<std::uint64_t>(column[i].Raw()));
+            word += stride;
+        }
+    }
+    hash.KeepUpTo(at + kColumns * stride);
 }
 
 }  // namespace sim

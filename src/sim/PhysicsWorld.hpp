@@ -283,6 +283,7 @@ class PhysicsWorld {
     std::vector<std::uint32_t> active_;    // the bodies of the current pass, in index order
     std::vector<Disc> discs_;              // the solid ones among them
     std::vector<std::uint8_t> fastGroup_;  // per body: the pass that moves it
+    std::vector<std::uint32_t> joining_;   // members of the fast group yet to bring others in
     std::vector<int> substeps_;            // per body: the substeps its speed asks for this step
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key

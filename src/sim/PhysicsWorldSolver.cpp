@@ -85,27 +85,35 @@ void PhysicsWorld::MarkFastGroup(Fixed dt) {
         const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
         reach[i] = b.radius[i] + travel + travel + corrections;
     }
+    // Whatever may touch a member joins, and in turn brings in what may touch it, so each
+    // member looks for neighbours once. Triggers push nothing, so they bring nobody in.
     fastGroup_.assign(n, kSlowPass);
+    std::vector<std::uint32_t>& joining = joining_;
+    joining.clear();
     for (std::size_t i = 0; i < n; ++i) {
         if (substeps_[i] > 1) {
             fastGroup_[i] = kFastPass;
+            if (b.trigger[i] == 0) {
+                joining.push_back(static_cast<std::uint32_t>(i));
+            }
         }
     }
-    // Whatever may touch a member joins, and in turn brings in what may touch it. Triggers
-    // push nothing, so they bring nobody in.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (fastGroup_[i] == kSlowPass || b.trigger[i] != 0) {
-                continue;
-            }
-            for (std::size_t j = 0; j < n; ++j) {
-                const Fixed span = reach[i] + reach[j];
-                if (fastGroup_[j] == kSlowPass && b.trigger[j] == 0 &&
-                    Fixed::Abs(b.px[i] - b.px[j]) < span && Fixed::Abs(b.py[i] - b.py[j]) < span) {
-                    fastGroup_[j] = kFastPass;
-                    grown = true;
-                }
+    // The group is marked through plain pointers: a store through a byte may alias anything,
+    // which would make the compiler reload every column for every pair.
+    std::uint8_t* const group = fastGroup_.data();
+    const std::uint8_t* const trigger = b.trigger.data();
+    const Fixed* const px = b.px.data();
+    const Fixed* const py = b.py.data();
+    const Fixed* const reaches = reach.data();
+    while (!joining.empty()) {
+        const std::uint32_t i = joining.back();
+        joining.pop_back();
+        for (std::size_t j = 0; j < n; ++j) {
+            const Fixed span = reaches[i] + reaches[j];
+            if (group[j] == kSlowPass && trigger[j] == 0 && Fixed::Abs(px[i] - px[j]) < span &&
+                Fixed::Abs(py[i] - py[j]) < span) {
+                group[j] = kFastPass;
+                joining.push_back(static_cast<std::uint32_t>(j));
             }
         }
     }
@@ -242,13 +250,15 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
 void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
     if (pass == kWholeWorld) {
         // Nothing stands outside the pass: this substep's contacts are all there is to carry.
-        for (auto [contacts, carried] :
-             {std::pair{&contacts_, &carried_}, std::pair{&staticContacts_, &carriedStatic_}}) {
-            carried->clear();
-            for (const Contact& c : *contacts) {
-                Remember(c, h, *carried);
+        const auto carryAll = [h](const std::vector<Contact>& contacts,
+                                  std::vector<Carried>& carried) {
+            carried.clear();
+            for (const Contact& c : contacts) {
+                Remember(c, h, carried);
             }
-        }
+        };
+        carryAll(contacts_, carried_);
+        carryAll(staticContacts_, carriedStatic_);
         return;
     }
     // Bodies outside the pass keep theirs; bodies that are gone drop theirs.
