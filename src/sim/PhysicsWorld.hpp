@@ -188,6 +188,7 @@ class PhysicsWorld {
     struct Disc {
         Fixed x, y, radius;
         std::uint32_t index = 0;
+        std::uint32_t handle = 0;
     };
 
     struct Overlap {
@@ -281,7 +282,7 @@ class PhysicsWorld {
     std::vector<Carried> carriedStatic_;
     std::vector<Carried> carryScratch_;
     std::vector<std::uint32_t> active_;    // the bodies of the current pass, in index order
-    std::vector<Disc> discs_;              // the solid ones among them
+    std::vector<Disc> discs_;              // room for the solid ones among them
     std::vector<std::uint8_t> fastGroup_;  // per body: the pass that moves it
     std::vector<std::uint32_t> joining_;   // members of the fast group yet to bring others in
     std::vector<int> substeps_;            // per body: the substeps its speed asks for this step

@@ -123,55 +123,71 @@ void PhysicsWorld::FindContacts() {
     if (solidGrid_.stale) {
         BuildShapeGrid(solidGrid_, solidShapes_);
     }
-    // The solid bodies of the pass side by side, so that the pair loop reads one small record
+    // The solid bodies of the pass side by side, so that the loops below read one small record
     // per body instead of a column each.
-    discs_.clear();
-    for (const std::uint32_t i : active_) {
-        if (b.trigger[i] == 0) {
-            discs_.push_back({b.px[i], b.py[i], b.radius[i], i});
+    if (discs_.size() < active_.size()) {
+        discs_.resize(active_.size());
+    }
+    Disc* const discs = discs_.data();
+    std::size_t m = 0;
+    {
+        const std::uint8_t* const trigger = b.trigger.data();
+        const Fixed* const px = b.px.data();
+        const Fixed* const py = b.py.data();
+        const Fixed* const radius = b.radius.data();
+        const std::uint32_t* const handle = b.handle.data();
+        for (const std::uint32_t i : active_) {
+            if (trigger[i] == 0) {
+                discs[m++] = {px[i], py[i], radius[i], i, handle[i]};
+            }
         }
     }
     // Contacts are built in place from values at hand: filling one on the stack and copying it
-    // would read its fields back wider than they were written, which stalls the copy.
+    // would read its fields back wider than they were written, which stalls the copy. Pairs and
+    // shapes fill lists of their own, each in body order, so they are found in loops of their
+    // own, each with fewer values to hold.
     Touch t;
-    const ShapeGrid::Lookup& grid = solidGrid_.lookup;
-    const Disc* const discs = discs_.data();
-    const std::size_t m = discs_.size();
     for (std::size_t di = 0; di < m; ++di) {
-        const Fixed xi = discs[di].x;
-        const Fixed yi = discs[di].y;
-        const Fixed ri = discs[di].radius;
-        const std::uint32_t i = discs[di].index;
-        const std::uint64_t high = static_cast<std::uint64_t>(b.handle[i]) << 32;
+        const Disc& d = discs[di];
         for (std::size_t dj = di + 1; dj < m; ++dj) {
             const Disc& other = discs[dj];
-            if (!Overlaps(other.x, other.y, xi, yi, ri + other.radius, Fixed(1), Fixed(0), t.nx,
-                          t.ny, t.separation)) {
+            if (!Overlaps(other.x, other.y, d.x, d.y, d.radius + other.radius, Fixed(1), Fixed(0),
+                          t.nx, t.ny, t.separation)) {
                 continue;
             }
+            const std::uint32_t i = d.index;
             const std::uint32_t j = other.index;
-            contacts_.emplace_back(high | b.handle[j], i, j, t.nx, t.ny, t.separation,
+            contacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | other.handle, i,
+                                   j, t.nx, t.ny, t.separation,
                                    b.sqrtFriction[i] * b.sqrtFriction[j],
                                    std::max(b.bounciness[i], b.bounciness[j]));
         }
-        const auto against = [&](std::size_t s) {
-            const StaticShape& shape = solidShapes_[s];
-            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, t)) {
-                return;
+    }
+    const auto against = [&](const Disc& d, std::size_t s) {
+        const StaticShape& shape = solidShapes_[s];
+        if (OutsideBounds(shape, d.x, d.y, d.radius) || !BodyTouchesShape(shape, d.index, t)) {
+            return;
+        }
+        const std::uint32_t i = d.index;
+        staticContacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | shape.handle, i,
+                                     static_cast<std::uint32_t>(s), t.nx, t.ny, t.separation,
+                                     b.sqrtFriction[i] * shape.sqrtFriction,
+                                     std::max(b.bounciness[i], shape.bounciness));
+    };
+    // In index order either way, as the contacts' order decides the solver's result.
+    if (solidShapes_.size() <= 64) {
+        const ShapeGrid::Lookup grid = solidGrid_.lookup;
+        for (std::size_t di = 0; di < m; ++di) {
+            const Disc& d = discs[di];
+            for (std::uint64_t near = grid.ShapesNear(d.x, d.y, d.radius); near != 0;
+                 near &= near - 1) {
+                against(d, static_cast<std::size_t>(std::countr_zero(near)));
             }
-            staticContacts_.emplace_back(high | shape.handle, i, static_cast<std::uint32_t>(s),
-                                         t.nx, t.ny, t.separation,
-                                         b.sqrtFriction[i] * shape.sqrtFriction,
-                                         std::max(b.bounciness[i], shape.bounciness));
-        };
-        // In index order either way, as the contacts' order decides the solver's result.
-        if (solidShapes_.size() <= 64) {
-            for (std::uint64_t near = grid.ShapesNear(xi, yi, ri); near != 0; near &= near - 1) {
-                against(static_cast<std::size_t>(std::countr_zero(near)));
-            }
-        } else {
+        }
+    } else {
+        for (std::size_t di = 0; di < m; ++di) {
             for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
-                against(s);
+                against(discs[di], s);
             }
         }
     }
