@@ -9,6 +9,7 @@
 #include "engine/Routine.hpp"
 #include "match/Footballer.hpp"
 #include "match/Team.hpp"
+#include "sim/ExtensionMethods.hpp"
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
 #include "sim/SimRoutine.hpp"
@@ -119,7 +120,10 @@ class BotMovementZone : public Footballer {
     void RotateTowardsVelocity();
 
     // --- Geometry and perception ---
-    sim::FixedVec2 Position() const { return Transform().Position(); }
+    sim::FixedVec2 Position() const {
+        const Sight* sight = Seen();
+        return sight != nullptr ? sight->me : Transform().Position();
+    }
     sim::FixedVec2 GetVectorTowardsBall() const;
     sim::FixedVec2 GetVectorTowardsGoal() const;
     sim::FixedVec2 GetVectorFromGoalToBall() const;
@@ -189,6 +193,41 @@ class BotMovementZone : public Footballer {
     bool SkillTrailDashed() const override;
 
   private:
+    // What a decision reads over and over, taken when it starts. While a decision runs nothing
+    // of the match changes but, perhaps, positions, and those never without the positions' stamp
+    // moving: so the copies hold while the stamp stays, and are taken again when it moves.
+    struct Sight {
+        bool open = false;
+        std::uint64_t stamp = 0;
+        sim::FixedVec2 me;
+        sim::FixedVec2 ball;
+        sim::FixedVec2 attackGoal;
+        // Worked out at the first question that needs them.
+        bool kickKnown = false;
+        sim::FixedVec2 kick;
+        const std::vector<sim::BodyTransform*>* own = nullptr;
+        const std::vector<sim::BodyTransform*>* other = nullptr;
+    };
+    // Opens the sight for the decision it lives through.
+    class Decision;
+
+    // The sight of the decision under way, or nullptr outside one.
+    const Sight* Seen() const {
+        if (!sight_.open) {
+            return nullptr;
+        }
+        if (sight_.stamp != sim::PhysicsWorld::PositionsStamp()) {
+            Look();
+        }
+        return &sight_;
+    }
+    void Look() const;
+
+    mutable Sight sight_;
+    // The turn of currentNoise, kept with the angle's bits: the deflection holds for many ticks.
+    sim::ExtensionMethods::Turn noiseTurn_ = sim::ExtensionMethods::TurnOf(0.0F);
+    std::uint32_t noiseTurnBits_ = 0;
+
     // Every computer player of the process, in the order they were made. Two engines may live
     // side by side (a replay beside the run it checks), so a match only ever reads the bots of
     // its own scene.
@@ -213,6 +252,9 @@ class BotMovementZone : public Footballer {
     bool UserRequestsBall() const;
     sim::FixedVec2 BallPosition() const;
     sim::FixedVec2 OwnGoal() const;
+    // The same, read from the match itself.
+    sim::FixedVec2 BallPositionNow() const;
+    sim::FixedVec2 AttackGoalNow() const;
     // The own goal's place as the scene shows it, in float, brought back to fixed point.
     sim::FixedVec2 OwnGoalAsShown() const;
     sim::FixedVec2 AttackGoal() const;

@@ -1,6 +1,8 @@
 #include "bots/BotMovementZone.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
@@ -29,7 +31,11 @@ void BotMovementZone::ApplyMovementNoise() {
         }
         currentNoiseFrame = 0;
     }
-    appliedVector = sim::ExtensionMethods::Rotate(appliedVector, currentNoise);
+    if (const auto bits = std::bit_cast<std::uint32_t>(currentNoise); bits != noiseTurnBits_) {
+        noiseTurn_ = sim::ExtensionMethods::TurnOf(currentNoise);
+        noiseTurnBits_ = bits;
+    }
+    appliedVector = sim::ExtensionMethods::Rotate(appliedVector, noiseTurn_);
     ++currentNoiseFrame;
 }
 
@@ -45,7 +51,24 @@ void BotMovementZone::RotateTowardsVelocity() {
     avatarTransform->localRotation = -yaw;
 }
 
+class BotMovementZone::Decision {
+  public:
+    explicit Decision(const BotMovementZone& bot) : sight_(bot.sight_) {
+        sight_.own = nullptr;
+        sight_.other = nullptr;
+        sight_.open = true;
+        bot.Look();
+    }
+    ~Decision() { sight_.open = false; }
+    Decision(const Decision&) = delete;
+    Decision& operator=(const Decision&) = delete;
+
+  private:
+    Sight& sight_;
+};
+
 void BotMovementZone::ChooseWhatToDo() {
+    const Decision decision(*this);
     const GameManager* m = GameManager::instance;
     if (m != nullptr && m->gamePaused && m->gameStarted) {
         const bool scoredLast = m->isLastGoalLeft ? team == Team::Right : team == Team::Left;

@@ -68,9 +68,28 @@ FixedVec2 PositionOf(const sim::BodyTransform* transform) {
 
 }  // namespace
 
-FixedVec2 BotMovementZone::BallPosition() const {
+void BotMovementZone::Look() const {
+    sight_.stamp = sim::PhysicsWorld::PositionsStamp();
+    sight_.me = Transform().Position();
+    sight_.ball = BallPositionNow();
+    sight_.attackGoal = AttackGoalNow();
+    sight_.kickKnown = false;
+}
+
+FixedVec2 BotMovementZone::BallPositionNow() const {
     const BallMovement* ball = GameManager::ball;
     return ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
+}
+
+FixedVec2 BotMovementZone::AttackGoalNow() const {
+    const GameManager* m = GameManager::instance;
+    return m == nullptr ? FixedVec2::Zero()
+                        : PositionOf(team == Team::Left ? m->rightGoal : m->leftGoal);
+}
+
+FixedVec2 BotMovementZone::BallPosition() const {
+    const Sight* sight = Seen();
+    return sight != nullptr ? sight->ball : BallPositionNow();
 }
 
 FixedVec2 BotMovementZone::OwnGoal() const {
@@ -80,9 +99,8 @@ FixedVec2 BotMovementZone::OwnGoal() const {
 }
 
 FixedVec2 BotMovementZone::AttackGoal() const {
-    const GameManager* m = GameManager::instance;
-    return m == nullptr ? FixedVec2::Zero()
-                        : PositionOf(team == Team::Left ? m->rightGoal : m->leftGoal);
+    const Sight* sight = Seen();
+    return sight != nullptr ? sight->attackGoal : AttackGoalNow();
 }
 
 FixedVec2 BotMovementZone::Receiver() const {
@@ -100,14 +118,32 @@ FixedVec2 BotMovementZone::Receiver() const {
 }
 
 const std::vector<sim::BodyTransform*>& BotMovementZone::OwnList() const {
-    GameManager* m = GameManager::instance;
-    return m == nullptr ? NoPlayers() : m->GetTeamTransforms(team);
+    const auto list = [this]() -> const std::vector<sim::BodyTransform*>& {
+        GameManager* m = GameManager::instance;
+        return m == nullptr ? NoPlayers() : m->GetTeamTransforms(team);
+    };
+    if (Seen() == nullptr) {
+        return list();
+    }
+    if (sight_.own == nullptr) {
+        sight_.own = &list();
+    }
+    return *sight_.own;
 }
 
 const std::vector<sim::BodyTransform*>& BotMovementZone::OtherList() const {
-    GameManager* m = GameManager::instance;
-    return m == nullptr ? NoPlayers()
-                        : m->GetTeamTransforms(team == Team::Left ? Team::Right : Team::Left);
+    const auto list = [this]() -> const std::vector<sim::BodyTransform*>& {
+        GameManager* m = GameManager::instance;
+        return m == nullptr ? NoPlayers()
+                            : m->GetTeamTransforms(team == Team::Left ? Team::Right : Team::Left);
+    };
+    if (Seen() == nullptr) {
+        return list();
+    }
+    if (sight_.other == nullptr) {
+        sight_.other = &list();
+    }
+    return *sight_.other;
 }
 
 FixedVec2 BotMovementZone::GetVectorTowardsBall() const {
@@ -148,7 +184,14 @@ FixedVec2 BotMovementZone::KickPoint(FixedVec2 ball, FixedVec2 target) {
 }
 
 FixedVec2 BotMovementZone::GetPositionTowardsBackOfBall() const {
-    return KickPoint(BallPosition(), AttackGoal());
+    if (Seen() == nullptr) {
+        return KickPoint(BallPositionNow(), AttackGoalNow());
+    }
+    if (!sight_.kickKnown) {
+        sight_.kick = KickPoint(sight_.ball, sight_.attackGoal);
+        sight_.kickKnown = true;
+    }
+    return sight_.kick;
 }
 
 FixedVec2 BotMovementZone::GetVectorTowardsBackOfBall() const {

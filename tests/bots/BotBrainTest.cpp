@@ -11,6 +11,7 @@
 #include "profile/EquipacionPersonaje.hpp"
 #include "profile/KitWardrobe.hpp"
 #include "profile/PrefsKeys.hpp"
+#include "sim/ExtensionMethods.hpp"
 
 namespace {
 
@@ -173,6 +174,15 @@ TEST_F(BotBrain, DeflectionIsHeldForItsFramesAndRotatesTheSteering) {
     for (int i = 0; i < 2; ++i) {
         bot.ApplyMovementNoise();
         EXPECT_EQ(bot.currentNoise, drawn);
+    }
+    // A deflection set from outside turns by its own angle from the next tick on.
+    bot.noiseFrames = 100;
+    for (const float angle : {-drawn, 0.0F, 12.5F}) {
+        bot.currentNoise = angle;
+        bot.appliedVector = {Fixed(1), Fixed(0)};
+        bot.ApplyMovementNoise();
+        EXPECT_EQ(bot.appliedVector, sim::ExtensionMethods::Rotate({Fixed(1), Fixed(0)}, angle))
+            << angle;
     }
 }
 

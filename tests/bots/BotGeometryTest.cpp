@@ -151,6 +151,27 @@ TEST_F(BotPerception, HoldingTheBallIsStandingNearTheKickPointAndTheUserNeverCou
     EXPECT_TRUE(right[0]->IsOpponentHaveTheBall());
 }
 
+// A decision reads the pitch once and keeps it while it runs; the questions asked after it read
+// the match again, whatever changed since.
+TEST_F(BotPerception, QuestionsAfterADecisionReadTheMatchAgain) {
+    BotMovementZone& bot = *left[0];
+    Put(*ball, 10.0, 0.0);
+    Put(bot, 7.0, 0.0);
+    bot.ChooseWhatToDo();
+    EXPECT_TRUE(bot.IsHaveTheBall());
+    EXPECT_EQ(bot.GetPositionTowardsBackOfBall(), At(9, 0));
+    // Nothing moved, but the match has no ball any more: the kick point is one unit behind the
+    // pitch's centre, out of reach.
+    match::BallMovement* const kept = match::GameManager::ball;
+    match::GameManager::ball = nullptr;
+    EXPECT_EQ(bot.GetPositionTowardsBackOfBall(), At(-1, 0));
+    EXPECT_FALSE(bot.IsHaveTheBall());
+    match::GameManager::ball = kept;
+    bot.team = match::Team::Right;
+    EXPECT_EQ(bot.GetPositionTowardsBackOfBall(), At(11, 0)) << "the other side's kick point";
+    bot.team = match::Team::Left;
+}
+
 TEST_F(BotPerception, ClosestToBallAllowsTiesAndCountsTheUser) {
     Put(*ball, -10.0, 0.0);
     Put(*left[0], -10.0, 5.0);

@@ -146,8 +146,8 @@ TEST(ExtensionMethodsTest, RotateTurnsCounterClockwise) {
     EXPECT_EQ(ExtensionMethods::Rotate(FixedVec2::Zero(), 33.0F), FixedVec2::Zero());
 }
 
-// The turns of the latest angles are kept: many angles in turn, each asked again after the others,
-// and zero of either sign, turn exactly as the first time.
+// Many angles in turn, each asked again after the others, and zero of either sign, turn exactly as
+// the first time, and as their turns taken beforehand do.
 TEST(ExtensionMethodsTest, RotateGivesTheSameTurnHoweverOftenAndInWhateverOrder) {
     using sim::ExtensionMethods;
     const FixedVec2 v{Fixed::FromDouble(0.6), Fixed::FromDouble(-0.8)};
@@ -162,6 +162,8 @@ TEST(ExtensionMethodsTest, RotateGivesTheSameTurnHoweverOftenAndInWhateverOrder)
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = angles.size(); i-- > 0;) {
             EXPECT_EQ(ExtensionMethods::Rotate(v, angles[i]), first[i]) << angles[i];
+            EXPECT_EQ(ExtensionMethods::Rotate(v, ExtensionMethods::TurnOf(angles[i])), first[i])
+                << angles[i];
         }
     }
     EXPECT_NE(first[2], first[3]);
