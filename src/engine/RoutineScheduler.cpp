@@ -40,7 +40,7 @@ RoutineId RoutineScheduler::Start(const Component* owner, Routine routine) {
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : entries_) {
         if (e->id == id) {
-            e->finished = true;
+            Finish(*e);
         }
     }
     Sweep();
@@ -49,7 +49,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
     for (auto& e : entries_) {
         if (e->owner == owner) {
-            e->finished = true;
+            Finish(*e);
         }
     }
     Sweep();
@@ -62,7 +62,7 @@ void RoutineScheduler::Resume(Entry& entry) {
     entry.chain.resume.resume();
     const auto& promise = entry.routine.handle().promise();
     if (entry.routine.handle().done()) {
-        entry.finished = true;
+        Finish(entry);
         if (promise.error) {
             std::rethrow_exception(promise.error);
         }
@@ -78,9 +78,19 @@ void RoutineScheduler::Resume(Entry& entry) {
             entry.deadline = clock_.realTime() + wait.seconds;
             break;
         case WaitKind::NextFrame:
-        case WaitKind::EndOfFrame:
             entry.deadline = 0.0;
             break;
+        case WaitKind::EndOfFrame:
+            entry.deadline = 0.0;
+            endOfFrameWaits_ = true;
+            break;
+    }
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    if (!entry.finished) {
+        entry.finished = true;
+        finishedWaiting_ = true;
     }
 }
 
@@ -127,13 +137,19 @@ void RoutineScheduler::ResumeTimed() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    // Most frames no routine waits for the end of one.
+    if (!endOfFrameWaits_) {
+        return;
+    }
+    endOfFrameWaits_ = false;
     ResumeDue(true);
 }
 
 void RoutineScheduler::Sweep() {
-    if (passDepth_ > 0) {
+    if (passDepth_ > 0 || !finishedWaiting_) {
         return;
     }
+    finishedWaiting_ = false;
     std::erase_if(entries_, [](const auto& e) { return e->finished; });
 }
 

@@ -51,12 +51,17 @@ class RoutineScheduler {
     void Resume(Entry& entry);
     bool Due(const Entry& entry, bool endOfFrame) const;
     void ResumeDue(bool endOfFrame);
+    void Finish(Entry& entry);
     void Sweep();
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Entry>> entries_;
     RoutineId nextId_ = 1;
     int passDepth_ = 0;
+    // Some entry finished and waits to be freed.
+    bool finishedWaiting_ = false;
+    // Some routine went to wait for the end of a frame since the last end-of-frame pass.
+    bool endOfFrameWaits_ = false;
 };
 
 }  // namespace engine

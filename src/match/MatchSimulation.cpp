@@ -22,6 +22,9 @@ MatchSimulation* MatchSimulation::Of(const engine::Scene& scene) {
 }
 
 void MatchSimulation::Advance(double gameDeltaSeconds) {
+    // A match nobody watches (a headless run without a picture) need not be shown at all, nor
+    // need it note where the bodies stood for the picture.
+    const bool shown = !engine::Engine::HasCurrent() || engine::Engine::Current().watched;
     // Every tick but the last runs first, so that where the bodies stood a tick before the
     // latest is known. Two calls gather exactly the time one would, so the ticks fall on the
     // same frames.
@@ -36,24 +39,29 @@ void MatchSimulation::Advance(double gameDeltaSeconds) {
             elapsed -= first;
         }
     }
+    if (!shown) {
+        ticksLastFrame_ += simulation_.Advance(elapsed);
+        unshownTicks_ = unshownTicks_ || ticksLastFrame_ > 0;
+        return;
+    }
     for (MatchBehaviour* follower : followers_) {
         follower->beforeLastTick_ = follower->Transform().Position();
     }
     const int last = simulation_.Advance(elapsed);
     ticksLastFrame_ += last;
     // Everything is shown one tick late, part of the way from the tick before the latest to the
-    // latest, as far as the time gathered towards the next tick reaches.
-    // A match nobody watches (a headless run without a picture) need not be shown at all.
-    const bool shown = !engine::Engine::HasCurrent() || engine::Engine::Current().watched;
+    // latest, as far as the time gathered towards the next tick reaches. After ticks nobody saw,
+    // where the bodies stood a tick before is not known: they are shown where they stand.
     const float between = std::clamp((simulation_.Remainder() / tick).ToFloat(), 0.0F, 1.0F);
     for (MatchBehaviour* follower : followers_) {
         if (last > 0) {
             follower->tickBefore_ = follower->beforeLastTick_;
+        } else if (unshownTicks_) {
+            follower->tickBefore_ = follower->Transform().Position();
         }
-        if (shown) {
-            follower->FollowBody(follower->tickBefore_, between);
-        }
+        follower->FollowBody(follower->tickBefore_, between);
     }
+    unshownTicks_ = false;
 }
 
 void MatchSimulation::Follow(MatchBehaviour& object) {

@@ -40,6 +40,8 @@ class MatchSimulation final : public engine::SceneSimulation {
     sim::Simulation simulation_;
     std::vector<MatchBehaviour*> followers_;
     int ticksLastFrame_ = 0;
+    // Ticks ran while nobody watched, so the followers' positions a tick before are not known.
+    bool unshownTicks_ = false;
 };
 
 }  // namespace match

@@ -378,19 +378,25 @@ void Simulation::WriteDownState() {
     StateHash& hash = checksumHash_;
     hash.Clear();
     world_.HashInto(hash);
-    if (objectWordsEdits_ != transformEdits_) {
+    // The objects' words follow the bodies' and stay in place from tick to tick while no
+    // transform is edited and the bodies take as many bytes as before.
+    if (objectWordsEdits_ != transformEdits_ || objectWordsAt_ != hash.Size()) {
         WriteDownObjects();
+    } else {
+        hash.KeepWritten(objectWordsSize_);
     }
-    hash.AddBytes(objectWords_.data(), objectWords_.size());
     tracker_.HashInto(hash);
     checksumKnown_ = false;
 }
 
 void Simulation::WriteDownObjects() {
-    // The objects' words, written in place; most ticks move none of those that have no body.
+    // Most ticks move none of those that have no body.
     constexpr std::size_t kMostWordsPerObject = 6;
-    objectWords_.resize(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
-    unsigned char* at = objectWords_.data();
+    StateHash& hash = checksumHash_;
+    objectWordsAt_ = hash.Size();
+    unsigned char* const start =
+        hash.Room(objects_.size() * kMostWordsPerObject * sizeof(std::uint64_t));
+    unsigned char* at = start;
     const auto put = [&at](Fixed value) {
         at = StateHash::Put(at, static_cast<std::uint64_t>(value.Raw()));
     };
@@ -408,7 +414,8 @@ void Simulation::WriteDownObjects() {
         put(object->transform_.scale_.y);
         put(object->transform_.scale_.z);
     }
-    objectWords_.resize(static_cast<std::size_t>(at - objectWords_.data()));
+    hash.KeepUpTo(at);
+    objectWordsSize_ = static_cast<std::size_t>(at - start);
     objectWordsEdits_ = transformEdits_;
 }
 

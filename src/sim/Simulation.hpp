@@ -161,8 +161,10 @@ class Simulation {
     std::vector<TriggerEvent> triggerEntries_;
     std::vector<SimState> history_;  // ring of the latest ticks
     StateHash checksumHash_;         // the state of the tick, written down to be hashed
-    // The objects' part of it, kept while no transform of theirs is edited.
-    std::vector<unsigned char> objectWords_;
+    // Where the objects' part of it starts and how long it is: kept in place while no
+    // transform of theirs is edited and it starts at the same place.
+    std::size_t objectWordsAt_ = 0;
+    std::size_t objectWordsSize_ = 0;
     std::uint64_t transformEdits_ = 0;
     std::uint64_t objectWordsEdits_ = ~std::uint64_t{0};
     std::uint32_t nextId_ = 1;

@@ -41,6 +41,15 @@ class StateHash {
     void KeepUpTo(const unsigned char* end) {
         size_ = static_cast<std::size_t>(end - bytes_.data());
     }
+    std::size_t Size() const { return size_; }
+    // Keeps the next `size` bytes as the previous hash in this room left them: a part of the
+    // state known to be unchanged, and at the same place, need not be written again.
+    void KeepWritten(std::size_t size) {
+        if (size > bytes_.size() - size_) {
+            Grow(size);
+        }
+        size_ += size;
+    }
     // Writes a word at `at` in room handed out by Room and returns the place after it.
     static unsigned char* Put(unsigned char* at, std::uint64_t word) {
         std::memcpy(at, &word, sizeof word);

@@ -11,11 +11,25 @@ void StateTracker::Register(std::uint32_t owner, void* address, std::size_t size
                                    [address](const Entry& e) { return e.address == address; });
     if (!known) {
         entries_.push_back({nextId_++, owner, address, static_cast<std::uint32_t>(size), hashed});
+        if (hashed) {
+            hashed_.push_back({address, static_cast<std::uint32_t>(size)});
+            hashedSize_ += size;
+        }
     }
 }
 
 void StateTracker::RemoveOwner(std::uint32_t owner) {
-    std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; });
+    if (std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; }) == 0) {
+        return;
+    }
+    hashed_.clear();
+    hashedSize_ = 0;
+    for (const Entry& e : entries_) {
+        if (e.hashed) {
+            hashed_.push_back({e.address, e.size});
+            hashedSize_ += e.size;
+        }
+    }
 }
 
 void StateTracker::Save(std::vector<FieldState>& fields, std::vector<std::byte>& bytes) const {
@@ -75,15 +89,9 @@ unsigned char* CopyField(unsigned char* at, const void* field, std::size_t size)
 }  // namespace
 
 void StateTracker::HashInto(StateHash& hash) const {
-    std::size_t size = 0;
-    for (const Entry& e : entries_) {
-        size += e.size;
-    }
-    unsigned char* at = hash.Room(size);
-    for (const Entry& e : entries_) {
-        if (e.hashed) {
-            at = CopyField(at, e.address, e.size);
-        }
+    unsigned char* at = hash.Room(hashedSize_);
+    for (const HashedField& field : hashed_) {
+        at = CopyField(at, field.address, field.size);
     }
     hash.KeepUpTo(at);
 }

@@ -44,9 +44,19 @@ class StateTracker {
         bool hashed = false;
     };
 
+    // The checksummed part of an entry: all a tick's hash needs to read.
+    struct HashedField {
+        const void* address = nullptr;
+        std::uint32_t size = 0;
+    };
+
     void Register(std::uint32_t owner, void* address, std::size_t size, bool hashed);
 
     std::vector<Entry> entries_;  // in registration order
+    // The value fields of entries_, in the same order, with their total size: every tick hashes
+    // them, while references and the bookkeeping stay behind.
+    std::vector<HashedField> hashed_;
+    std::size_t hashedSize_ = 0;
     std::uint32_t nextId_ = 1;
 };
 

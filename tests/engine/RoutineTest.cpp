@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -94,6 +95,47 @@ TEST_F(RoutineTest, RoutineEndsWithItsObjectAndWithDeactivation) {
     Frames(2);
     EXPECT_EQ(count, 3) << "it runs until its object goes at the end of the frame";
     EXPECT_EQ(engine_.routines().running(), 0U);
+}
+
+Routine Holds(std::shared_ptr<int> held, engine::RoutineWait wait) {
+    co_await engine::WaitForNextFrame{};
+    if (wait.kind == engine::WaitKind::EndOfFrame) {
+        co_await engine::WaitForEndOfFrame{};
+    } else {
+        co_await engine::WaitForSeconds{wait.seconds};
+    }
+    static_cast<void>(held);
+}
+
+Routine StopsOther(Host& other) {
+    co_await engine::WaitForNextFrame{};
+    other.StopAllCoroutines();
+}
+
+// However a routine ends (on its own at either pass, stopped by id, with its object, or by
+// another routine), what it holds is freed by the end of that frame.
+TEST_F(RoutineTest, AnEndedRoutineIsFreedWithWhatItHolds) {
+    const auto held = std::make_shared<int>(0);
+    host->StartCoroutine(Holds(held, {engine::WaitKind::GameTime, 0.0}));
+    host->StartCoroutine(Holds(held, {engine::WaitKind::EndOfFrame, 0.0}));
+    const engine::RoutineId stopped =
+        host->StartCoroutine(Holds(held, {engine::WaitKind::GameTime, 60.0}));
+    EXPECT_EQ(held.use_count(), 4);
+    host->StopCoroutine(stopped);
+    EXPECT_EQ(held.use_count(), 3) << "stopped by id";
+    Frames(3);
+    EXPECT_EQ(held.use_count(), 1) << "ended on their own";
+
+    host->StartCoroutine(Holds(held, {engine::WaitKind::GameTime, 60.0}));
+    host->gameObject().SetActive(false);
+    EXPECT_EQ(held.use_count(), 1) << "stopped with its object";
+    host->gameObject().SetActive(true);
+
+    Host& stopper = engine_.scenes().activeScene()->CreateObject("stopper").AddComponent<Host>();
+    host->StartCoroutine(Holds(held, {engine::WaitKind::GameTime, 60.0}));
+    stopper.StartCoroutine(StopsOther(*host));
+    Frames(1);
+    EXPECT_EQ(held.use_count(), 1) << "stopped by another routine";
 }
 
 Routine Step(std::vector<int>& trace, int id) {

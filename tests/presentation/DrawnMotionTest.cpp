@@ -71,4 +71,17 @@ TEST_F(DrawnMotionTest, AJumpOfTheBodyIsShownAtOnce) {
     EXPECT_FLOAT_EQ(shown.y, 5.0F);
 }
 
+// Frames nobody watches leave the picture behind; the first watched frame, even one without a
+// tick of its own, shows the ball where its body stands rather than on the way from an old spot.
+TEST_F(DrawnMotionTest, TheFirstWatchedFrameAfterUnwatchedOnesShowsTheBodyWhereItStands) {
+    match::BallMovement* ball = match::GameManager::ball;
+    ball->Body().SetVelocity({sim::Fixed(12), sim::Fixed(0)});
+    engine.watched = false;
+    Frames(8, 1.0 / 50.0);
+    engine.watched = true;
+    Frames(1, 1.0 / 200.0);
+    EXPECT_FLOAT_EQ(ball->transform().position().x, ball->Transform().Position().x.ToFloat());
+    EXPECT_FLOAT_EQ(ball->transform().position().y, ball->Transform().Position().y.ToFloat());
+}
+
 }  // namespace

@@ -331,6 +331,42 @@ TEST(SimulationTest, TrackedFieldsAreSavedEveryTickAndRestored) {
     EXPECT_EQ(simulation.SavedState(100), nullptr);
 }
 
+// The tracker keeps its checksummed fields apart from the rest: after an owner leaves, the hash
+// reads exactly the fields still tracked, in the order they were registered.
+TEST(SimulationTest, TrackerHashesOnlyTheFieldsStillTracked) {
+    const auto hashOf = [](const sim::StateTracker& tracker) {
+        sim::StateHash hash;
+        tracker.HashInto(hash);
+        return hash.Value();
+    };
+    int goals = 3;
+    Fixed speed = Fixed(2);
+    bool canMove = true;
+    const char* label = nullptr;
+    sim::StateTracker tracker;
+    tracker.Track(1, goals);
+    tracker.TrackReference(1, label);
+    tracker.Track(2, speed);
+    tracker.Track(1, canMove);
+    tracker.RemoveOwner(1);
+    sim::StateTracker speedOnly;
+    speedOnly.Track(2, speed);
+    EXPECT_EQ(hashOf(tracker), hashOf(speedOnly));
+    goals = 4;
+    canMove = false;
+    EXPECT_EQ(hashOf(tracker), hashOf(speedOnly));
+
+    tracker.Track(3, goals);
+    speedOnly.Track(3, goals);
+    EXPECT_EQ(hashOf(tracker), hashOf(speedOnly));
+    goals = 5;
+    const std::uint64_t before = hashOf(speedOnly);
+    tracker.RemoveOwner(7);  // nobody's: nothing changes
+    EXPECT_EQ(hashOf(tracker), before);
+    speed = Fixed(1);
+    EXPECT_NE(hashOf(tracker), before);
+}
+
 TEST(SimulationTest, ChecksumFollowsEveryBodyAndTrackedField) {
     const auto run = [](int ticks, bool nudge) {
         Log log;
@@ -412,6 +448,21 @@ TEST(SimulationTest, ChecksumFollowsEveryEditOfTheObjectsTransforms) {
     const auto removed =
         run([](SimBehaviour& marker, SimBehaviour&) { marker.Destroy(); }, nullptr);
     EXPECT_NE(removed[1], quiet[1]) << "a marker removed";
+
+    // A body made straight in the world edits no transform, but moves the objects' part of the
+    // state further on: the checksum must be the one of a run where a transform was touched too.
+    const Edit addBody = [](SimBehaviour& marker, SimBehaviour&) {
+        marker.Sim().World().CreateBody(BodyDef{}, 0);
+    };
+    const auto added = run(addBody, nullptr);
+    const auto addedAndTouched = run(
+        [](SimBehaviour& marker, SimBehaviour& ball) {
+            marker.Sim().World().CreateBody(BodyDef{}, 0);
+            ball.Transform().SetScale(ball.Transform().Scale());
+        },
+        nullptr);
+    EXPECT_NE(added[1], quiet[1]) << "a body added";
+    EXPECT_EQ(added, addedAndTouched) << "a body added";
 }
 
 TEST(SimulationTest, AdvanceRunsWholeTicksAndKeepsTheRemainder) {
