@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <cmath>
+#include <cstdint>
 
 #include "BotFixture.hpp"
 
@@ -52,6 +56,31 @@ TEST(BotGeometry, AlmostEqualsComparesMagnitudes) {
     EXPECT_TRUE(BotMovementZone::AlmostEquals(Fixed::FromDouble(3.05), 3));
     EXPECT_FALSE(BotMovementZone::AlmostEquals(Fixed::FromDouble(3.15), -3));
     EXPECT_FALSE(BotMovementZone::AlmostEquals(0, 1));
+}
+
+// The heading test answers as the angle does: for any two directions, tiny, pitch-sized or huge,
+// and for directions a hair either side of the tolerance, where only the angle itself can tell.
+RC_GTEST_PROP(BotGeometryProperties, HeadingToleranceIsTheAngles, ()) {
+    const auto raw = rc::gen::oneOf(
+        rc::gen::inRange<std::int64_t>(-1000, 1001),
+        rc::gen::inRange<std::int64_t>(-(std::int64_t{40} << 32), std::int64_t{40} << 32),
+        rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 62), std::int64_t{1} << 62));
+    const FixedVec2 from{Fixed::FromRaw(*raw), Fixed::FromRaw(*raw)};
+    FixedVec2 to{Fixed::FromRaw(*raw), Fixed::FromRaw(*raw)};
+    if (*rc::gen::arbitrary<bool>()) {
+        // from turned by 20 degrees and a few millionths of one either way, and stretched.
+        const double turn =
+            (20.0 + static_cast<double>(*rc::gen::inRange(-2000, 2001)) * 1e-7) * M_PI / 180.0;
+        const double stretch = std::ldexp(1.0, *rc::gen::inRange(-8, 9));
+        const double x = from.x.ToDouble();
+        const double y = from.y.ToDouble();
+        const double sign = *rc::gen::arbitrary<bool>() ? 1.0 : -1.0;
+        RC_PRE(std::abs(x) + std::abs(y) < 1e6);
+        to = {Fixed::FromDouble(stretch * (x * std::cos(turn) - sign * y * std::sin(turn))),
+              Fixed::FromDouble(stretch * (sign * x * std::sin(turn) + y * std::cos(turn)))};
+    }
+    RC_ASSERT(BotMovementZone::WithinHeadingTolerance(from, to) ==
+              (Fixed::Abs(FixedVec2::Angle(from, to)) < Fixed(20)));
 }
 
 TEST(BotGeometry, KickPointIsOneUnitBehindTheBall) {
