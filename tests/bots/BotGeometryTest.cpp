@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "BotFixture.hpp"
+#include "engine/Transform.hpp"
 
 namespace {
 
@@ -153,6 +154,26 @@ TEST_F(BotPerception, BallOnTheCentreLineIsOnNobodysSide) {
     Put(*ball, -0.5, 3.0);
     EXPECT_TRUE(left[0]->BallIsOnMySide());
     EXPECT_FALSE(right[0]->BallIsOnMySide());
+    // A centre line moved past the ball moves the ball to the other side.
+    engine::Transform& centre = *match::GameManager::instance->centerOfField;
+    const engine::Vector3 kept = centre.position();
+    centre.SetPosition({-1.0F, kept.y, kept.z});
+    EXPECT_FALSE(left[0]->BallIsOnMySide());
+    EXPECT_TRUE(right[0]->BallIsOnMySide());
+    centre.SetPosition(kept);
+    EXPECT_TRUE(left[0]->BallIsOnMySide());
+}
+
+TEST_F(BotPerception, DangerIsMeasuredFromWhereverTheOwnGoalStands) {
+    // The left side's goal line is at x = -28: danger within 15 of the goal.
+    sim::BodyTransform& goal = *match::GameManager::instance->leftGoal;
+    const FixedVec2 kept = goal.Position();
+    Put(*ball, -14.0, 0.0);
+    EXPECT_TRUE(left[0]->IsBallCloseToGoal());
+    goal.SetPosition(At(-30, 0));
+    EXPECT_FALSE(left[0]->IsBallCloseToGoal());
+    goal.SetPosition(kept);
+    EXPECT_TRUE(left[0]->IsBallCloseToGoal());
 }
 
 TEST_F(BotPerception, HoldingTheBallIsStandingNearTheKickPointAndTheUserNeverCounts) {
