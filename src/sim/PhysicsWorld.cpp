@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "sim/PhysicsMath.hpp"
@@ -207,35 +209,14 @@ void PhysicsWorld::RecomputeDampFactor(std::size_t i) {
         damping > Fixed(0) ? Fixed(1) / (Fixed(1) + dampDt_ * damping) : Fixed(1);
 }
 
-int PhysicsWorld::SubstepsFor(std::size_t i, Fixed dt) const {
-    const auto& b = bodies_;
-    // The L1 speed bounds the distance travelled without a square root.
-    const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
-    const Fixed limit =
-        Fixed::FromRaw(std::max(b.radius[i], settings_.minTravelRadius).Raw() / 4 * 3);
-    if (travel <= limit) {
-        return 1;
-    }
-    const std::int64_t substeps = (travel.Raw() + limit.Raw() - 1) / limit.Raw();
-    return static_cast<int>(std::min<std::int64_t>(substeps, settings_.maxSubsteps));
-}
-
 void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
     MarkMoved();
-    IntegrateVelocities(dt);
+    const int substeps = IntegrateVelocities(dt);
     const std::size_t n = bodies_.handle.size();
-    int substeps = 1;
-    substeps_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        substeps_[i] = SubstepsFor(i, dt);
-        substeps = std::max(substeps, substeps_[i]);
-    }
     lastSubsteps_ = substeps;
-    active_.clear();
     if (substeps == 1) {
-        for (std::size_t i = 0; i < n; ++i) {
-            active_.push_back(static_cast<std::uint32_t>(i));
-        }
+        active_.resize(n);
+        std::iota(active_.begin(), active_.end(), std::uint32_t{0});
         RunPass(dt, 1, kWholeWorld, &entries);
         return;
     }
@@ -310,12 +291,28 @@ void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
 void PhysicsWorld::HashInto(StateHash& hash) const {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
-    // Column by column, after the count that separates them.
-    hash.Add(static_cast<std::uint64_t>(n));
-    hash.AddBytes(b.handle.data(), n * sizeof(std::uint32_t));
-    for (const std::vector<Fixed>* column : {&b.px, &b.py, &b.vx, &b.vy, &b.fx, &b.fy, &b.radius}) {
-        hash.AddBytes(column->data(), n * sizeof(Fixed));
+    // Column by column, after the count that separates them. The columns are written in place
+    // in one walk over the bodies: a copy per column costs a library call each.
+    constexpr std::size_t kColumns = 7;
+    const Fixed* const columns[kColumns] = {b.px.data(), b.py.data(), b.vx.data(),    b.vy.data(),
+                                            b.fx.data(), b.fy.data(), b.radius.data()};
+    unsigned char* const start =
+        hash.Room(sizeof(std::uint64_t) + n * sizeof(std::uint32_t) + kColumns * n * sizeof(Fixed));
+    unsigned char* at = StateHash::Put(start, static_cast<std::uint64_t>(n));
+    const std::uint32_t* const handles = b.handle.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memcpy(at, &handles[i], sizeof(std::uint32_t));
+        at += sizeof(std::uint32_t);
     }
+    const std::size_t stride = n * sizeof(Fixed);
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char* word = at + i * sizeof(Fixed);
+        for (const Fixed* column : columns) {
+            StateHash::Put(word, static_cast<std::uint64_t>(column[i].Raw()));
+            word += stride;
+        }
+    }
+    hash.KeepUpTo(at + kColumns * stride);
 }
 
 }  // namespace sim

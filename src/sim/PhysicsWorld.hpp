@@ -111,7 +111,7 @@ class PhysicsWorld {
     // Everything the step touches every tick, one array per quantity, in creation order.
     struct BodyColumns {
         std::vector<Fixed> px, py, vx, vy, fx, fy;
-        std::vector<Fixed> startX, startY;  // positions at the start of the current substep
+        std::vector<Fixed> startX, startY;  // where the pass's bodies began the substep's move
         std::vector<Fixed> radius, invMass, dampFactor, sqrtFriction, bounciness;
         std::vector<Fixed> mass, damping, friction;  // as set, for reading back
         std::vector<std::uint8_t> trigger;
@@ -184,6 +184,13 @@ class PhysicsWorld {
         Fixed h;
     };
 
+    // A solid body of the current pass, as the contact search reads it.
+    struct Disc {
+        Fixed x, y, radius;
+        std::uint32_t index = 0;
+        std::uint32_t handle = 0;
+    };
+
     struct Overlap {
         std::uint64_t key = 0;  // trigger handle above, body handle below
         std::uint32_t triggerOwner = 0;
@@ -205,8 +212,9 @@ class PhysicsWorld {
     void WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
                    std::vector<Fixed> BodyColumns::*ys, FixedVec2 value);
     void RecomputeDampFactor(std::size_t i);
-    void IntegrateVelocities(Fixed dt);
-    int SubstepsFor(std::size_t i, Fixed dt) const;
+    // Forces, gravity and damping; fills in the substeps each body's new speed asks for and
+    // gives the most of them.
+    int IntegrateVelocities(Fixed dt);
     void MarkFastGroup(Fixed dt);
     // One group of bodies through its substeps; triggers are checked when entries are given.
     void RunPass(Fixed h, int substeps, int pass, std::vector<TriggerEvent>* entries);
@@ -217,10 +225,7 @@ class PhysicsWorld {
     void IntegratePositions(Fixed h);
     void SolvePositions();
     void UpdateTriggers(std::vector<TriggerEvent>& entries);
-    // The shapes of a grid's list whose bounds a body's box could overlap, as a mask of their
-    // indices; for lists of at most 64 shapes.
     struct ShapeGrid;
-    static std::uint64_t ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r);
     static void BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes);
     bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
 
@@ -233,14 +238,40 @@ class PhysicsWorld {
     // division.
     struct ShapeGrid {
         static constexpr Fixed kMargin = Fixed(2);  // wider than any player, even a giant
+        // What finding a body's cell reads, copied out before a loop over the bodies so that
+        // the loop's stores cannot make the compiler read it again for each body.
+        struct Lookup {
+            bool masked = false;    // false: every body meets all shapes
+            std::uint64_t all = 0;  // the mask of every shape
+            std::int64_t baseX = 0, baseY = 0;
+            std::uint64_t width = 0, height = 0;  // in raw units
+            int shift = 0;
+            std::uint64_t columns = 0;
+            const std::uint64_t* cells = nullptr;  // row by row
+
+            // The shapes of the grid's list whose bounds a body's box could overlap, as a mask
+            // of their indices; for lists of at most 64 shapes.
+            std::uint64_t ShapesNear(Fixed x, Fixed y, Fixed r) const {
+                if (!masked || r > kMargin) {
+                    return all;
+                }
+                // A body no wider than the margin that overlaps a shape's bounds has its centre
+                // in those bounds grown by the margin, so in a cell that lists the shape; a
+                // centre off the grid is beyond every shape. Off the grid to the left or below
+                // wraps round to a large offset.
+                const std::uint64_t dx =
+                    static_cast<std::uint64_t>(x.Raw()) - static_cast<std::uint64_t>(baseX);
+                const std::uint64_t dy =
+                    static_cast<std::uint64_t>(y.Raw()) - static_cast<std::uint64_t>(baseY);
+                if (dx >= width || dy >= height) {
+                    return 0;
+                }
+                return cells[(dy >> shift) * columns + (dx >> shift)];
+            }
+        };
         bool stale = true;
-        bool masked = false;    // false: every body meets all shapes
-        std::uint64_t all = 0;  // the mask of every shape
-        std::int64_t baseX = 0, baseY = 0;
-        std::uint64_t width = 0, height = 0;  // in raw units
-        int shift = 0;
-        int columns = 0, rows = 0;
-        std::vector<std::uint64_t> cells;  // row by row
+        Lookup lookup;
+        std::vector<std::uint64_t> cells;
     };
     ShapeGrid solidGrid_;
     ShapeGrid triggerGrid_;
@@ -251,7 +282,9 @@ class PhysicsWorld {
     std::vector<Carried> carriedStatic_;
     std::vector<Carried> carryScratch_;
     std::vector<std::uint32_t> active_;    // the bodies of the current pass, in index order
+    std::vector<Disc> discs_;              // room for the solid ones among them
     std::vector<std::uint8_t> fastGroup_;  // per body: the pass that moves it
+    std::vector<std::uint32_t> joining_;   // members of the fast group yet to bring others in
     std::vector<int> substeps_;            // per body: the substeps its speed asks for this step
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key

@@ -57,8 +57,9 @@ bool PhysicsWorld::BodyTouchesShape(const StaticShape& shape, std::size_t i, Tou
 
 void PhysicsWorld::BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes) {
     grid.stale = false;
-    grid.masked = false;
-    grid.all = shapes.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shapes.size()) - 1;
+    grid.lookup = {};
+    ShapeGrid::Lookup& lookup = grid.lookup;
+    lookup.all = shapes.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << shapes.size()) - 1;
     if (shapes.empty() || shapes.size() > 64) {
         return;
     }
@@ -83,103 +84,110 @@ void PhysicsWorld::BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape
     if (all.maxX - all.minX >= (Int128{1} << 60) || all.maxY - all.minY >= (Int128{1} << 60)) {
         return;
     }
-    grid.shift = 0;
-    while (((all.maxX - all.minX) >> grid.shift) >= kMostCells ||
-           ((all.maxY - all.minY) >> grid.shift) >= kMostCells) {
-        ++grid.shift;
+    int shift = 0;
+    while (((all.maxX - all.minX) >> shift) >= kMostCells ||
+           ((all.maxY - all.minY) >> shift) >= kMostCells) {
+        ++shift;
     }
-    grid.masked = true;
-    grid.baseX = static_cast<std::int64_t>(all.minX);
-    grid.baseY = static_cast<std::int64_t>(all.minY);
-    grid.columns = static_cast<int>((all.maxX - all.minX) >> grid.shift) + 1;
-    grid.rows = static_cast<int>((all.maxY - all.minY) >> grid.shift) + 1;
-    grid.width = static_cast<std::uint64_t>(grid.columns) << grid.shift;
-    grid.height = static_cast<std::uint64_t>(grid.rows) << grid.shift;
-    grid.cells.assign(static_cast<std::size_t>(grid.columns * grid.rows), 0);
+    const int columns = static_cast<int>((all.maxX - all.minX) >> shift) + 1;
+    const int rows = static_cast<int>((all.maxY - all.minY) >> shift) + 1;
+    const std::int64_t baseX = static_cast<std::int64_t>(all.minX);
+    const std::int64_t baseY = static_cast<std::int64_t>(all.minY);
+    grid.cells.assign(static_cast<std::size_t>(columns * rows), 0);
     for (std::size_t s = 0; s < grown.size(); ++s) {
         const Bounds& g = grown[s];
-        const auto cell = [&grid](Int128 value, std::int64_t base) {
-            return static_cast<int>((value - base) >> grid.shift);
+        const auto cell = [shift](Int128 value, std::int64_t base) {
+            return static_cast<int>((value - base) >> shift);
         };
-        for (int row = cell(g.minY, grid.baseY); row <= cell(g.maxY, grid.baseY); ++row) {
-            for (int column = cell(g.minX, grid.baseX); column <= cell(g.maxX, grid.baseX);
-                 ++column) {
-                grid.cells[static_cast<std::size_t>(row * grid.columns + column)] |=
-                    std::uint64_t{1} << s;
+        for (int row = cell(g.minY, baseY); row <= cell(g.maxY, baseY); ++row) {
+            for (int column = cell(g.minX, baseX); column <= cell(g.maxX, baseX); ++column) {
+                grid.cells[static_cast<std::size_t>(row * columns + column)] |= std::uint64_t{1}
+                                                                                << s;
             }
         }
     }
-}
-
-std::uint64_t PhysicsWorld::ShapesNear(const ShapeGrid& grid, Fixed x, Fixed y, Fixed r) {
-    if (!grid.masked || r > ShapeGrid::kMargin) {
-        return grid.all;
-    }
-    // A body no wider than the margin that overlaps a shape's bounds has its centre in those
-    // bounds grown by the margin, so in a cell that lists the shape; a centre off the grid is
-    // beyond every shape. Off the grid to the left or below wraps round to a large offset.
-    const std::uint64_t dx =
-        static_cast<std::uint64_t>(x.Raw()) - static_cast<std::uint64_t>(grid.baseX);
-    const std::uint64_t dy =
-        static_cast<std::uint64_t>(y.Raw()) - static_cast<std::uint64_t>(grid.baseY);
-    if (dx >= grid.width || dy >= grid.height) {
-        return 0;
-    }
-    return grid
-        .cells[(dy >> grid.shift) * static_cast<std::uint64_t>(grid.columns) + (dx >> grid.shift)];
+    lookup.masked = true;
+    lookup.baseX = baseX;
+    lookup.baseY = baseY;
+    lookup.shift = shift;
+    lookup.columns = static_cast<std::uint64_t>(columns);
+    lookup.width = static_cast<std::uint64_t>(columns) << shift;
+    lookup.height = static_cast<std::uint64_t>(rows) << shift;
+    lookup.cells = grid.cells.data();
 }
 
 void PhysicsWorld::FindContacts() {
     auto& b = bodies_;
-    std::copy(b.px.begin(), b.px.end(), b.startX.begin());
-    std::copy(b.py.begin(), b.py.end(), b.startY.begin());
     contacts_.clear();
     staticContacts_.clear();
     if (solidGrid_.stale) {
         BuildShapeGrid(solidGrid_, solidShapes_);
     }
-    // Contacts are built in place from values at hand: filling one on the stack and copying it
-    // would read its fields back wider than they were written, which stalls the copy.
-    Touch t;
-    const std::size_t m = active_.size();
-    for (std::size_t ai = 0; ai < m; ++ai) {
-        const std::uint32_t i = active_[ai];
-        if (b.trigger[i] != 0) {
-            continue;
+    // The solid bodies of the pass side by side, so that the loops below read one small record
+    // per body instead of a column each.
+    if (discs_.size() < active_.size()) {
+        discs_.resize(active_.size());
+    }
+    Disc* const discs = discs_.data();
+    std::size_t m = 0;
+    {
+        const std::uint8_t* const trigger = b.trigger.data();
+        const Fixed* const px = b.px.data();
+        const Fixed* const py = b.py.data();
+        const Fixed* const radius = b.radius.data();
+        const std::uint32_t* const handle = b.handle.data();
+        for (const std::uint32_t i : active_) {
+            if (trigger[i] == 0) {
+                discs[m++] = {px[i], py[i], radius[i], i, handle[i]};
+            }
         }
-        const Fixed xi = b.px[i];
-        const Fixed yi = b.py[i];
-        const Fixed ri = b.radius[i];
-        const std::uint64_t high = static_cast<std::uint64_t>(b.handle[i]) << 32;
-        for (std::size_t aj = ai + 1; aj < m; ++aj) {
-            const std::uint32_t j = active_[aj];
-            if (b.trigger[j] != 0 || !Overlaps(b.px[j], b.py[j], xi, yi, ri + b.radius[j], Fixed(1),
-                                               Fixed(0), t.nx, t.ny, t.separation)) {
+    }
+    // Contacts are built in place from values at hand: filling one on the stack and copying it
+    // would read its fields back wider than they were written, which stalls the copy. Pairs and
+    // shapes fill lists of their own, each in body order, so they are found in loops of their
+    // own, each with fewer values to hold.
+    Touch t;
+    for (std::size_t di = 0; di < m; ++di) {
+        const Disc& d = discs[di];
+        for (std::size_t dj = di + 1; dj < m; ++dj) {
+            const Disc& other = discs[dj];
+            if (!Overlaps(other.x, other.y, d.x, d.y, d.radius + other.radius, Fixed(1), Fixed(0),
+                          t.nx, t.ny, t.separation)) {
                 continue;
             }
-            contacts_.emplace_back(high | b.handle[j], i, j, t.nx, t.ny, t.separation,
+            const std::uint32_t i = d.index;
+            const std::uint32_t j = other.index;
+            contacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | other.handle, i,
+                                   j, t.nx, t.ny, t.separation,
                                    b.sqrtFriction[i] * b.sqrtFriction[j],
                                    std::max(b.bounciness[i], b.bounciness[j]));
         }
-        const auto against = [&](std::size_t s) {
-            const StaticShape& shape = solidShapes_[s];
-            if (OutsideBounds(shape, xi, yi, ri) || !BodyTouchesShape(shape, i, t)) {
-                return;
-            }
-            staticContacts_.emplace_back(high | shape.handle, i, static_cast<std::uint32_t>(s),
-                                         t.nx, t.ny, t.separation,
-                                         b.sqrtFriction[i] * shape.sqrtFriction,
-                                         std::max(b.bounciness[i], shape.bounciness));
-        };
-        // In index order either way, as the contacts' order decides the solver's result.
-        if (solidShapes_.size() <= 64) {
-            for (std::uint64_t near = ShapesNear(solidGrid_, xi, yi, ri); near != 0;
+    }
+    const auto against = [&](const Disc& d, std::size_t s) {
+        const StaticShape& shape = solidShapes_[s];
+        if (OutsideBounds(shape, d.x, d.y, d.radius) || !BodyTouchesShape(shape, d.index, t)) {
+            return;
+        }
+        const std::uint32_t i = d.index;
+        staticContacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | shape.handle, i,
+                                     static_cast<std::uint32_t>(s), t.nx, t.ny, t.separation,
+                                     b.sqrtFriction[i] * shape.sqrtFriction,
+                                     std::max(b.bounciness[i], shape.bounciness));
+    };
+    // In index order either way, as the contacts' order decides the solver's result.
+    if (solidShapes_.size() <= 64) {
+        const ShapeGrid::Lookup grid = solidGrid_.lookup;
+        for (std::size_t di = 0; di < m; ++di) {
+            const Disc& d = discs[di];
+            for (std::uint64_t near = grid.ShapesNear(d.x, d.y, d.radius); near != 0;
                  near &= near - 1) {
-                against(static_cast<std::size_t>(std::countr_zero(near)));
+                against(d, static_cast<std::size_t>(std::countr_zero(near)));
             }
-        } else {
+        }
+    } else {
+        for (std::size_t di = 0; di < m; ++di) {
             for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
-                against(s);
+                against(discs[di], s);
             }
         }
     }
@@ -200,16 +208,24 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         }
     };
     // The overlaps are sorted below, so the order they are found in does not matter.
+    bool triggerBodies = true;  // whether a body may be a trigger
     if (triggerShapes_.size() <= 64) {
         if (triggerGrid_.stale) {
             BuildShapeGrid(triggerGrid_, triggerShapes_);
         }
+        const ShapeGrid::Lookup& grid = triggerGrid_.lookup;
+        const Fixed* const px = b.px.data();
+        const Fixed* const py = b.py.data();
+        const Fixed* const radius = b.radius.data();
+        const std::uint8_t* const trigger = b.trigger.data();
+        triggerBodies = false;
         for (std::size_t i = 0; i < n; ++i) {
-            if (b.trigger[i] != 0) {
+            if (trigger[i] != 0) {
+                triggerBodies = true;
                 continue;
             }
-            for (std::uint64_t near = ShapesNear(triggerGrid_, b.px[i], b.py[i], b.radius[i]);
-                 near != 0; near &= near - 1) {
+            for (std::uint64_t near = grid.ShapesNear(px[i], py[i], radius[i]); near != 0;
+                 near &= near - 1) {
                 consider(triggerShapes_[static_cast<std::size_t>(std::countr_zero(near))], i);
             }
         }
@@ -222,7 +238,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
             }
         }
     }
-    for (std::size_t t = 0; t < n; ++t) {
+    for (std::size_t t = 0; triggerBodies && t < n; ++t) {
         if (b.trigger[t] == 0) {
             continue;
         }

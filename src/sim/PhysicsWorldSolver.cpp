@@ -14,7 +14,7 @@ using namespace physics;
 // Moving the bodies: integration, the fast group's substeps, and the contact solver with the
 // impulses it carries from substep to substep.
 
-void PhysicsWorld::IntegrateVelocities(Fixed dt) {
+int PhysicsWorld::IntegrateVelocities(Fixed dt) {
     auto& b = bodies_;
     const std::size_t n = b.handle.size();
     if (dt != dampDt_) {
@@ -23,21 +23,53 @@ void PhysicsWorld::IntegrateVelocities(Fixed dt) {
             RecomputeDampFactor(i);
         }
     }
+    // The columns through plain pointers, so that the stores do not make the compiler reload
+    // the columns' addresses for the next body.
+    Fixed* const vx = b.vx.data();
+    Fixed* const vy = b.vy.data();
+    Fixed* const fx = b.fx.data();
+    Fixed* const fy = b.fy.data();
+    const Fixed* const invMasses = b.invMass.data();
+    const Fixed* const dampFactors = b.dampFactor.data();
+    const Fixed* const radii = b.radius.data();
+    substeps_.resize(n);
+    int* const substeps = substeps_.data();
     const FixedVec2 g = settings_.gravity;
+    const Fixed minTravelRadius = settings_.minTravelRadius;
+    const std::int64_t maxSubsteps = settings_.maxSubsteps;
+    int most = 1;
     for (std::size_t i = 0; i < n; ++i) {
-        const Fixed invMass = b.invMass[i];
+        Fixed x = vx[i];
+        Fixed y = vy[i];
+        const Fixed invMass = invMasses[i];
         if (invMass != Fixed(0)) {
-            b.vx[i] += dt * (g.x + b.fx[i] * invMass);
-            b.vy[i] += dt * (g.y + b.fy[i] * invMass);
-            const Fixed damp = b.dampFactor[i];
+            x += dt * (g.x + fx[i] * invMass);
+            y += dt * (g.y + fy[i] * invMass);
+            const Fixed damp = dampFactors[i];
             if (damp != Fixed(1)) {
-                b.vx[i] *= damp;
-                b.vy[i] *= damp;
+                x *= damp;
+                y *= damp;
             }
+            vx[i] = x;
+            vy[i] = y;
         }
-        b.fx[i] = Fixed(0);
-        b.fy[i] = Fixed(0);
+        fx[i] = Fixed(0);
+        fy[i] = Fixed(0);
+        // The substeps the new speed asks for: the L1 speed bounds the distance travelled
+        // without a square root.
+        const Fixed travel = (Fixed::Abs(x) + Fixed::Abs(y)) * dt;
+        const Fixed radius = radii[i];
+        const Fixed limit =
+            Fixed::FromRaw((radius < minTravelRadius ? minTravelRadius : radius).Raw() / 4 * 3);
+        int count = 1;
+        if (travel > limit) {
+            count = static_cast<int>(
+                std::min((travel.Raw() + limit.Raw() - 1) / limit.Raw(), maxSubsteps));
+        }
+        substeps[i] = count;
+        most = count > most ? count : most;
     }
+    return most;
 }
 
 void PhysicsWorld::MarkFastGroup(Fixed dt) {
@@ -53,27 +85,35 @@ void PhysicsWorld::MarkFastGroup(Fixed dt) {
         const Fixed travel = (Fixed::Abs(b.vx[i]) + Fixed::Abs(b.vy[i])) * dt;
         reach[i] = b.radius[i] + travel + travel + corrections;
     }
+    // Whatever may touch a member joins, and in turn brings in what may touch it, so each
+    // member looks for neighbours once. Triggers push nothing, so they bring nobody in.
     fastGroup_.assign(n, kSlowPass);
+    std::vector<std::uint32_t>& joining = joining_;
+    joining.clear();
     for (std::size_t i = 0; i < n; ++i) {
         if (substeps_[i] > 1) {
             fastGroup_[i] = kFastPass;
+            if (b.trigger[i] == 0) {
+                joining.push_back(static_cast<std::uint32_t>(i));
+            }
         }
     }
-    // Whatever may touch a member joins, and in turn brings in what may touch it. Triggers
-    // push nothing, so they bring nobody in.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (fastGroup_[i] == kSlowPass || b.trigger[i] != 0) {
-                continue;
-            }
-            for (std::size_t j = 0; j < n; ++j) {
-                const Fixed span = reach[i] + reach[j];
-                if (fastGroup_[j] == kSlowPass && b.trigger[j] == 0 &&
-                    Fixed::Abs(b.px[i] - b.px[j]) < span && Fixed::Abs(b.py[i] - b.py[j]) < span) {
-                    fastGroup_[j] = kFastPass;
-                    grown = true;
-                }
+    // The group is marked through plain pointers: a store through a byte may alias anything,
+    // which would make the compiler reload every column for every pair.
+    std::uint8_t* const group = fastGroup_.data();
+    const std::uint8_t* const trigger = b.trigger.data();
+    const Fixed* const px = b.px.data();
+    const Fixed* const py = b.py.data();
+    const Fixed* const reaches = reach.data();
+    while (!joining.empty()) {
+        const std::uint32_t i = joining.back();
+        joining.pop_back();
+        for (std::size_t j = 0; j < n; ++j) {
+            const Fixed span = reaches[i] + reaches[j];
+            if (group[j] == kSlowPass && trigger[j] == 0 && Fixed::Abs(px[i] - px[j]) < span &&
+                Fixed::Abs(py[i] - py[j]) < span) {
+                group[j] = kFastPass;
+                joining.push_back(static_cast<std::uint32_t>(j));
             }
         }
     }
@@ -210,13 +250,15 @@ void PhysicsWorld::PrepareContacts(Fixed h) {
 void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
     if (pass == kWholeWorld) {
         // Nothing stands outside the pass: this substep's contacts are all there is to carry.
-        for (auto [contacts, carried] :
-             {std::pair{&contacts_, &carried_}, std::pair{&staticContacts_, &carriedStatic_}}) {
-            carried->clear();
-            for (const Contact& c : *contacts) {
-                Remember(c, h, *carried);
+        const auto carryAll = [h](const std::vector<Contact>& contacts,
+                                  std::vector<Carried>& carried) {
+            carried.clear();
+            for (const Contact& c : contacts) {
+                Remember(c, h, carried);
             }
-        }
+        };
+        carryAll(contacts_, carried_);
+        carryAll(staticContacts_, carriedStatic_);
         return;
     }
     // Bodies outside the pass keep theirs; bodies that are gone drop theirs.
@@ -287,9 +329,19 @@ void PhysicsWorld::SolveVelocities() {
 
 void PhysicsWorld::IntegratePositions(Fixed h) {
     auto& b = bodies_;
+    Fixed* const px = b.px.data();
+    Fixed* const py = b.py.data();
+    Fixed* const startX = b.startX.data();
+    Fixed* const startY = b.startY.data();
+    const Fixed* const vx = b.vx.data();
+    const Fixed* const vy = b.vy.data();
+    // Nothing moves a body between finding the contacts and here, so where it starts the move
+    // is where the contacts were found.
     for (const std::uint32_t i : active_) {
-        b.px[i] += b.vx[i] * h;
-        b.py[i] += b.vy[i] * h;
+        startX[i] = px[i];
+        startY[i] = py[i];
+        px[i] += vx[i] * h;
+        py[i] += vy[i] * h;
     }
 }
 
