@@ -36,6 +36,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def, std::uint32_t owner) {
     b.damping.push_back(def.linearDamping);
     b.friction.push_back(def.friction);
     b.trigger.push_back(def.isTrigger ? 1 : 0);
+    triggerBodies_ += def.isTrigger ? 1 : 0;
     b.handle.push_back(handle);
     b.owner.push_back(owner);
     indexOfHandle_.resize(handle + 1, kNoIndex);
@@ -107,6 +108,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     }
     const auto index = static_cast<std::size_t>(found);
     MarkMoved();
+    triggerBodies_ -= bodies_.trigger[index] != 0 ? 1 : 0;
     bodies_.ForEachColumn([index](auto& column) {
         column.erase(column.begin() + static_cast<std::ptrdiff_t>(index));
     });
@@ -253,7 +255,8 @@ void PhysicsWorld::RunPass(Fixed h, int substeps, int pass, std::vector<TriggerE
         }
         CarryImpulses(h, pass);
         if (entries != nullptr) {
-            UpdateTriggers(*entries);
+            // After the first substep of the fast group only its bodies move.
+            UpdateTriggers(*entries, pass == kFastPass && s > 0);
         }
     }
 }

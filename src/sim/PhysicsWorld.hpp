@@ -224,7 +224,9 @@ class PhysicsWorld {
     void SolveVelocities();
     void IntegratePositions(Fixed h);
     void SolvePositions();
-    void UpdateTriggers(std::vector<TriggerEvent>& entries);
+    // Finds the overlaps with triggers and reports those new since the last check. passOnly: only
+    // the current pass's bodies have moved since then.
+    void UpdateTriggers(std::vector<TriggerEvent>& entries, bool passOnly);
     struct ShapeGrid;
     static void BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes);
     bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
@@ -289,6 +291,7 @@ class PhysicsWorld {
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key
     std::vector<Overlap> currentOverlaps_;
+    std::size_t triggerBodies_ = 0;  // how many bodies are triggers
     std::uint32_t nextHandle_ = 1;
     Fixed dampDt_;
     int lastSubsteps_ = 0;

@@ -193,12 +193,34 @@ void PhysicsWorld::FindContacts() {
     }
 }
 
-void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
+void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries, bool passOnly) {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
     currentOverlaps_.clear();
     const auto key = [](std::uint32_t trigger, std::uint32_t other) {
         return (static_cast<std::uint64_t>(trigger) << 32) | other;
+    };
+    // When only the pass's bodies moved since the last check and no body is a trigger, what
+    // the others overlapped then they overlap now: only the pass's bodies are looked at again.
+    passOnly = passOnly && triggerBodies_ == 0;
+    if (passOnly) {
+        for (const Overlap& kept : overlaps_) {
+            const auto handle = static_cast<std::uint32_t>(kept.key);
+            if (fastGroup_[indexOfHandle_[handle]] != kFastPass) {
+                currentOverlaps_.push_back(kept);
+            }
+        }
+    }
+    const auto forEachBody = [&](auto&& f) {
+        if (passOnly) {
+            for (const std::uint32_t i : active_) {
+                f(i);
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                f(i);
+            }
+        }
     };
     Touch scratch;
     const auto consider = [&](const StaticShape& shape, std::size_t i) {
@@ -208,7 +230,6 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         }
     };
     // The overlaps are sorted below, so the order they are found in does not matter.
-    bool triggerBodies = true;  // whether a body may be a trigger
     if (triggerShapes_.size() <= 64) {
         if (triggerGrid_.stale) {
             BuildShapeGrid(triggerGrid_, triggerShapes_);
@@ -218,27 +239,25 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         const Fixed* const py = b.py.data();
         const Fixed* const radius = b.radius.data();
         const std::uint8_t* const trigger = b.trigger.data();
-        triggerBodies = false;
-        for (std::size_t i = 0; i < n; ++i) {
+        forEachBody([&](std::size_t i) {
             if (trigger[i] != 0) {
-                triggerBodies = true;
-                continue;
+                return;
             }
             for (std::uint64_t near = grid.ShapesNear(px[i], py[i], radius[i]); near != 0;
                  near &= near - 1) {
                 consider(triggerShapes_[static_cast<std::size_t>(std::countr_zero(near))], i);
             }
-        }
+        });
     } else {
         for (const StaticShape& shape : triggerShapes_) {
-            for (std::size_t i = 0; i < n; ++i) {
+            forEachBody([&](std::size_t i) {
                 if (b.trigger[i] == 0) {
                     consider(shape, i);
                 }
-            }
+            });
         }
     }
-    for (std::size_t t = 0; triggerBodies && t < n; ++t) {
+    for (std::size_t t = 0; triggerBodies_ != 0 && t < n; ++t) {
         if (b.trigger[t] == 0) {
             continue;
         }
