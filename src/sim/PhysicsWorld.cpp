@@ -245,12 +245,16 @@ void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
 void PhysicsWorld::RunPass(Fixed h, int substeps, int pass, std::vector<TriggerEvent>* entries) {
     for (int s = 0; s < substeps; ++s) {
         FindContacts();
-        PrepareContacts(h);
-        for (int i = 0; i < settings_.velocityIterations; ++i) {
-            SolveVelocities();
+        // Most substeps find nothing touching: then there is nothing to solve, only to move.
+        const bool touching = !contacts_.empty() || !staticContacts_.empty();
+        if (touching) {
+            PrepareContacts(h);
+            for (int i = 0; i < settings_.velocityIterations; ++i) {
+                SolveVelocities();
+            }
         }
         IntegratePositions(h);
-        for (int i = 0; i < settings_.positionIterations; ++i) {
+        for (int i = 0; touching && i < settings_.positionIterations; ++i) {
             SolvePositions();
         }
         CarryImpulses(h, pass);
