@@ -187,6 +187,7 @@ class PhysicsWorld {
     // A solid body of the current pass, as the contact search reads it.
     struct Disc {
         Fixed x, y, radius;
+        std::uint64_t nearShapes = 0;  // the solid shapes it may touch, while they are few
         std::uint32_t index = 0;
         std::uint32_t handle = 0;
     };
