@@ -299,27 +299,30 @@ void PhysicsWorld::HashInto(StateHash& hash) const {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
     // Column by column, after the count that separates them. The columns are written in place
-    // in one walk over the bodies: a copy per column costs a library call each.
+    // in walks over the bodies, a few columns a walk so that the walk keeps its places in
+    // registers: a copy per column costs a library call each.
+    const std::size_t stride = n * sizeof(Fixed);
     constexpr std::size_t kColumns = 7;
-    const Fixed* const columns[kColumns] = {b.px.data(), b.py.data(), b.vx.data(),    b.vy.data(),
-                                            b.fx.data(), b.fy.data(), b.radius.data()};
     unsigned char* const start =
-        hash.Room(sizeof(std::uint64_t) + n * sizeof(std::uint32_t) + kColumns * n * sizeof(Fixed));
+        hash.Room(sizeof(std::uint64_t) + n * sizeof(std::uint32_t) + kColumns * stride);
     unsigned char* at = StateHash::Put(start, static_cast<std::uint64_t>(n));
     const std::uint32_t* const handles = b.handle.data();
     for (std::size_t i = 0; i < n; ++i) {
         std::memcpy(at, &handles[i], sizeof(std::uint32_t));
         at += sizeof(std::uint32_t);
     }
-    const std::size_t stride = n * sizeof(Fixed);
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char* word = at + i * sizeof(Fixed);
-        for (const Fixed* column : columns) {
-            StateHash::Put(word, static_cast<std::uint64_t>(column[i].Raw()));
-            word += stride;
+    const auto walk = [n, stride]<std::size_t K>(unsigned char* to, const Fixed* const (&from)[K]) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = 0; k < K; ++k) {
+                StateHash::Put(to + k * stride + i * sizeof(Fixed),
+                               static_cast<std::uint64_t>(from[k][i].Raw()));
+            }
         }
-    }
-    hash.KeepUpTo(at + kColumns * stride);
+        return to + K * stride;
+    };
+    const Fixed* const motion[] = {b.px.data(), b.py.data(), b.vx.data(), b.vy.data()};
+    const Fixed* const rest[] = {b.fx.data(), b.fy.data(), b.radius.data()};
+    hash.KeepUpTo(walk(walk(at, motion), rest));
 }
 
 }  // namespace sim
