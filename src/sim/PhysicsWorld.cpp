@@ -311,7 +311,7 @@ void PhysicsWorld::HashInto(StateHash& hash) const {
         std::memcpy(at, &handles[i], sizeof(std::uint32_t));
         at += sizeof(std::uint32_t);
     }
-    const auto walk = [n, stride]<std::size_t K>(unsigned char* to, const Fixed* const (&from)[K]) {
+    const auto walk = [n, stride]<std::size_t K>(unsigned char* to, const Fixed* const(&from)[K]) {
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t k = 0; k < K; ++k) {
                 StateHash::Put(to + k * stride + i * sizeof(Fixed),

@@ -176,8 +176,8 @@ void PhysicsWorld::FindContacts() {
             return;
         }
         const std::uint32_t i = d.index;
-        staticContacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | shape.handle,
-                                     i, static_cast<std::uint32_t>(s), t.nx, t.ny, t.separation,
+        staticContacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | shape.handle, i,
+                                     static_cast<std::uint32_t>(s), t.nx, t.ny, t.separation,
                                      b.sqrtFriction[i] * shape.sqrtFriction,
                                      std::max(b.bounciness[i], shape.bounciness));
     };
