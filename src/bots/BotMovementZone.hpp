@@ -28,6 +28,8 @@ class EquipacionPersonaje;
 namespace match {
 
 class AIZoneZun;
+class BallMovement;
+class GameManager;
 class PlayerMovement;
 
 // A computer player, team-mate or rival. Every tick it looks at the pitch (who holds the ball,
@@ -193,6 +195,29 @@ class BotMovementZone : public Footballer {
     bool SkillTrailDashed() const override;
 
   private:
+    // What the questions about a team list are answered from: the list's computer players (BotOf
+    // of every member, in its order) and the latest answers worked out from positions, each with
+    // the positions' stamp it holds under. A view holds while the list, the match, its ball and
+    // goals and the computer players stay.
+    struct ListView {
+        const std::vector<sim::BodyTransform*>* list = nullptr;
+        std::vector<sim::BodyTransform*> players;
+        const GameManager* manager = nullptr;
+        const BallMovement* ball = nullptr;
+        const sim::BodyTransform* leftGoal = nullptr;
+        const sim::BodyTransform* rightGoal = nullptr;
+        std::uint64_t changes = 0;
+        // Moves on whenever the view is taken again, for those who keep a hold of it.
+        std::uint64_t generation = 0;
+        std::vector<BotMovementZone*> bots;
+        bool holdsKnown = false;
+        std::uint64_t holdsStamp = 0;
+        bool holds = false;
+        bool nearestKnown = false;
+        std::uint64_t nearestStamp = 0;
+        sim::FixedVec2 nearestTarget;
+        ExactDistance::Nearest nearest;
+    };
     // What a decision reads over and over, taken when it starts. While a decision runs nothing
     // of the match changes but, perhaps, positions, and those never without the positions' stamp
     // moving: so the copies hold while the stamp stays, and are taken again when it moves.
@@ -205,8 +230,11 @@ class BotMovementZone : public Footballer {
         // Worked out at the first question that needs them.
         bool kickKnown = false;
         sim::FixedVec2 kick;
-        const std::vector<sim::BodyTransform*>* own = nullptr;
-        const std::vector<sim::BodyTransform*>* other = nullptr;
+        const std::vector<sim::BodyTransform*>* ownList = nullptr;
+        const std::vector<sim::BodyTransform*>* otherList = nullptr;
+        // The own list's view, while its slot holds it.
+        ListView* own = nullptr;
+        std::uint64_t ownView = 0;
     };
     // Opens the sight for the decision it lives through.
     class Decision;
@@ -235,9 +263,11 @@ class BotMovementZone : public Footballer {
     // Counts the computer players made and destroyed, so that what was found in the registry is
     // known to hold while the count stays.
     static inline std::uint64_t registryChanges = 0;
-    // BotOf for every member of the list, in its order.
-    static const std::vector<BotMovementZone*>& BotsOf(
-        const std::vector<sim::BodyTransform*>& players);
+    static ListView& ViewOf(const std::vector<sim::BodyTransform*>& players);
+    // The view of the own list; a decision looks it up once.
+    ListView& OwnView() const;
+    static bool Holds(ListView& view);
+    static ExactDistance::Nearest NearestIn(ListView& view, sim::FixedVec2 target);
     bool InScene(const engine::Scene& scene) const;
     sim::SimRoutine RespawnRoutine();
     // The last step of a tick of play: the lead's countdown, then a running use.

@@ -54,8 +54,9 @@ void BotMovementZone::RotateTowardsVelocity() {
 class BotMovementZone::Decision {
   public:
     explicit Decision(const BotMovementZone& bot) : sight_(bot.sight_) {
+        sight_.ownList = nullptr;
+        sight_.otherList = nullptr;
         sight_.own = nullptr;
-        sight_.other = nullptr;
         sight_.open = true;
         bot.Look();
     }

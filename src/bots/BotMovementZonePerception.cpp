@@ -125,10 +125,10 @@ const std::vector<sim::BodyTransform*>& BotMovementZone::OwnList() const {
     if (Seen() == nullptr) {
         return list();
     }
-    if (sight_.own == nullptr) {
-        sight_.own = &list();
+    if (sight_.ownList == nullptr) {
+        sight_.ownList = &list();
     }
-    return *sight_.own;
+    return *sight_.ownList;
 }
 
 const std::vector<sim::BodyTransform*>& BotMovementZone::OtherList() const {
@@ -140,10 +140,10 @@ const std::vector<sim::BodyTransform*>& BotMovementZone::OtherList() const {
     if (Seen() == nullptr) {
         return list();
     }
-    if (sight_.other == nullptr) {
-        sight_.other = &list();
+    if (sight_.otherList == nullptr) {
+        sight_.otherList = &list();
     }
-    return *sight_.other;
+    return *sight_.otherList;
 }
 
 FixedVec2 BotMovementZone::GetVectorTowardsBall() const {
@@ -295,48 +295,79 @@ bool BotMovementZone::IsHaveTheBall() const {
     return ExactDistance::Within(Position(), GetPositionTowardsBackOfBall(), kHoldingDistance);
 }
 
-bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
-    // Every player of both sides asks this of both lists each tick, and the answer stays the
-    // same until something moves; so the latest answer for each list is kept with all it was
-    // worked out from: the positions' stamp, the match, its ball and goals, and the list.
-    struct Answer {
-        const std::vector<sim::BodyTransform*>* list = nullptr;
-        std::uint64_t stamp = 0;
-        const GameManager* manager = nullptr;
-        const BallMovement* ball = nullptr;
-        const sim::BodyTransform* leftGoal = nullptr;
-        const sim::BodyTransform* rightGoal = nullptr;
-        std::vector<sim::BodyTransform*> players;
-        bool holds = false;
-    };
-    thread_local std::array<Answer, 2> answers;
+BotMovementZone::ListView& BotMovementZone::ViewOf(
+    const std::vector<sim::BodyTransform*>& players) {
+    // Every player of both sides asks about both lists each tick, and the lists, the match and
+    // the computer players change seldom; so the latest two lists' views are kept with all they
+    // rest on but positions.
+    thread_local std::array<ListView, 2> views;
     thread_local std::size_t older = 0;
+    thread_local std::uint64_t fills = 0;
     const GameManager* m = GameManager::instance;
-    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
-    const auto same = [&](const Answer& a) {
-        return a.list == &players && a.stamp == stamp && a.manager == m &&
-               a.ball == GameManager::ball &&
-               (m == nullptr || (a.leftGoal == m->leftGoal && a.rightGoal == m->rightGoal)) &&
-               a.players == players;
-    };
-    for (const Answer& a : answers) {
-        if (same(a)) {
-            return a.holds;
+    const sim::BodyTransform* leftGoal = m == nullptr ? nullptr : m->leftGoal;
+    const sim::BodyTransform* rightGoal = m == nullptr ? nullptr : m->rightGoal;
+    for (ListView& v : views) {
+        if (v.list == &players && v.changes == registryChanges && v.manager == m &&
+            v.ball == GameManager::ball && v.leftGoal == leftGoal && v.rightGoal == rightGoal &&
+            v.players == players) {
+            return v;
         }
     }
-    auto holds = HolderTest();
-    const bool any = std::ranges::any_of(BotsOf(players), [&holds](const BotMovementZone* bot) {
-        return bot != nullptr && holds(*bot);
-    });
-    Answer& a = SlotFor(answers, older, players);
-    a.stamp = stamp;
-    a.manager = m;
-    a.ball = GameManager::ball;
-    a.leftGoal = m == nullptr ? nullptr : m->leftGoal;
-    a.rightGoal = m == nullptr ? nullptr : m->rightGoal;
-    a.players = players;
-    a.holds = any;
-    return any;
+    ListView& v = SlotFor(views, older, players);
+    v.players = players;
+    v.manager = m;
+    v.ball = GameManager::ball;
+    v.leftGoal = leftGoal;
+    v.rightGoal = rightGoal;
+    v.changes = registryChanges;
+    v.generation = ++fills;
+    v.bots.clear();
+    for (const sim::BodyTransform* member : players) {
+        v.bots.push_back(BotOf(member));
+    }
+    v.holdsKnown = false;
+    v.nearestKnown = false;
+    return v;
+}
+
+BotMovementZone::ListView& BotMovementZone::OwnView() const {
+    if (Seen() != nullptr && sight_.own != nullptr && sight_.own->generation == sight_.ownView) {
+        return *sight_.own;
+    }
+    ListView& view = ViewOf(OwnList());
+    if (sight_.open) {
+        sight_.own = &view;
+        sight_.ownView = view.generation;
+    }
+    return view;
+}
+
+bool BotMovementZone::Holds(ListView& view) {
+    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
+    if (!view.holdsKnown || view.holdsStamp != stamp) {
+        auto holds = HolderTest();
+        view.holds = std::ranges::any_of(view.bots, [&holds](const BotMovementZone* bot) {
+            return bot != nullptr && holds(*bot);
+        });
+        view.holdsKnown = true;
+        view.holdsStamp = stamp;
+    }
+    return view.holds;
+}
+
+ExactDistance::Nearest BotMovementZone::NearestIn(ListView& view, FixedVec2 target) {
+    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
+    if (!view.nearestKnown || view.nearestStamp != stamp || view.nearestTarget != target) {
+        view.nearest = ExactDistance::NearestOf(view.players, target);
+        view.nearestKnown = true;
+        view.nearestStamp = stamp;
+        view.nearestTarget = target;
+    }
+    return view.nearest;
+}
+
+bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {
+    return Holds(ViewOf(players));
 }
 
 bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
@@ -347,7 +378,7 @@ bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
 }
 
 bool BotMovementZone::IsTeamHaveTheBall() const {
-    return AnyHoldsTheBall(OwnList());
+    return Holds(OwnView());
 }
 
 bool BotMovementZone::IsOpponentHaveTheBall() const {
@@ -355,70 +386,19 @@ bool BotMovementZone::IsOpponentHaveTheBall() const {
 }
 
 bool BotMovementZone::IsTeammateInState(StateAI state) const {
-    return std::ranges::any_of(BotsOf(OwnList()), [this, state](const BotMovementZone* bot) {
+    return std::ranges::any_of(OwnView().bots, [this, state](const BotMovementZone* bot) {
         return bot != nullptr && bot != this && bot->currentState == state;
     });
 }
 
-const std::vector<BotMovementZone*>& BotMovementZone::BotsOf(
-    const std::vector<sim::BodyTransform*>& players) {
-    // The team lists are asked about many times a tick and change seldom, as do the computer
-    // players, so the latest answer for each list is kept with the list and the players' count
-    // of changes.
-    struct Answer {
-        const std::vector<sim::BodyTransform*>* list = nullptr;
-        std::uint64_t changes = 0;
-        std::vector<sim::BodyTransform*> players;
-        std::vector<BotMovementZone*> bots;
-    };
-    thread_local std::array<Answer, 2> answers;
-    thread_local std::size_t older = 0;
-    for (const Answer& a : answers) {
-        if (a.list == &players && a.changes == registryChanges && a.players == players) {
-            return a.bots;
-        }
-    }
-    Answer& a = SlotFor(answers, older, players);
-    a.changes = registryChanges;
-    a.players = players;
-    a.bots.clear();
-    for (const sim::BodyTransform* member : players) {
-        a.bots.push_back(BotOf(member));
-    }
-    return a.bots;
-}
-
 bool BotMovementZone::IsClosestToBall() const {
     const FixedVec2 ball = BallPosition();
-    return NearestOfList(OwnList(), ball).NoneNearer(ExactDistance::Between(Position(), ball));
+    return NearestIn(OwnView(), ball).NoneNearer(ExactDistance::Between(Position(), ball));
 }
 
 ExactDistance::Nearest BotMovementZone::NearestOfList(
     const std::vector<sim::BodyTransform*>& players, FixedVec2 target) {
-    // Every player of a side asks this of its list in a tick, and the answer stays until
-    // something moves; so the latest answer for each list is kept with what it was worked out
-    // from: the positions' stamp, the target and the list.
-    struct Answer {
-        const std::vector<sim::BodyTransform*>* list = nullptr;
-        std::uint64_t stamp = 0;
-        FixedVec2 target;
-        std::vector<sim::BodyTransform*> players;
-        ExactDistance::Nearest nearest;
-    };
-    thread_local std::array<Answer, 2> answers;
-    thread_local std::size_t older = 0;
-    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
-    for (const Answer& a : answers) {
-        if (a.list == &players && a.stamp == stamp && a.target == target && a.players == players) {
-            return a.nearest;
-        }
-    }
-    Answer& a = SlotFor(answers, older, players);
-    a.stamp = stamp;
-    a.target = target;
-    a.players = players;
-    a.nearest = ExactDistance::NearestOf(players, target);
-    return a.nearest;
+    return NearestIn(ViewOf(players), target);
 }
 
 FixedVec2 BotMovementZone::OwnGoalAsShown() const {

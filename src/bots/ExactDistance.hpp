@@ -57,6 +57,24 @@ class ExactDistance {
         return Between(a, b) < l * l;
     }
 
+    // Distance(...).ToFloat() of a squared distance: the float the rounded distance reads as.
+    static float FloatOf(sim::wide::UInt128 square) {
+        const std::uint64_t root = sim::wide::Isqrt128(square);
+        constexpr auto kLargest =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return (root > kLargest ? sim::Fixed::Max()
+                                : sim::Fixed::FromRaw(static_cast<std::int64_t>(root)))
+            .ToFloat();
+    }
+
+    // FloatOf(nearer) < FloatOf(further) for nearer < further, known without a root: the roots
+    // differ by more than (further - nearer) / (2 sqrt(further)) - 1, and above 2^46 that exceeds
+    // a float's step at further's root, 2^-23 of it, once the squares part by more than 2^-21 of
+    // further; short of that, or for tiny squares, it is not known.
+    static bool FloatsApart(sim::wide::UInt128 nearer, sim::wide::UInt128 further) {
+        return further >= (sim::wide::UInt128{1} << 46) && further - nearer > (further >> 21);
+    }
+
     // No point of the list is strictly nearer target than me, by FixedVec2::Distance. Points no
     // nearer than me by the exact square cannot be nearer by the rounded distance either, so
     // me's distance is only taken once such a point turns up.

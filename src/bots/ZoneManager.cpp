@@ -70,25 +70,37 @@ void ZoneManager::ForEachZone(Visit visit) const {
 template <typename Usable>
 AIZoneZun* ZoneManager::NearestZone(sim::FixedVec2 from, Usable usable) const {
     AIZoneZun* best = nullptr;
-    float bestDistance = kFarAway;
     // Zones are ranked by their float distances, first come first served among equals. The
     // float distance never falls as the exact one grows, so a zone that is no nearer than the
-    // best one by the exact square cannot win, and its square root is not needed.
+    // best one by the exact square cannot win; one nearer by far wins on its square alone, and
+    // only near ties take the float distances, the best one's at most once.
     sim::wide::UInt128 bestSquare = ~sim::wide::UInt128{0};
+    float bestDistance = kFarAway;
+    bool bestDistanceKnown = true;
     ForEachZone([&](AIZoneZun& zone) {
         if (!usable(zone)) {
             return;
         }
-        const sim::FixedVec2 at = zone.Transform().Position();
-        const sim::wide::UInt128 square = ExactDistance::Between(from, at);
+        const sim::wide::UInt128 square = ExactDistance::Between(from, zone.Transform().Position());
         if (square >= bestSquare) {
             return;
         }
-        if (const float distance = Distance(from, at); distance < bestDistance) {
+        if (best != nullptr && !ExactDistance::FloatsApart(square, bestSquare)) {
+            if (!bestDistanceKnown) {
+                bestDistance = ExactDistance::FloatOf(bestSquare);
+            }
+            const float distance = ExactDistance::FloatOf(square);
+            if (!(distance < bestDistance)) {
+                bestDistanceKnown = true;
+                return;
+            }
             bestDistance = distance;
-            bestSquare = square;
-            best = &zone;
+            bestDistanceKnown = true;
+        } else {
+            bestDistanceKnown = false;
         }
+        bestSquare = square;
+        best = &zone;
     });
     return best;
 }

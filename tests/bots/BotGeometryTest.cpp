@@ -170,6 +170,15 @@ TEST_F(BotPerception, QuestionsAfterADecisionReadTheMatchAgain) {
     bot.team = match::Team::Right;
     EXPECT_EQ(bot.GetPositionTowardsBackOfBall(), At(11, 0)) << "the other side's kick point";
     bot.team = match::Team::Left;
+    // The team list changed, with nothing moved.
+    EXPECT_TRUE(bot.IsTeamHaveTheBall());
+    std::vector<sim::BodyTransform*>& mates = match::GameManager::instance->leftTeam;
+    const std::vector<sim::BodyTransform*> all = mates;
+    bot.ChooseWhatToDo();
+    std::erase(mates, &bot.Transform());
+    EXPECT_FALSE(bot.IsTeamHaveTheBall());
+    mates = all;
+    EXPECT_TRUE(bot.IsTeamHaveTheBall());
 }
 
 TEST_F(BotPerception, ClosestToBallAllowsTiesAndCountsTheUser) {

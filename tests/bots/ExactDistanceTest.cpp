@@ -77,3 +77,30 @@ RC_GTEST_PROP(ExactDistanceProperties, NoneNearerComparesTheRoundedDistances, ()
 }
 
 }  // namespace
+
+// Squares said to be apart read as different floats, the nearer as the smaller; squares as far
+// apart as that allows, and just short of it, at every size a distance on the pitch has, and
+// distances that read as the same float are never said to be apart.
+RC_GTEST_PROP(ExactDistanceProperties, SquaresApartReadAsFloatsInTheirOrder, ()) {
+    using sim::wide::UInt128;
+    const Fixed distance =
+        Fixed::FromRaw(*rc::gen::inRange<std::int64_t>(1, std::int64_t{90} << 32));
+    const UInt128 raw = static_cast<std::uint64_t>(distance.Raw());
+    const UInt128 further = raw * raw + *rc::gen::inRange<std::uint64_t>(0, 2 * raw + 1);
+    const UInt128 step = further >> 21;
+    const UInt128 gap =
+        *rc::gen::oneOf(rc::gen::map(rc::gen::inRange<std::int64_t>(-3, 4),
+                                     [step](std::int64_t d) { return step + d; }),
+                        rc::gen::map(rc::gen::inRange<std::uint64_t>(0, 1U << 20),
+                                     [step](std::uint64_t k) { return step / (1U << 20) * k; }));
+    RC_PRE(gap > 0 && gap <= further);
+    const UInt128 nearer = further - gap;
+    if (ExactDistance::FloatsApart(nearer, further)) {
+        RC_ASSERT(ExactDistance::FloatOf(nearer) < ExactDistance::FloatOf(further));
+    }
+    if (ExactDistance::FloatOf(nearer) == ExactDistance::FloatOf(further)) {
+        RC_ASSERT(!ExactDistance::FloatsApart(nearer, further));
+    }
+    // FloatOf reads as the rounded distance does.
+    RC_ASSERT(ExactDistance::FloatOf(raw * raw) == distance.ToFloat());
+}
