@@ -167,6 +167,9 @@ class BotMovementZone : public Footballer {
     static bool AlmostEquals(sim::Fixed a, sim::Fixed b);
     // One unit behind the ball as seen from the target: a kick from there sends it at the target.
     static sim::FixedVec2 KickPoint(sim::FixedVec2 ball, sim::FixedVec2 target);
+    // FixedVec2::Angle(from, to) < 20 degrees, the clearing rule's heading tolerance; where the
+    // angle is plainly below or above it, without working it out.
+    static bool WithinHeadingTolerance(sim::FixedVec2 from, sim::FixedVec2 to);
     // A quarter turn around the ball toward the kick point, keeping the side once chosen.
     static sim::FixedVec2 SidewaysStep(sim::FixedVec2 ball, sim::FixedVec2 player,
                                        sim::FixedVec2 kickPoint, AvoidDir& side);

@@ -1,5 +1,9 @@
 #include "bots/BotMovementZone.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 #include "bots/AIZoneZun.hpp"
 #include "bots/ExactDistance.hpp"
 #include "bots/ZoneManager.hpp"
@@ -10,6 +14,7 @@
 #include "match/PlayerMovement.hpp"
 #include "match/SoundManager.hpp"
 #include "sim/ForceMode.hpp"
+#include "sim/WideMath.hpp"
 
 namespace match {
 
@@ -21,6 +26,24 @@ using sim::FixedVec2;
 const Fixed kClearingRange = 15;
 const Fixed kLastDitchRange = 5;
 const Fixed kHeadingTolerance = 20;
+// tan(19.9999 degrees) rounded down and tan(20.0001 degrees) rounded up, in units of 2^-32: the
+// angle's own rounding stays far inside that margin.
+constexpr std::int64_t kTanBelowTolerance = 1563231763;
+constexpr std::int64_t kTanAboveTolerance = 1563248743;
+
+// The vector brought below 2^31 in both components by a right shift, if it needs one: the
+// direction moves by less than 2^-29 of a radian.
+void Shrink(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
+    const std::int64_t rx = v.x.Raw();
+    const std::int64_t ry = v.y.Raw();
+    const auto magnitude = [](std::int64_t r) {
+        return r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
+    };
+    const std::uint64_t largest = std::max(magnitude(rx), magnitude(ry));
+    const int shift = std::max(0, 33 - std::countl_zero(largest));
+    x = rx >> shift;
+    y = ry >> shift;
+}
 const Fixed kKickPointTolerance = Fixed::FromDouble(1.35);
 const Fixed kCrowdingRange = Fixed::FromDouble(2.65);
 const Fixed kOnLineTolerance = Fixed::FromDouble(0.1);
@@ -64,6 +87,34 @@ bool BotMovementZone::ShouldShoot() const {
         return true;
     }
     return false;
+}
+
+bool BotMovementZone::WithinHeadingTolerance(FixedVec2 from, FixedVec2 to) {
+    if (from == FixedVec2::Zero() || to == FixedVec2::Zero()) {
+        return false;  // the angle reads 90
+    }
+    std::int64_t ax = 0;
+    std::int64_t ay = 0;
+    std::int64_t bx = 0;
+    std::int64_t by = 0;
+    Shrink(from, ax, ay);
+    Shrink(to, bx, by);
+    using sim::wide::Int128;
+    const Int128 dot = static_cast<Int128>(ax) * bx + static_cast<Int128>(ay) * by;
+    if (dot <= 0) {
+        return false;  // a right angle or more
+    }
+    Int128 cross = static_cast<Int128>(ax) * by - static_cast<Int128>(ay) * bx;
+    cross = cross < 0 ? -cross : cross;
+    // The angle's tangent against the tangents either side of the tolerance.
+    const Int128 scaled = cross * (Int128{1} << 32);
+    if (scaled < dot * kTanBelowTolerance) {
+        return true;
+    }
+    if (scaled > dot * kTanAboveTolerance) {
+        return false;
+    }
+    return Fixed::Abs(FixedVec2::Angle(from, to)) < kHeadingTolerance;
 }
 
 bool BotMovementZone::ShouldAvoidBall() const {
@@ -127,9 +178,8 @@ void BotMovementZone::ShouldClearTheBall() {
     }
     const BallMovement* ball = GameManager::ball;
     const FixedVec2 ballVelocity = ball == nullptr ? FixedVec2::Zero() : ball->Body().Velocity();
-    const Fixed heading = Fixed::Abs(FixedVec2::Angle(ballVelocity, GetVectorFromGoalToBall()));
     const bool inReach = ExactDistance::AtMost(BallPosition(), Position(), shootDistance);
-    if (heading < kHeadingTolerance) {
+    if (WithinHeadingTolerance(ballVelocity, GetVectorFromGoalToBall())) {
         TriggerLeadSkill();
         if (IsAimedToSelfGoal()) {
             return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "bots/ExactDistance.hpp"
@@ -58,8 +59,15 @@ Answer& SlotFor(std::array<Answer, 2>& answers, std::size_t& older,
 }
 
 // A goal's place as the scene shows it, in float, brought back to fixed point.
+// The goals stand still, so the latest point's answer is kept.
 FixedVec2 ScenePoint(FixedVec2 p) {
-    return {Fixed::FromFloat(p.x.ToFloat()), Fixed::FromFloat(p.y.ToFloat())};
+    thread_local FixedVec2 asked{Fixed(0), Fixed(0)};
+    thread_local FixedVec2 answer{Fixed(0), Fixed(0)};
+    if (p != asked) {
+        answer = {Fixed::FromFloat(p.x.ToFloat()), Fixed::FromFloat(p.y.ToFloat())};
+        asked = p;
+    }
+    return answer;
 }
 
 FixedVec2 PositionOf(const sim::BodyTransform* transform) {
@@ -414,7 +422,15 @@ bool BotMovementZone::BallIsOnMySide() const {
     if (m == nullptr || m->centerOfField == nullptr) {
         return false;
     }
-    const Fixed centre = Fixed::FromFloat(m->centerOfField->position().x);
+    // The centre stands still, so the latest conversion is kept with the float's bits.
+    thread_local std::uint32_t centreBits = 0;
+    thread_local Fixed centreKept = Fixed::FromFloat(0.0F);
+    const float x = m->centerOfField->position().x;
+    if (std::bit_cast<std::uint32_t>(x) != centreBits) {
+        centreKept = Fixed::FromFloat(x);
+        centreBits = std::bit_cast<std::uint32_t>(x);
+    }
+    const Fixed centre = centreKept;
     const Fixed ball = BallPosition().x;
     return team == Team::Left ? centre > ball : centre < ball;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <cmath>
+#include <cstdint>
 
 #include "BotFixture.hpp"
+#include "engine/Transform.hpp"
 
 namespace {
 
@@ -52,6 +57,31 @@ TEST(BotGeometry, AlmostEqualsComparesMagnitudes) {
     EXPECT_TRUE(BotMovementZone::AlmostEquals(Fixed::FromDouble(3.05), 3));
     EXPECT_FALSE(BotMovementZone::AlmostEquals(Fixed::FromDouble(3.15), -3));
     EXPECT_FALSE(BotMovementZone::AlmostEquals(0, 1));
+}
+
+// The heading test answers as the angle does: for any two directions, tiny, pitch-sized or huge,
+// and for directions a hair either side of the tolerance, where only the angle itself can tell.
+RC_GTEST_PROP(BotGeometryProperties, HeadingToleranceIsTheAngles, ()) {
+    const auto raw = rc::gen::oneOf(
+        rc::gen::inRange<std::int64_t>(-1000, 1001),
+        rc::gen::inRange<std::int64_t>(-(std::int64_t{40} << 32), std::int64_t{40} << 32),
+        rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 62), std::int64_t{1} << 62));
+    const FixedVec2 from{Fixed::FromRaw(*raw), Fixed::FromRaw(*raw)};
+    FixedVec2 to{Fixed::FromRaw(*raw), Fixed::FromRaw(*raw)};
+    if (*rc::gen::arbitrary<bool>()) {
+        // from turned by 20 degrees and a few millionths of one either way, and stretched.
+        const double turn =
+            (20.0 + static_cast<double>(*rc::gen::inRange(-2000, 2001)) * 1e-7) * M_PI / 180.0;
+        const double stretch = std::ldexp(1.0, *rc::gen::inRange(-8, 9));
+        const double x = from.x.ToDouble();
+        const double y = from.y.ToDouble();
+        const double sign = *rc::gen::arbitrary<bool>() ? 1.0 : -1.0;
+        RC_PRE(std::abs(x) + std::abs(y) < 1e6);
+        to = {Fixed::FromDouble(stretch * (x * std::cos(turn) - sign * y * std::sin(turn))),
+              Fixed::FromDouble(stretch * (sign * x * std::sin(turn) + y * std::cos(turn)))};
+    }
+    RC_ASSERT(BotMovementZone::WithinHeadingTolerance(from, to) ==
+              (Fixed::Abs(FixedVec2::Angle(from, to)) < Fixed(20)));
 }
 
 TEST(BotGeometry, KickPointIsOneUnitBehindTheBall) {
@@ -124,6 +154,26 @@ TEST_F(BotPerception, BallOnTheCentreLineIsOnNobodysSide) {
     Put(*ball, -0.5, 3.0);
     EXPECT_TRUE(left[0]->BallIsOnMySide());
     EXPECT_FALSE(right[0]->BallIsOnMySide());
+    // A centre line moved past the ball moves the ball to the other side.
+    engine::Transform& centre = *match::GameManager::instance->centerOfField;
+    const engine::Vector3 kept = centre.position();
+    centre.SetPosition({-1.0F, kept.y, kept.z});
+    EXPECT_FALSE(left[0]->BallIsOnMySide());
+    EXPECT_TRUE(right[0]->BallIsOnMySide());
+    centre.SetPosition(kept);
+    EXPECT_TRUE(left[0]->BallIsOnMySide());
+}
+
+TEST_F(BotPerception, DangerIsMeasuredFromWhereverTheOwnGoalStands) {
+    // The left side's goal line is at x = -28: danger within 15 of the goal.
+    sim::BodyTransform& goal = *match::GameManager::instance->leftGoal;
+    const FixedVec2 kept = goal.Position();
+    Put(*ball, -14.0, 0.0);
+    EXPECT_TRUE(left[0]->IsBallCloseToGoal());
+    goal.SetPosition(At(-30, 0));
+    EXPECT_FALSE(left[0]->IsBallCloseToGoal());
+    goal.SetPosition(kept);
+    EXPECT_TRUE(left[0]->IsBallCloseToGoal());
 }
 
 TEST_F(BotPerception, HoldingTheBallIsStandingNearTheKickPointAndTheUserNeverCounts) {
