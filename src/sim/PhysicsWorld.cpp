@@ -36,6 +36,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def, std::uint32_t owner) {
     b.damping.push_back(def.linearDamping);
     b.friction.push_back(def.friction);
     b.trigger.push_back(def.isTrigger ? 1 : 0);
+    triggerBodies_ += def.isTrigger ? 1 : 0;
     b.handle.push_back(handle);
     b.owner.push_back(owner);
     indexOfHandle_.resize(handle + 1, kNoIndex);
@@ -107,6 +108,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     }
     const auto index = static_cast<std::size_t>(found);
     MarkMoved();
+    triggerBodies_ -= bodies_.trigger[index] != 0 ? 1 : 0;
     bodies_.ForEachColumn([index](auto& column) {
         column.erase(column.begin() + static_cast<std::ptrdiff_t>(index));
     });
@@ -243,17 +245,22 @@ void PhysicsWorld::Step(Fixed dt, std::vector<TriggerEvent>& entries) {
 void PhysicsWorld::RunPass(Fixed h, int substeps, int pass, std::vector<TriggerEvent>* entries) {
     for (int s = 0; s < substeps; ++s) {
         FindContacts();
-        PrepareContacts(h);
-        for (int i = 0; i < settings_.velocityIterations; ++i) {
-            SolveVelocities();
+        // Most substeps find nothing touching: then there is nothing to solve, only to move.
+        const bool touching = !contacts_.empty() || !staticContacts_.empty();
+        if (touching) {
+            PrepareContacts(h);
+            for (int i = 0; i < settings_.velocityIterations; ++i) {
+                SolveVelocities();
+            }
         }
         IntegratePositions(h);
-        for (int i = 0; i < settings_.positionIterations; ++i) {
+        for (int i = 0; touching && i < settings_.positionIterations; ++i) {
             SolvePositions();
         }
         CarryImpulses(h, pass);
         if (entries != nullptr) {
-            UpdateTriggers(*entries);
+            // After the first substep of the fast group only its bodies move.
+            UpdateTriggers(*entries, pass == kFastPass && s > 0);
         }
     }
 }
@@ -292,27 +299,30 @@ void PhysicsWorld::HashInto(StateHash& hash) const {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
     // Column by column, after the count that separates them. The columns are written in place
-    // in one walk over the bodies: a copy per column costs a library call each.
+    // in walks over the bodies, a few columns a walk so that the walk keeps its places in
+    // registers: a copy per column costs a library call each.
+    const std::size_t stride = n * sizeof(Fixed);
     constexpr std::size_t kColumns = 7;
-    const Fixed* const columns[kColumns] = {b.px.data(), b.py.data(), b.vx.data(),    b.vy.data(),
-                                            b.fx.data(), b.fy.data(), b.radius.data()};
     unsigned char* const start =
-        hash.Room(sizeof(std::uint64_t) + n * sizeof(std::uint32_t) + kColumns * n * sizeof(Fixed));
+        hash.Room(sizeof(std::uint64_t) + n * sizeof(std::uint32_t) + kColumns * stride);
     unsigned char* at = StateHash::Put(start, static_cast<std::uint64_t>(n));
     const std::uint32_t* const handles = b.handle.data();
     for (std::size_t i = 0; i < n; ++i) {
         std::memcpy(at, &handles[i], sizeof(std::uint32_t));
         at += sizeof(std::uint32_t);
     }
-    const std::size_t stride = n * sizeof(Fixed);
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char* word = at + i * sizeof(Fixed);
-        for (const Fixed* column : columns) {
-            StateHash::Put(word, static_cast<std::uint64_t>(column[i].Raw()));
-            word += stride;
+    const auto walk = [n, stride]<std::size_t K>(unsigned char* to, const Fixed* const(&from)[K]) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = 0; k < K; ++k) {
+                StateHash::Put(to + k * stride + i * sizeof(Fixed),
+                               static_cast<std::uint64_t>(from[k][i].Raw()));
+            }
         }
-    }
-    hash.KeepUpTo(at + kColumns * stride);
+        return to + K * stride;
+    };
+    const Fixed* const motion[] = {b.px.data(), b.py.data(), b.vx.data(), b.vy.data()};
+    const Fixed* const rest[] = {b.fx.data(), b.fy.data(), b.radius.data()};
+    hash.KeepUpTo(walk(walk(at, motion), rest));
 }
 
 }  // namespace sim

@@ -187,6 +187,7 @@ class PhysicsWorld {
     // A solid body of the current pass, as the contact search reads it.
     struct Disc {
         Fixed x, y, radius;
+        std::uint64_t nearShapes = 0;  // the solid shapes it may touch, while they are few
         std::uint32_t index = 0;
         std::uint32_t handle = 0;
     };
@@ -224,7 +225,9 @@ class PhysicsWorld {
     void SolveVelocities();
     void IntegratePositions(Fixed h);
     void SolvePositions();
-    void UpdateTriggers(std::vector<TriggerEvent>& entries);
+    // Finds the overlaps with triggers and reports those new since the last check. passOnly: only
+    // the current pass's bodies have moved since then.
+    void UpdateTriggers(std::vector<TriggerEvent>& entries, bool passOnly);
     struct ShapeGrid;
     static void BuildShapeGrid(ShapeGrid& grid, const std::vector<StaticShape>& shapes);
     bool BodyTouchesShape(const StaticShape& shape, std::size_t i, Touch& touch) const;
@@ -289,6 +292,7 @@ class PhysicsWorld {
     std::vector<Fixed> reach_;             // per body: how far it may get in this step
     std::vector<Overlap> overlaps_;        // sorted by key
     std::vector<Overlap> currentOverlaps_;
+    std::size_t triggerBodies_ = 0;  // how many bodies are triggers
     std::uint32_t nextHandle_ = 1;
     Fixed dampDt_;
     int lastSubsteps_ = 0;

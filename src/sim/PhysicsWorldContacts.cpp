@@ -124,13 +124,16 @@ void PhysicsWorld::FindContacts() {
         BuildShapeGrid(solidGrid_, solidShapes_);
     }
     // The solid bodies of the pass side by side, so that the loops below read one small record
-    // per body instead of a column each.
+    // per body instead of a column each; the shapes near each are looked up on the way, while
+    // the grid's values are at hand.
     if (discs_.size() < active_.size()) {
         discs_.resize(active_.size());
     }
     Disc* const discs = discs_.data();
     std::size_t m = 0;
+    const bool fewShapes = solidShapes_.size() <= 64;
     {
+        const ShapeGrid::Lookup grid = solidGrid_.lookup;
         const std::uint8_t* const trigger = b.trigger.data();
         const Fixed* const px = b.px.data();
         const Fixed* const py = b.py.data();
@@ -138,26 +141,30 @@ void PhysicsWorld::FindContacts() {
         const std::uint32_t* const handle = b.handle.data();
         for (const std::uint32_t i : active_) {
             if (trigger[i] == 0) {
-                discs[m++] = {px[i], py[i], radius[i], i, handle[i]};
+                const Fixed x = px[i];
+                const Fixed y = py[i];
+                const Fixed r = radius[i];
+                discs[m++] = {x, y, r, fewShapes ? grid.ShapesNear(x, y, r) : 0, i, handle[i]};
             }
         }
     }
+    const Disc* const end = discs + m;
     // Contacts are built in place from values at hand: filling one on the stack and copying it
     // would read its fields back wider than they were written, which stalls the copy. Pairs and
     // shapes fill lists of their own, each in body order, so they are found in loops of their
     // own, each with fewer values to hold.
     Touch t;
-    for (std::size_t di = 0; di < m; ++di) {
-        const Disc& d = discs[di];
-        for (std::size_t dj = di + 1; dj < m; ++dj) {
-            const Disc& other = discs[dj];
-            if (!Overlaps(other.x, other.y, d.x, d.y, d.radius + other.radius, Fixed(1), Fixed(0),
-                          t.nx, t.ny, t.separation)) {
+    for (const Disc* d = discs; d != end; ++d) {
+        const Fixed x = d->x;
+        const Fixed r = d->radius;
+        for (const Disc* other = d + 1; other != end; ++other) {
+            if (!Overlaps(other->x, other->y, x, d->y, r + other->radius, Fixed(1), Fixed(0), t.nx,
+                          t.ny, t.separation)) {
                 continue;
             }
-            const std::uint32_t i = d.index;
-            const std::uint32_t j = other.index;
-            contacts_.emplace_back((static_cast<std::uint64_t>(d.handle) << 32) | other.handle, i,
+            const std::uint32_t i = d->index;
+            const std::uint32_t j = other->index;
+            contacts_.emplace_back((static_cast<std::uint64_t>(d->handle) << 32) | other->handle, i,
                                    j, t.nx, t.ny, t.separation,
                                    b.sqrtFriction[i] * b.sqrtFriction[j],
                                    std::max(b.bounciness[i], b.bounciness[j]));
@@ -175,30 +182,47 @@ void PhysicsWorld::FindContacts() {
                                      std::max(b.bounciness[i], shape.bounciness));
     };
     // In index order either way, as the contacts' order decides the solver's result.
-    if (solidShapes_.size() <= 64) {
-        const ShapeGrid::Lookup grid = solidGrid_.lookup;
-        for (std::size_t di = 0; di < m; ++di) {
-            const Disc& d = discs[di];
-            for (std::uint64_t near = grid.ShapesNear(d.x, d.y, d.radius); near != 0;
-                 near &= near - 1) {
-                against(d, static_cast<std::size_t>(std::countr_zero(near)));
+    for (const Disc* d = discs; d != end; ++d) {
+        if (fewShapes) {
+            for (std::uint64_t near = d->nearShapes; near != 0; near &= near - 1) {
+                against(*d, static_cast<std::size_t>(std::countr_zero(near)));
             }
-        }
-    } else {
-        for (std::size_t di = 0; di < m; ++di) {
+        } else {
             for (std::size_t s = 0; s < solidShapes_.size(); ++s) {
-                against(discs[di], s);
+                against(*d, s);
             }
         }
     }
 }
 
-void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
+void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries, bool passOnly) {
     const auto& b = bodies_;
     const std::size_t n = b.handle.size();
     currentOverlaps_.clear();
     const auto key = [](std::uint32_t trigger, std::uint32_t other) {
         return (static_cast<std::uint64_t>(trigger) << 32) | other;
+    };
+    // When only the pass's bodies moved since the last check and no body is a trigger, what
+    // the others overlapped then they overlap now: only the pass's bodies are looked at again.
+    passOnly = passOnly && triggerBodies_ == 0;
+    if (passOnly) {
+        for (const Overlap& kept : overlaps_) {
+            const auto handle = static_cast<std::uint32_t>(kept.key);
+            if (fastGroup_[indexOfHandle_[handle]] != kFastPass) {
+                currentOverlaps_.push_back(kept);
+            }
+        }
+    }
+    const auto forEachBody = [&](auto&& f) {
+        if (passOnly) {
+            for (const std::uint32_t i : active_) {
+                f(i);
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                f(i);
+            }
+        }
     };
     Touch scratch;
     const auto consider = [&](const StaticShape& shape, std::size_t i) {
@@ -208,7 +232,6 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         }
     };
     // The overlaps are sorted below, so the order they are found in does not matter.
-    bool triggerBodies = true;  // whether a body may be a trigger
     if (triggerShapes_.size() <= 64) {
         if (triggerGrid_.stale) {
             BuildShapeGrid(triggerGrid_, triggerShapes_);
@@ -218,27 +241,25 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries) {
         const Fixed* const py = b.py.data();
         const Fixed* const radius = b.radius.data();
         const std::uint8_t* const trigger = b.trigger.data();
-        triggerBodies = false;
-        for (std::size_t i = 0; i < n; ++i) {
+        forEachBody([&](std::size_t i) {
             if (trigger[i] != 0) {
-                triggerBodies = true;
-                continue;
+                return;
             }
             for (std::uint64_t near = grid.ShapesNear(px[i], py[i], radius[i]); near != 0;
                  near &= near - 1) {
                 consider(triggerShapes_[static_cast<std::size_t>(std::countr_zero(near))], i);
             }
-        }
+        });
     } else {
         for (const StaticShape& shape : triggerShapes_) {
-            for (std::size_t i = 0; i < n; ++i) {
+            forEachBody([&](std::size_t i) {
                 if (b.trigger[i] == 0) {
                     consider(shape, i);
                 }
-            }
+            });
         }
     }
-    for (std::size_t t = 0; triggerBodies && t < n; ++t) {
+    for (std::size_t t = 0; triggerBodies_ != 0 && t < n; ++t) {
         if (b.trigger[t] == 0) {
             continue;
         }

@@ -35,6 +35,7 @@ int PhysicsWorld::IntegrateVelocities(Fixed dt) {
     substeps_.resize(n);
     int* const substeps = substeps_.data();
     const FixedVec2 g = settings_.gravity;
+    const bool weightless = g == FixedVec2{};
     const Fixed minTravelRadius = settings_.minTravelRadius;
     const std::int64_t maxSubsteps = settings_.maxSubsteps;
     int most = 1;
@@ -43,8 +44,12 @@ int PhysicsWorld::IntegrateVelocities(Fixed dt) {
         Fixed y = vy[i];
         const Fixed invMass = invMasses[i];
         if (invMass != Fixed(0)) {
-            x += dt * (g.x + fx[i] * invMass);
-            y += dt * (g.y + fy[i] * invMass);
+            // Without gravity a body no force acts on keeps its speed up to the damping: the
+            // products would all be zero.
+            if (!weightless || fx[i] != Fixed(0) || fy[i] != Fixed(0)) {
+                x += dt * (g.x + fx[i] * invMass);
+                y += dt * (g.y + fy[i] * invMass);
+            }
             const Fixed damp = dampFactors[i];
             if (damp != Fixed(1)) {
                 x *= damp;

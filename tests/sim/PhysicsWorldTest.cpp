@@ -141,6 +141,50 @@ TEST_F(PhysicsWorldTest, TriggerEntryIsReportedOncePerEntry) {
     EXPECT_EQ(entries[2].otherOwner, 9U);
 }
 
+// While a fast ball takes its substeps the rest of the world stands still, and what it overlaps
+// holds: walkers crossing zones report each entry once and move as they do with no ball about.
+TEST_F(PhysicsWorldTest, BodiesStandingStillThroughAFastBallsSubstepsEnterZonesOnce) {
+    const auto build = [](PhysicsWorld& w, bool withBall) {
+        for (int z = 0; z < 3; ++z) {
+            StaticShapeDef zone = StaticShapeDef::Box(V(3 * z, 0), V(0.5, 4));
+            zone.isTrigger = true;
+            w.CreateStaticShape(zone, FixedVec2::Zero(), 10 + static_cast<std::uint32_t>(z));
+        }
+        std::vector<BodyId> walkers;
+        for (int k = 0; k < 3; ++k) {
+            BodyDef def = Circle(V(-2 - k, k - 1), 0.4, 1);
+            def.velocity = V(2 + k, 0);  // too slow for substeps of their own
+            walkers.push_back(w.CreateBody(def, 1 + static_cast<std::uint32_t>(k)));
+        }
+        if (withBall) {
+            BodyDef ball = Circle(V(-200, 50), 0.25, 1);
+            ball.velocity = V(40, 0);  // five substeps a tick, far from the walkers
+            w.CreateBody(ball, 99);
+        }
+        return walkers;
+    };
+    PhysicsWorld withBall;
+    PhysicsWorld alone;
+    const std::vector<BodyId> a = build(withBall, true);
+    const std::vector<BodyId> b = build(alone, false);
+    std::vector<TriggerEvent> entriesWithBall;
+    std::vector<TriggerEvent> entriesAlone;
+    for (int tick = 0; tick < 200; ++tick) {
+        withBall.Step(kTick, entriesWithBall);
+        alone.Step(kTick, entriesAlone);
+        ASSERT_GT(withBall.LastSubstepCount(), 1);
+    }
+    ASSERT_GE(entriesAlone.size(), 6U);
+    ASSERT_EQ(entriesWithBall.size(), entriesAlone.size());
+    for (std::size_t i = 0; i < entriesAlone.size(); ++i) {
+        EXPECT_EQ(entriesWithBall[i].triggerOwner, entriesAlone[i].triggerOwner);
+        EXPECT_EQ(entriesWithBall[i].otherOwner, entriesAlone[i].otherOwner);
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(withBall.Position(a[i]), alone.Position(b[i]));
+    }
+}
+
 TEST_F(PhysicsWorldTest, TriggersDoNotCollide) {
     StaticShapeDef zone = StaticShapeDef::Circle(V(3, 0), Fixed(1));
     zone.isTrigger = true;
