@@ -83,6 +83,10 @@ class Scene {
     void RefreshLiveness(Component& component);
     void RefreshSubtree(GameObject& object);
     void RefreshRoots();
+    // Brings the components left out of date below an object up to date, and marks an object's
+    // components as left out of date.
+    void RefreshStale(GameObject& object);
+    static void MarkStale(GameObject& object);
     void Register(Component& component);
     void Unregister(GameObject& object);
     void Unregister(std::span<GameObject* const> objects);
