@@ -305,34 +305,33 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
     // Only a do-nothing hook that has just run marks its component: the list is swept then.
-    bool marked = false;
-    RunHook(updaters_, [&marked](Component& c) {
+    RunHook(updaters_, [](Component& c) {
         if (c.started_) {
             c.Update();
-            marked = marked || c.keepsDefaultUpdate_;
         }
     });
-    if (marked) {
-        std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
-        ++listEdits_;
-    }
+    SweepDefaultHooks();
 }
 
 void Scene::RunLateUpdates() {
-    bool marked = false;
-    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_,
-            [&marked](Component& c) {
-                if (c.started_) {
-                    c.LateUpdate();
-                    marked = marked || c.keepsDefaultLateUpdate_;
-                }
-            });
-    if (marked) {
-        const auto keepsDefault = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
-        std::erase_if(lateUpdaters_, keepsDefault);
-        std::erase_if(unwatchedLateUpdaters_, keepsDefault);
-        ++listEdits_;
+    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_, [](Component& c) {
+        if (c.started_) {
+            c.LateUpdate();
+        }
+    });
+    SweepDefaultHooks();
+}
+
+void Scene::SweepDefaultHooks() {
+    if (!defaultHooksRan_) {
+        return;
     }
+    defaultHooksRan_ = false;
+    std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
+    const auto keepsDefaultLate = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
+    std::erase_if(lateUpdaters_, keepsDefaultLate);
+    std::erase_if(unwatchedLateUpdaters_, keepsDefaultLate);
+    ++listEdits_;
 }
 
 void Scene::MarkForDestruction(GameObject& object) {
