@@ -233,6 +233,8 @@ class BotMovementZone : public Footballer {
         // Worked out at the first question that needs them.
         bool kickKnown = false;
         sim::FixedVec2 kick;
+        bool passKickKnown = false;
+        sim::FixedVec2 passKick;
         const std::vector<sim::BodyTransform*>* ownList = nullptr;
         const std::vector<sim::BodyTransform*>* otherList = nullptr;
         // The own list's view, while its slot holds it.

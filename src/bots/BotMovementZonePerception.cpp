@@ -82,6 +82,7 @@ void BotMovementZone::Look() const {
     sight_.ball = BallPositionNow();
     sight_.attackGoal = AttackGoalNow();
     sight_.kickKnown = false;
+    sight_.passKickKnown = false;
 }
 
 FixedVec2 BotMovementZone::BallPositionNow() const {
@@ -207,7 +208,14 @@ FixedVec2 BotMovementZone::GetVectorTowardsBackOfBall() const {
 }
 
 FixedVec2 BotMovementZone::GetPositionTowardsBackOfBallToPass() const {
-    return KickPoint(BallPosition(), Receiver());
+    if (Seen() == nullptr) {
+        return KickPoint(BallPositionNow(), Receiver());
+    }
+    if (!sight_.passKickKnown) {
+        sight_.passKick = KickPoint(sight_.ball, Receiver());
+        sight_.passKickKnown = true;
+    }
+    return sight_.passKick;
 }
 
 FixedVec2 BotMovementZone::GetVectorTowardsBackOfBallToPass() const {

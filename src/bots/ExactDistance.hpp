@@ -40,8 +40,7 @@ class ExactDistance {
         if (limit <= sim::Fixed(0)) {
             return false;
         }
-        const sim::wide::UInt128 l = static_cast<std::uint64_t>(limit.Raw());
-        return Between(a, b) < l * l;
+        return SquareBelow(a, b, static_cast<std::uint64_t>(limit.Raw()));
     }
 
     // Distance(a, b) <= limit, by floor(sqrt(S)) <= L exactly when S < (L + 1)^2; the largest
@@ -53,8 +52,7 @@ class ExactDistance {
         if (limit == sim::Fixed::Max()) {
             return true;
         }
-        const sim::wide::UInt128 l = static_cast<std::uint64_t>(limit.Raw()) + 1;
-        return Between(a, b) < l * l;
+        return SquareBelow(a, b, static_cast<std::uint64_t>(limit.Raw()) + 1);
     }
 
     // Distance(...).ToFloat() of a squared distance: the float the rounded distance reads as.
@@ -133,6 +131,18 @@ class ExactDistance {
     }
 
   private:
+    // Between(a, b) < l^2. Most pairs asked about are l or more apart along one axis alone.
+    static bool SquareBelow(sim::FixedVec2 a, sim::FixedVec2 b, std::uint64_t l) {
+        const std::uint64_t dx = AbsRaw(a.x - b.x);
+        const std::uint64_t dy = AbsRaw(a.y - b.y);
+        if (dx >= l || dy >= l) {
+            return false;
+        }
+        const sim::wide::UInt128 limit = l;
+        return static_cast<sim::wide::UInt128>(dx) * dx + static_cast<sim::wide::UInt128>(dy) * dy <
+               limit * limit;
+    }
+
     static std::uint64_t AbsRaw(sim::Fixed f) {
         const std::int64_t raw = f.Raw();
         return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);

@@ -215,6 +215,8 @@ TEST_F(BotPerception, QuestionsAfterADecisionReadTheMatchAgain) {
     match::BallMovement* const kept = match::GameManager::ball;
     match::GameManager::ball = nullptr;
     EXPECT_EQ(bot.GetPositionTowardsBackOfBall(), At(-1, 0));
+    EXPECT_EQ(bot.GetPositionTowardsBackOfBallToPass(),
+              BotMovementZone::KickPoint(FixedVec2::Zero(), player->Transform().Position()));
     EXPECT_FALSE(bot.IsHaveTheBall());
     match::GameManager::ball = kept;
     bot.team = match::Team::Right;
