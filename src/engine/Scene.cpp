@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-void Walk(GameObject& object, const std::function<void(GameObject&)>& visit) {
+// Each visit is called in place: scene changes walk every object of a scene.
+template <class Visit>
+void Walk(GameObject& object, const Visit& visit) {
     visit(object);
     // By index: a visit may add children.
     for (std::size_t i = 0; i < object.children().size(); ++i) {
@@ -131,23 +133,27 @@ void Scene::RefreshLiveness(Component& c) {
         return;
     }
     GameObject& object = *c.gameObject_;
-    if (object.activeInHierarchy() && !c.awoken_) {
+    // Each hook called may change the flags: after one, they are read again.
+    bool active = object.activeInHierarchy();
+    if (active && !c.awoken_) {
         c.awoken_ = true;
         c.Awake();
+        active = object.activeInHierarchy();
     }
-    // Awake may have changed the flags; decide on what they are now.
-    const bool shouldLive = c.enabled_ && !c.destroyed_ && object.activeInHierarchy();
+    const bool shouldLive = c.enabled_ && !c.destroyed_ && active;
     if (shouldLive && !c.live_) {
         c.live_ = true;
         KeepListed(c);
         startsDue_ = startsDue_ || !c.started_;
         c.OnEnable();
+        active = object.activeInHierarchy();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
         KeepListed(c);
         c.OnDisable();
+        active = object.activeInHierarchy();
     }
-    if (!object.activeInHierarchy()) {
+    if (!active) {
         Engine::Current().routines().StopOwnedBy(&c);
     }
 }
@@ -216,7 +222,9 @@ void Scene::Register(Component& component) {
     // Live components are listed for the per-frame hooks of their own; those known to keep the
     // do-nothing ones are not, and any other marks itself on its first call and leaves the list,
     // so that only real work runs each frame. One may come already alive from another scene.
-    KeepListed(component);
+    if (component.live_) {
+        KeepListed(component);
+    }
     if (!component.started_) {
         unstarted_.push_back(&component);
         // It may come already alive from another scene.
@@ -232,23 +240,27 @@ void Scene::RunStarts() {
     }
     // One that comes alive during these Starts, behind the walk, asks for another one.
     startsDue_ = false;
-    std::vector<Component*> due;
-    due.swap(unstarted_);
-    std::vector<Component*> waiting;
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        Component& c = *due[i];
+    // The queue is walked in place, those not live yet moving up to its front, while the
+    // components joining meanwhile queue up in the other list; both keep their room.
+    startsWalked_.clear();
+    startsWalked_.swap(unstarted_);
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < startsWalked_.size(); ++i) {
+        Component& c = *startsWalked_[i];
         if (c.started_ || c.destroyed_ || c.gameObject_->destroyed()) {
             continue;
         }
         if (!c.live_) {
-            waiting.push_back(&c);
+            startsWalked_[waiting++] = &c;
             continue;
         }
         c.started_ = true;
         c.Start();
     }
-    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
-    unstarted_ = std::move(waiting);
+    startsWalked_.resize(waiting);
+    startsWalked_.insert(startsWalked_.end(), unstarted_.begin(), unstarted_.end());
+    unstarted_.swap(startsWalked_);
+    startsWalked_.clear();
 }
 
 void Scene::RunUpdates() {

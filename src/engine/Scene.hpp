@@ -103,6 +103,8 @@ class Scene {
     // The components of order_ that have not started yet, in the same order, so that a frame
     // walks only them for Start.
     std::vector<Component*> unstarted_;
+    // The queue while a frame walks it for Start.
+    std::vector<Component*> startsWalked_;
     // Some component came alive, or joined, since the last walk for Start. Most of a scene's
     // waiting components are on objects that stay inactive for the whole scene, and only one
     // coming alive can give Start something to do.

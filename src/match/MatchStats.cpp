@@ -28,10 +28,19 @@ bool MatchStats::FarFromTouching(const Disc& player, const Disc& ball) {
         return false;
     }
     const sim::FixedVec2 d = player.position - ball.position;
-    const sim::wide::UInt128 dx = AbsRaw(d.x);
-    const sim::wide::UInt128 dy = AbsRaw(d.y);
-    const auto beyond = static_cast<sim::wide::UInt128>(kTouchMargin.Raw() + a + b + 1);
-    return dx * dx + dy * dy >= beyond * beyond;
+    const std::uint64_t dx = AbsRaw(d.x);
+    const std::uint64_t dy = AbsRaw(d.y);
+    const auto beyond = static_cast<std::uint64_t>(kTouchMargin.Raw() + a + b + 1);
+    // One leg alone as long as the reach tells it too, while the sum of the squares below
+    // cannot wrap.
+    constexpr std::uint64_t kShortLegs = std::uint64_t{1} << 63;
+    if (dx < kShortLegs && dy < kShortLegs && (dx >= beyond || dy >= beyond)) {
+        return true;
+    }
+    const sim::wide::UInt128 wideX = dx;
+    const sim::wide::UInt128 wideY = dy;
+    const sim::wide::UInt128 wideBeyond = beyond;
+    return wideX * wideX + wideY * wideY >= wideBeyond * wideBeyond;
 }
 
 void MatchStats::Observe(const Disc& ball, std::span<const Disc> players) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "sim/StateHash.hpp"
 
@@ -46,14 +47,21 @@ SimBehaviour& Simulation::Add(std::unique_ptr<SimBehaviour> object, ObjectDef de
     Bind(added, std::move(def));
     added.owned_ = true;
     objects_.push_back({&added, std::move(object)});
-    callees_.push_back(&added);
+    Enlist(added);
     return added;
 }
 
 void Simulation::Attach(SimBehaviour& object, ObjectDef def) {
     Bind(object, std::move(def));
     objects_.push_back({&object, nullptr});
+    Enlist(object);
+}
+
+void Simulation::Enlist(SimBehaviour& object) {
     callees_.push_back(&object);
+    if (object.locallyControlled_) {
+        inputTakers_.push_back(&object);
+    }
 }
 
 void Simulation::Bind(SimBehaviour& object, ObjectDef def) {
@@ -123,6 +131,9 @@ void Simulation::Release(SimBehaviour& object) {
         }
     }
     std::replace(callees_.begin(), callees_.end(), &object, static_cast<SimBehaviour*>(nullptr));
+    std::replace(inputTakers_.begin(), inputTakers_.end(), &object,
+                 static_cast<SimBehaviour*>(nullptr));
+    calleesLeft_ = true;
     object.sim_ = nullptr;
     object.removed_ = true;
     hasDetachedEntries_ = true;
@@ -133,7 +144,7 @@ void Simulation::Forget(SimBehaviour& object) {
     Release(object);
 }
 
-void Simulation::FlushRemovals() {
+void Simulation::FlushPendingRemovals() {
     while (!pendingRemoval_.empty()) {
         const std::vector<SimBehaviour*> removing = std::move(pendingRemoval_);
         pendingRemoval_.clear();
@@ -162,11 +173,11 @@ void Simulation::ForEachLive(Call call) {
 }
 
 template <typename Call>
-void Simulation::ForEachCallee(Call call) {
-    // As ForEachLive, over the objects a tick may have to call.
-    const std::size_t count = callees_.size();
+void Simulation::ForEachOf(const std::vector<SimBehaviour*>& list, Call call) {
+    // As ForEachLive, over one of the lists of objects a tick may have to call.
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SimBehaviour* object = callees_[i];
+        SimBehaviour* object = list[i];
         if (IsLive(object)) {
             call(*object);
         }
@@ -185,7 +196,10 @@ void Simulation::Start() {
         def.locallyControlled = true;
         SimBehaviour& player = config_.playerTemplate(*this, std::move(def));
         player.name_ = kLocalPlayerName;
-        player.locallyControlled_ = true;
+        // A template may have made it from a definition of its own.
+        if (!std::exchange(player.locallyControlled_, true) && player.sim_ == this) {
+            inputTakers_.push_back(&player);
+        }
         if (IsLive(&player)) {
             player.SimulateSetup();
         }
@@ -205,22 +219,23 @@ void Simulation::Tick() {
     if (inputProvider_) {
         inputProvider_(input_);
     }
-    ForEachCallee([this](SimBehaviour& object) {
-        if (object.locallyControlled_) {
-            object.SimulateInput(input_);
-        }
-    });
+    ForEachOf(inputTakers_, [this](SimBehaviour& object) { object.SimulateInput(input_); });
     FlushRemovals();
 
-    ForEachCallee([](SimBehaviour& object) {
+    ForEachOf(callees_, [this](SimBehaviour& object) {
         if (!object.keepsDefaultTick_) {
             object.SimulateTick();
+            calleesLeft_ = calleesLeft_ || object.keepsDefaultTick_;
         }
     });
-    // Those found to keep the do-nothing tick, and not taking input, leave the list.
-    std::erase_if(callees_, [](const SimBehaviour* object) {
-        return object == nullptr || (object->keepsDefaultTick_ && !object->locallyControlled_);
-    });
+    // Those found to keep the do-nothing tick, and not taking input, leave the lists.
+    if (calleesLeft_) {
+        calleesLeft_ = false;
+        std::erase_if(callees_, [](const SimBehaviour* object) {
+            return object == nullptr || (object->keepsDefaultTick_ && !object->locallyControlled_);
+        });
+        std::erase(inputTakers_, nullptr);
+    }
     FlushRemovals();
 
     RunRoutines();

@@ -129,12 +129,19 @@ class Simulation {
     template <typename Call>
     void ForEachLive(Call call);
     template <typename Call>
-    void ForEachCallee(Call call);
+    void ForEachOf(const std::vector<SimBehaviour*>& list, Call call);
     void DispatchTriggers();
     void RunRoutines();
     void Resume(std::size_t index);
     void CompactRoutines();
-    void FlushRemovals();
+    // Called after every walk of a tick; most ticks nothing leaves and no routine ends.
+    void FlushRemovals() {
+        if (!pendingRemoval_.empty() || hasDetachedEntries_ || routinesFinished_) {
+            FlushPendingRemovals();
+        }
+    }
+    void FlushPendingRemovals();
+    void Enlist(SimBehaviour& object);
     std::uint64_t TicksFor(Fixed seconds) const;
     // Writes the tick's state down for the checksum, which is hashed from it when first asked
     // for: most ticks of a match are never asked about.
@@ -153,6 +160,11 @@ class Simulation {
     // The objects of objects_ a tick may have to call, in the same order: those locally
     // controlled or whose tick is their own. Null where one has left.
     std::vector<SimBehaviour*> callees_;
+    // The locally controlled ones among them, which take the tick's input, in the same order.
+    std::vector<SimBehaviour*> inputTakers_;
+    // An object has left callees_ or inputTakers_ (null in its place) or found to keep the
+    // do-nothing tick since they were last compacted.
+    bool calleesLeft_ = false;
     std::vector<SimBehaviour*> byId_;            // id -> object
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for
     std::vector<Routine> routines_;

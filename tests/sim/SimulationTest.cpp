@@ -114,6 +114,32 @@ TEST(SimulationTest, EachTickCollectsInputThenTicksThenRoutinesThenPhysics) {
                    "routine at 1", "ball entered by GoalRight/goal", "goal entered by Ball/ball"}));
 }
 
+// Input goes to the locally controlled objects only, in the order they joined: one that joined
+// controlled, the player even when its template made it from a definition of its own, and none
+// once it has left.
+TEST(SimulationTest, InputReachesEveryLocallyControlledObjectUntilItLeaves) {
+    Log log;
+    SimulationConfig config;
+    config.playerTemplate = [&log](Simulation& simulation, ObjectDef) -> SimBehaviour& {
+        return simulation.Create<Recorder>(Named("own definition"), log);
+    };
+    Simulation simulation(std::move(config));
+    ObjectDef steered = Named("steered");
+    steered.locallyControlled = true;
+    auto& first = simulation.Create<Recorder>(std::move(steered), log);
+    simulation.Create<Recorder>(Named("bot"), log);
+    simulation.Start();
+    log.clear();
+    simulation.Tick();
+    EXPECT_EQ(log, (Log{"steered input", "player(Clone) input", "steered tick", "bot tick",
+                        "player(Clone) tick"}));
+    first.Destroy();
+    simulation.Tick();
+    log.clear();
+    simulation.Tick();
+    EXPECT_EQ(log, (Log{"player(Clone) input", "bot tick", "player(Clone) tick"}));
+}
+
 // Reads back what the tick's input record holds.
 class InputReader : public SimBehaviour {
   public:
