@@ -272,7 +272,7 @@ class BotMovementZone : public Footballer {
     // The view of the own list; a decision looks it up once.
     ListView& OwnView() const;
     static bool Holds(ListView& view);
-    static ExactDistance::Nearest NearestIn(ListView& view, sim::FixedVec2 target);
+    static const ExactDistance::Nearest& NearestIn(ListView& view, sim::FixedVec2 target);
     bool InScene(const engine::Scene& scene) const;
     sim::SimRoutine RespawnRoutine();
     // The last step of a tick of play: the lead's countdown, then a running use.

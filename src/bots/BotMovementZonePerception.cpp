@@ -47,6 +47,33 @@ auto HolderTest() {
     };
 }
 
+// The kept copy of a list still has the list's members. Team lists hold four players or fewer
+// but for a few ticks, and those are compared in place.
+bool SameMembers(const std::vector<sim::BodyTransform*>& kept,
+                 const std::vector<sim::BodyTransform*>& list) {
+    const std::size_t n = list.size();
+    if (kept.size() != n) {
+        return false;
+    }
+    if (n > 4) {
+        return kept == list;
+    }
+    const sim::BodyTransform* const* a = kept.data();
+    const sim::BodyTransform* const* b = list.data();
+    switch (n) {
+        case 4:
+            return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+        case 3:
+            return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+        case 2:
+            return a[0] == b[0] && a[1] == b[1];
+        case 1:
+            return a[0] == b[0];
+        default:
+            return true;
+    }
+}
+
 // Where a new answer about a list goes among the two kept: over the list's own, or else over
 // the older of the two.
 template <typename Answer>
@@ -325,7 +352,7 @@ BotMovementZone::ListView& BotMovementZone::ViewOf(
     for (ListView& v : views) {
         if (v.list == &players && v.changes == registryChanges && v.manager == m &&
             v.ball == GameManager::ball && v.leftGoal == leftGoal && v.rightGoal == rightGoal &&
-            v.players == players) {
+            SameMembers(v.players, players)) {
             return v;
         }
     }
@@ -371,7 +398,7 @@ bool BotMovementZone::Holds(ListView& view) {
     return view.holds;
 }
 
-ExactDistance::Nearest BotMovementZone::NearestIn(ListView& view, FixedVec2 target) {
+const ExactDistance::Nearest& BotMovementZone::NearestIn(ListView& view, FixedVec2 target) {
     const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
     if (!view.nearestKnown || view.nearestStamp != stamp || view.nearestTarget != target) {
         view.nearest = ExactDistance::NearestOf(view.players, target);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -196,6 +197,11 @@ TEST_F(BotPerception, HoldingTheBallIsStandingNearTheKickPointAndTheUserNeverCou
     std::vector<sim::BodyTransform*>& mates = match::GameManager::instance->leftTeam;
     const std::vector<sim::BodyTransform*> all = mates;
     std::erase(mates, &left[0]->Transform());
+    EXPECT_FALSE(right[0]->IsOpponentHaveTheBall());
+    mates = all;
+    EXPECT_TRUE(right[0]->IsOpponentHaveTheBall());
+    // A member replaced in place, the list as long as before.
+    *std::ranges::find(mates, &left[0]->Transform()) = &player->Transform();
     EXPECT_FALSE(right[0]->IsOpponentHaveTheBall());
     mates = all;
     EXPECT_TRUE(right[0]->IsOpponentHaveTheBall());
