@@ -230,7 +230,7 @@ class PhysicsWorld {
     void FindContacts();
     void PrepareContacts(Fixed h);
     void CarryImpulses(Fixed h, int pass);
-    void SolveVelocities();
+    void SolveVelocities(int iterations);
     void IntegratePositions(Fixed h);
     void SolvePositions();
     // Finds the overlaps with triggers and reports those new since the last check. passOnly: only
