@@ -257,8 +257,8 @@ void PhysicsWorld::RunPass(Fixed h, int substeps, int pass, std::vector<TriggerE
             SolveVelocities(settings_.velocityIterations);
         }
         IntegratePositions(h);
-        for (int i = 0; touching && i < settings_.positionIterations; ++i) {
-            SolvePositions();
+        if (touching) {
+            SolvePositions(settings_.positionIterations);
         }
         CarryImpulses(h, pass);
         if (entries != nullptr) {

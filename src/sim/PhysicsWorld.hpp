@@ -232,7 +232,7 @@ class PhysicsWorld {
     void CarryImpulses(Fixed h, int pass);
     void SolveVelocities(int iterations);
     void IntegratePositions(Fixed h);
-    void SolvePositions();
+    void SolvePositions(int iterations);
     // Finds the overlaps with triggers and reports those new since the last check. passOnly: only
     // the current pass's bodies have moved since then.
     void UpdateTriggers(std::vector<TriggerEvent>& entries, bool passOnly);

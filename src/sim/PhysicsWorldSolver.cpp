@@ -357,7 +357,7 @@ void PhysicsWorld::IntegratePositions(Fixed h) {
     }
 }
 
-void PhysicsWorld::SolvePositions() {
+void PhysicsWorld::SolvePositions(int iterations) {
     auto& b = bodies_;
     Fixed* const px = b.px.data();
     Fixed* const py = b.py.data();
@@ -371,35 +371,37 @@ void PhysicsWorld::SolvePositions() {
     const auto correction = [&](Fixed separation) {
         return Clamped(factor * (separation + slop), maxCorrection, Fixed(0));
     };
+    const Fixed* const invMass = b.invMass.data();
     // About half the contacts are apart by the slop once the velocities are solved; with a
     // factor between 0 and 1 their correction is zero, known without the products.
     const bool pushesApart = factor >= Fixed(0) && factor <= Fixed(1);
-    for (const Contact& c : contacts_) {
-        const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
-                            ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
-        if (pushesApart && c.separation + moved + slop >= Fixed(0)) {
-            continue;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        for (const Contact& c : contacts_) {
+            const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
+                                ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
+            if (pushesApart && c.separation + moved + slop >= Fixed(0)) {
+                continue;
+            }
+            const Fixed push = -(c.normalMass * correction(c.separation + moved));
+            if (push == Fixed(0)) {
+                continue;
+            }
+            const Fixed ax = push * c.nxA;
+            const Fixed ay = push * c.nyA;
+            px[c.a] -= ax;
+            py[c.a] -= ay;
+            px[c.b] += SameWeights(c) ? ax : push * c.nxB;
+            py[c.b] += SameWeights(c) ? ay : push * c.nyB;
         }
-        const Fixed push = -(c.normalMass * correction(c.separation + moved));
-        if (push == Fixed(0)) {
-            continue;
+        for (const Contact& c : staticContacts_) {
+            if (invMass[c.a] == Fixed(0)) {
+                continue;
+            }
+            const Fixed moved = (px[c.a] - startX[c.a]) * c.nx + (py[c.a] - startY[c.a]) * c.ny;
+            const Fixed push = -correction(c.separation + moved);
+            px[c.a] += push * c.nx;
+            py[c.a] += push * c.ny;
         }
-        const Fixed ax = push * c.nxA;
-        const Fixed ay = push * c.nyA;
-        px[c.a] -= ax;
-        py[c.a] -= ay;
-        px[c.b] += SameWeights(c) ? ax : push * c.nxB;
-        py[c.b] += SameWeights(c) ? ay : push * c.nyB;
-    }
-    const Fixed* const invMass = b.invMass.data();
-    for (const Contact& c : staticContacts_) {
-        if (invMass[c.a] == Fixed(0)) {
-            continue;
-        }
-        const Fixed moved = (px[c.a] - startX[c.a]) * c.nx + (py[c.a] - startY[c.a]) * c.ny;
-        const Fixed push = -correction(c.separation + moved);
-        px[c.a] += push * c.nx;
-        py[c.a] += push * c.ny;
     }
 }
 
