@@ -285,14 +285,20 @@ class BotMovementZone : public Footballer {
     void Chase(sim::FixedVec2 kickPoint, bool avoid);
     void ApplySteering();
     bool UserRequestsBall() const;
-    sim::FixedVec2 BallPosition() const;
+    sim::FixedVec2 BallPosition() const {
+        const Sight* sight = Seen();
+        return sight != nullptr ? sight->ball : BallPositionNow();
+    }
     sim::FixedVec2 OwnGoal() const;
     // The same, read from the match itself.
     sim::FixedVec2 BallPositionNow() const;
     sim::FixedVec2 AttackGoalNow() const;
     // The own goal's place as the scene shows it, in float, brought back to fixed point.
     sim::FixedVec2 OwnGoalAsShown() const;
-    sim::FixedVec2 AttackGoal() const;
+    sim::FixedVec2 AttackGoal() const {
+        const Sight* sight = Seen();
+        return sight != nullptr ? sight->attackGoal : AttackGoalNow();
+    }
     // The user's player for the left side, the first computer player for the right.
     sim::FixedVec2 Receiver() const;
     const std::vector<sim::BodyTransform*>& OwnList() const;

@@ -123,20 +123,10 @@ FixedVec2 BotMovementZone::AttackGoalNow() const {
                         : PositionOf(team == Team::Left ? m->rightGoal : m->leftGoal);
 }
 
-FixedVec2 BotMovementZone::BallPosition() const {
-    const Sight* sight = Seen();
-    return sight != nullptr ? sight->ball : BallPositionNow();
-}
-
 FixedVec2 BotMovementZone::OwnGoal() const {
     const GameManager* m = GameManager::instance;
     return m == nullptr ? FixedVec2::Zero()
                         : PositionOf(team == Team::Left ? m->leftGoal : m->rightGoal);
-}
-
-FixedVec2 BotMovementZone::AttackGoal() const {
-    const Sight* sight = Seen();
-    return sight != nullptr ? sight->attackGoal : AttackGoalNow();
 }
 
 FixedVec2 BotMovementZone::Receiver() const {
