@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "bots/ExactDistance.hpp"
 #include "engine/GameObject.hpp"
@@ -22,6 +23,8 @@ using sim::Fixed;
 using sim::FixedVec2;
 
 const Fixed kHoldingDistance = 3;
+// How far the kick point can be from the ball: a unit, and less than a raw unit over.
+const Fixed kKickPointReach = Fixed(1) + Fixed::FromRaw(1);
 const Fixed kPressureDistance = 4;
 const Fixed kPassingPressureDistance = 10;
 const Fixed kDangerDistance = 15;
@@ -325,6 +328,14 @@ bool BotMovementZone::IsAimedToSelfGoal() const {
 }
 
 bool BotMovementZone::IsHaveTheBall() const {
+    // A deciding player far enough from the ball, or near enough, is answered without the kick
+    // point, which the decision may then never need.
+    if (const Sight* sight = Seen()) {
+        if (const std::optional<bool> settled = ExactDistance::WithinAround(
+                sight->me, sight->ball, kKickPointReach, kHoldingDistance)) {
+            return *settled;
+        }
+    }
     return ExactDistance::Within(Position(), GetPositionTowardsBackOfBall(), kHoldingDistance);
 }
 
