@@ -36,20 +36,6 @@ const std::vector<sim::BodyTransform*>& NoPlayers() {
     return none;
 }
 
-// IsHaveTheBall for several players in a row. Every player of a side measures itself against
-// the same kick point, so it is looked up once per side rather than once per player.
-auto HolderTest() {
-    return [known = false, side = Team::Left,
-            kick = FixedVec2::Zero()](const BotMovementZone& bot) mutable {
-        if (!known || bot.team != side) {
-            side = bot.team;
-            kick = bot.GetPositionTowardsBackOfBall();
-            known = true;
-        }
-        return ExactDistance::Within(bot.Position(), kick, kHoldingDistance);
-    };
-}
-
 // The kept copy of a list still has the list's members. Team lists hold four players or fewer
 // but for a few ticks, and those are compared in place.
 bool SameMembers(const std::vector<sim::BodyTransform*>& kept,
@@ -115,7 +101,7 @@ void BotMovementZone::Look() const {
     sight_.passKickKnown = false;
 }
 
-FixedVec2 BotMovementZone::BallPositionNow() const {
+FixedVec2 BotMovementZone::BallPositionNow() {
     const BallMovement* ball = GameManager::ball;
     return ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
 }
@@ -339,6 +325,32 @@ bool BotMovementZone::IsHaveTheBall() const {
     return ExactDistance::Within(Position(), GetPositionTowardsBackOfBall(), kHoldingDistance);
 }
 
+// IsHaveTheBall for several players in a row, with the ball read once. Every player of a side
+// measures itself against the same kick point, so it is worked out once per side, and only for a
+// player neither far enough from the ball nor near enough to settle the question.
+class BotMovementZone::HolderTest {
+  public:
+    bool operator()(const BotMovementZone& bot) {
+        const FixedVec2 at = bot.Position();
+        if (const std::optional<bool> settled =
+                ExactDistance::WithinAround(at, ball_, kKickPointReach, kHoldingDistance)) {
+            return *settled;
+        }
+        if (!known_ || bot.team != side_) {
+            side_ = bot.team;
+            kick_ = bot.GetPositionTowardsBackOfBall();
+            known_ = true;
+        }
+        return ExactDistance::Within(at, kick_, kHoldingDistance);
+    }
+
+  private:
+    FixedVec2 ball_ = BallPositionNow();
+    bool known_ = false;
+    Team side_ = Team::Left;
+    FixedVec2 kick_;
+};
+
 BotMovementZone::ListView& BotMovementZone::ViewOf(
     const std::vector<sim::BodyTransform*>& players) {
     // Every player of both sides asks about both lists each tick, and the lists, the match and
@@ -389,7 +401,7 @@ BotMovementZone::ListView& BotMovementZone::OwnView() const {
 bool BotMovementZone::Holds(ListView& view) {
     const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
     if (!view.holdsKnown || view.holdsStamp != stamp) {
-        auto holds = HolderTest();
+        HolderTest holds;
         view.holds = std::ranges::any_of(view.bots, [&holds](const BotMovementZone* bot) {
             return bot != nullptr && holds(*bot);
         });
@@ -415,7 +427,7 @@ bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& pl
 }
 
 bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
-    auto holds = HolderTest();
+    HolderTest holds;
     return std::ranges::any_of(Registry(), [&](const BotMovementZone* bot) {
         return bot->team == side && bot->InScene(scene) && holds(*bot);
     });
