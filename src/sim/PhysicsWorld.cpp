@@ -13,7 +13,8 @@ namespace sim {
 
 using namespace physics;
 
-PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : settings_(settings) {}
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
+    : settings_(settings), limitsMinRadius_(settings.minTravelRadius) {}
 
 BodyId PhysicsWorld::CreateBody(const BodyDef& def, std::uint32_t owner) {
     const std::uint32_t handle = nextHandle_++;
@@ -28,6 +29,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def, std::uint32_t owner) {
     b.startX.push_back(def.position.x);
     b.startY.push_back(def.position.y);
     b.radius.push_back(def.radius);
+    b.travelLimit.push_back(TravelLimitFor(def.radius));
     b.invMass.push_back(InverseOf(def.mass));
     b.dampFactor.push_back(Fixed(1));
     b.sqrtFriction.push_back(SqrtFriction(def.friction));
@@ -161,7 +163,10 @@ void PhysicsWorld::WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
 }
 
 void PhysicsWorld::SetRadius(BodyId id, Fixed radius) {
-    Write(id, &BodyColumns::radius, radius);
+    const std::int64_t i = Write(id, &BodyColumns::radius, radius);
+    if (i >= 0) {
+        bodies_.travelLimit[i] = TravelLimitFor(radius);
+    }
 }
 Fixed PhysicsWorld::Mass(BodyId id) const {
     return Read(id, &BodyColumns::mass);
@@ -292,6 +297,7 @@ void PhysicsWorld::RestoreBodies(const std::vector<BodyState>& states) {
         b.fx[i] = state.force.x;
         b.fy[i] = state.force.y;
         b.radius[i] = state.radius;
+        b.travelLimit[i] = TravelLimitFor(state.radius);
     }
 }
 

@@ -113,15 +113,16 @@ class PhysicsWorld {
         std::vector<Fixed> px, py, vx, vy, fx, fy;
         std::vector<Fixed> startX, startY;  // where the pass's bodies began the substep's move
         std::vector<Fixed> radius, invMass, dampFactor, sqrtFriction, bounciness;
+        std::vector<Fixed> travelLimit;              // how far the body may move in one substep
         std::vector<Fixed> mass, damping, friction;  // as set, for reading back
         std::vector<std::uint8_t> trigger;
         std::vector<std::uint32_t> handle, owner;
 
         template <typename F>
         void ForEachColumn(F&& f) {
-            f(px), f(py), f(vx), f(vy), f(fx), f(fy), f(startX), f(startY), f(radius), f(invMass),
-                f(dampFactor), f(sqrtFriction), f(bounciness), f(mass), f(damping), f(friction),
-                f(trigger), f(handle), f(owner);
+            f(px), f(py), f(vx), f(vy), f(fx), f(fy), f(startX), f(startY), f(radius),
+                f(travelLimit), f(invMass), f(dampFactor), f(sqrtFriction), f(bounciness), f(mass),
+                f(damping), f(friction), f(trigger), f(handle), f(owner);
         }
     };
 
@@ -213,6 +214,13 @@ class PhysicsWorld {
     void WritePair(BodyId id, std::vector<Fixed> BodyColumns::*xs,
                    std::vector<Fixed> BodyColumns::*ys, FixedVec2 value);
     void RecomputeDampFactor(std::size_t i);
+    // Three quarters of the radius, or of the smallest radius that counts, whichever is larger.
+    // Every body's limit is kept for limitsMinRadius_, which the step brings up to date with
+    // the settings before it reads the limits.
+    Fixed TravelLimitFor(Fixed radius) const {
+        const Fixed counted = radius < limitsMinRadius_ ? limitsMinRadius_ : radius;
+        return Fixed::FromRaw(counted.Raw() / 4 * 3);
+    }
     // Forces, gravity and damping; fills in the substeps each body's new speed asks for and
     // gives the most of them.
     int IntegrateVelocities(Fixed dt);
@@ -295,6 +303,7 @@ class PhysicsWorld {
     std::size_t triggerBodies_ = 0;  // how many bodies are triggers
     std::uint32_t nextHandle_ = 1;
     Fixed dampDt_;
+    Fixed limitsMinRadius_;  // the smallest radius that counted when the travel limits were set
     int lastSubsteps_ = 0;
 };
 

@@ -31,12 +31,17 @@ int PhysicsWorld::IntegrateVelocities(Fixed dt) {
     Fixed* const fy = b.fy.data();
     const Fixed* const invMasses = b.invMass.data();
     const Fixed* const dampFactors = b.dampFactor.data();
-    const Fixed* const radii = b.radius.data();
+    if (settings_.minTravelRadius != limitsMinRadius_) {
+        limitsMinRadius_ = settings_.minTravelRadius;
+        for (std::size_t i = 0; i < n; ++i) {
+            b.travelLimit[i] = TravelLimitFor(b.radius[i]);
+        }
+    }
+    const Fixed* const limits = b.travelLimit.data();
     substeps_.resize(n);
     int* const substeps = substeps_.data();
     const FixedVec2 g = settings_.gravity;
     const bool weightless = g == FixedVec2{};
-    const Fixed minTravelRadius = settings_.minTravelRadius;
     const std::int64_t maxSubsteps = settings_.maxSubsteps;
     int most = 1;
     for (std::size_t i = 0; i < n; ++i) {
@@ -63,9 +68,7 @@ int PhysicsWorld::IntegrateVelocities(Fixed dt) {
         // The substeps the new speed asks for: the L1 speed bounds the distance travelled
         // without a square root.
         const Fixed travel = (Fixed::Abs(x) + Fixed::Abs(y)) * dt;
-        const Fixed radius = radii[i];
-        const Fixed limit =
-            Fixed::FromRaw((radius < minTravelRadius ? minTravelRadius : radius).Raw() / 4 * 3);
+        const Fixed limit = limits[i];
         int count = 1;
         if (travel > limit) {
             count = static_cast<int>(

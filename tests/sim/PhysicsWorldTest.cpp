@@ -117,6 +117,46 @@ TEST_F(PhysicsWorldTest, RadiusCanChangeWhileRunning) {
     EXPECT_GT(world.Position(b).x - world.Position(a).x, F(1.4));
 }
 
+// A body moving 0.2 a tick takes one substep per three quarters of its radius, but never less
+// than of the smallest radius that counts, whichever way the radius or that setting changes.
+TEST_F(PhysicsWorldTest, SubstepsFollowTheRadiusHoweverItIsSet) {
+    BodyDef def = Circle(V(0, 0), 1, 1);
+    def.velocity = V(10, 0);
+    const BodyId body = world.CreateBody(def, 1);
+    std::vector<sim::BodyState> saved;
+    world.SaveBodies(saved);
+    const struct {
+        const char* what;
+        void (*change)(PhysicsWorld&, BodyId, const std::vector<sim::BodyState>&);
+        int substeps;
+    } steps[] = {
+        {"as created", [](PhysicsWorld&, BodyId, const std::vector<sim::BodyState>&) {}, 1},
+        {"smaller",
+         [](PhysicsWorld& w, BodyId id, const std::vector<sim::BodyState>&) {
+             w.SetRadius(id, F(0.1));
+         },
+         3},
+        {"restored",
+         [](PhysicsWorld& w, BodyId, const std::vector<sim::BodyState>& s) { w.RestoreBodies(s); },
+         1},
+        {"below the smallest that counts",
+         [](PhysicsWorld& w, BodyId id, const std::vector<sim::BodyState>&) {
+             w.SetRadius(id, F(0.01));
+         },
+         5},
+        {"the smallest that counts raised",
+         [](PhysicsWorld& w, BodyId, const std::vector<sim::BodyState>&) {
+             w.Settings().minTravelRadius = Fixed(1);
+         },
+         1},
+    };
+    for (const auto& step : steps) {
+        step.change(world, body, saved);
+        Run(1);
+        EXPECT_EQ(world.LastSubstepCount(), step.substeps) << step.what;
+    }
+}
+
 TEST_F(PhysicsWorldTest, TriggerEntryIsReportedOncePerEntry) {
     StaticShapeDef zone = StaticShapeDef::Box(V(5, 0), V(1, 1));
     zone.isTrigger = true;
