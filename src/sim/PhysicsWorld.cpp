@@ -254,13 +254,11 @@ void PhysicsWorld::RunPass(Fixed h, int substeps, int pass, std::vector<TriggerE
         const bool touching = !contacts_.empty() || !staticContacts_.empty();
         if (touching) {
             PrepareContacts(h);
-            for (int i = 0; i < settings_.velocityIterations; ++i) {
-                SolveVelocities();
-            }
+            SolveVelocities(settings_.velocityIterations);
         }
         IntegratePositions(h);
-        for (int i = 0; touching && i < settings_.positionIterations; ++i) {
-            SolvePositions();
+        if (touching) {
+            SolvePositions(settings_.positionIterations);
         }
         CarryImpulses(h, pass);
         if (entries != nullptr) {

@@ -230,9 +230,9 @@ class PhysicsWorld {
     void FindContacts();
     void PrepareContacts(Fixed h);
     void CarryImpulses(Fixed h, int pass);
-    void SolveVelocities();
+    void SolveVelocities(int iterations);
     void IntegratePositions(Fixed h);
-    void SolvePositions();
+    void SolvePositions(int iterations);
     // Finds the overlaps with triggers and reports those new since the last check. passOnly: only
     // the current pass's bodies have moved since then.
     void UpdateTriggers(std::vector<TriggerEvent>& entries, bool passOnly);

@@ -280,7 +280,7 @@ void PhysicsWorld::CarryImpulses(Fixed h, int pass) {
     Keep(staticContacts_, h, carriedStatic_, carryScratch_, kept);
 }
 
-void PhysicsWorld::SolveVelocities() {
+void PhysicsWorld::SolveVelocities(int iterations) {
     // The columns through plain pointers: a store to a velocity then cannot make the compiler
     // reload the columns' addresses for the next contact.
     Fixed* const vx = bodies_.vx.data();
@@ -289,49 +289,53 @@ void PhysicsWorld::SolveVelocities() {
     // impulse, which may only push. The tangent is the normal turned a quarter left. Without
     // rotation a tangent impulse leaves the normal speed alone, so both are worked out from the
     // same velocities and applied together.
-    for (Contact& c : contacts_) {
-        const Fixed vxa = vx[c.a];
-        const Fixed vya = vy[c.a];
-        const Fixed vxb = vx[c.b];
-        const Fixed vyb = vy[c.b];
-        const Fixed dvx = vxb - vxa;
-        const Fixed dvy = vyb - vya;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        for (Contact& c : contacts_) {
+            const Fixed vxa = vx[c.a];
+            const Fixed vya = vy[c.a];
+            const Fixed vxb = vx[c.b];
+            const Fixed vyb = vy[c.b];
+            const Fixed dvx = vxb - vxa;
+            const Fixed dvy = vyb - vya;
 
-        const Fixed maxFriction = c.friction * c.normalImpulse;
-        const Fixed tangent =
-            Clamped(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
-        const Fixed normal = AtLeastZero(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias);
-        const Fixed dt = tangent - c.tangentImpulse;
-        const Fixed dn = normal - c.normalImpulse;
-        c.tangentImpulse = tangent;
-        c.normalImpulse = normal;
-        const Fixed tx = dt * c.nyA;
-        const Fixed ty = dt * c.nxA;
-        const Fixed nx = dn * c.nxA;
-        const Fixed ny = dn * c.nyA;
-        vx[c.a] = vxa + tx - nx;
-        vy[c.a] = vya - ty - ny;
-        if (SameWeights(c)) {
-            vx[c.b] = vxb - tx + nx;
-            vy[c.b] = vyb + ty + ny;
-        } else {
-            vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
-            vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+            const Fixed maxFriction = c.friction * c.normalImpulse;
+            const Fixed tangent =
+                Clamped(c.tangentImpulse - (dvy * c.nxK - dvx * c.nyK), -maxFriction, maxFriction);
+            const Fixed normal =
+                AtLeastZero(c.normalImpulse - (dvx * c.nxK + dvy * c.nyK) + c.bias);
+            const Fixed dt = tangent - c.tangentImpulse;
+            const Fixed dn = normal - c.normalImpulse;
+            c.tangentImpulse = tangent;
+            c.normalImpulse = normal;
+            const Fixed tx = dt * c.nyA;
+            const Fixed ty = dt * c.nxA;
+            const Fixed nx = dn * c.nxA;
+            const Fixed ny = dn * c.nyA;
+            vx[c.a] = vxa + tx - nx;
+            vy[c.a] = vya - ty - ny;
+            if (SameWeights(c)) {
+                vx[c.b] = vxb - tx + nx;
+                vy[c.b] = vyb + ty + ny;
+            } else {
+                vx[c.b] = vxb - dt * c.nyB + dn * c.nxB;
+                vy[c.b] = vyb + dt * c.nxB + dn * c.nyB;
+            }
         }
-    }
-    for (Contact& c : staticContacts_) {
-        const Fixed vxa = vx[c.a];
-        const Fixed vya = vy[c.a];
-        const Fixed maxFriction = c.friction * c.normalImpulse;
-        const Fixed tangent =
-            Clamped(c.tangentImpulse - (vya * c.nxK - vxa * c.nyK), -maxFriction, maxFriction);
-        const Fixed normal = AtLeastZero(c.normalImpulse - (vxa * c.nxK + vya * c.nyK) + c.bias);
-        const Fixed dt = tangent - c.tangentImpulse;
-        const Fixed dn = normal - c.normalImpulse;
-        c.tangentImpulse = tangent;
-        c.normalImpulse = normal;
-        vx[c.a] = vxa - dt * c.nyA + dn * c.nxA;
-        vy[c.a] = vya + dt * c.nxA + dn * c.nyA;
+        for (Contact& c : staticContacts_) {
+            const Fixed vxa = vx[c.a];
+            const Fixed vya = vy[c.a];
+            const Fixed maxFriction = c.friction * c.normalImpulse;
+            const Fixed tangent =
+                Clamped(c.tangentImpulse - (vya * c.nxK - vxa * c.nyK), -maxFriction, maxFriction);
+            const Fixed normal =
+                AtLeastZero(c.normalImpulse - (vxa * c.nxK + vya * c.nyK) + c.bias);
+            const Fixed dt = tangent - c.tangentImpulse;
+            const Fixed dn = normal - c.normalImpulse;
+            c.tangentImpulse = tangent;
+            c.normalImpulse = normal;
+            vx[c.a] = vxa - dt * c.nyA + dn * c.nxA;
+            vy[c.a] = vya + dt * c.nxA + dn * c.nyA;
+        }
     }
 }
 
@@ -353,7 +357,7 @@ void PhysicsWorld::IntegratePositions(Fixed h) {
     }
 }
 
-void PhysicsWorld::SolvePositions() {
+void PhysicsWorld::SolvePositions(int iterations) {
     auto& b = bodies_;
     Fixed* const px = b.px.data();
     Fixed* const py = b.py.data();
@@ -367,35 +371,37 @@ void PhysicsWorld::SolvePositions() {
     const auto correction = [&](Fixed separation) {
         return Clamped(factor * (separation + slop), maxCorrection, Fixed(0));
     };
+    const Fixed* const invMass = b.invMass.data();
     // About half the contacts are apart by the slop once the velocities are solved; with a
     // factor between 0 and 1 their correction is zero, known without the products.
     const bool pushesApart = factor >= Fixed(0) && factor <= Fixed(1);
-    for (const Contact& c : contacts_) {
-        const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
-                            ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
-        if (pushesApart && c.separation + moved + slop >= Fixed(0)) {
-            continue;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        for (const Contact& c : contacts_) {
+            const Fixed moved = ((px[c.b] - startX[c.b]) - (px[c.a] - startX[c.a])) * c.nx +
+                                ((py[c.b] - startY[c.b]) - (py[c.a] - startY[c.a])) * c.ny;
+            if (pushesApart && c.separation + moved + slop >= Fixed(0)) {
+                continue;
+            }
+            const Fixed push = -(c.normalMass * correction(c.separation + moved));
+            if (push == Fixed(0)) {
+                continue;
+            }
+            const Fixed ax = push * c.nxA;
+            const Fixed ay = push * c.nyA;
+            px[c.a] -= ax;
+            py[c.a] -= ay;
+            px[c.b] += SameWeights(c) ? ax : push * c.nxB;
+            py[c.b] += SameWeights(c) ? ay : push * c.nyB;
         }
-        const Fixed push = -(c.normalMass * correction(c.separation + moved));
-        if (push == Fixed(0)) {
-            continue;
+        for (const Contact& c : staticContacts_) {
+            if (invMass[c.a] == Fixed(0)) {
+                continue;
+            }
+            const Fixed moved = (px[c.a] - startX[c.a]) * c.nx + (py[c.a] - startY[c.a]) * c.ny;
+            const Fixed push = -correction(c.separation + moved);
+            px[c.a] += push * c.nx;
+            py[c.a] += push * c.ny;
         }
-        const Fixed ax = push * c.nxA;
-        const Fixed ay = push * c.nyA;
-        px[c.a] -= ax;
-        py[c.a] -= ay;
-        px[c.b] += SameWeights(c) ? ax : push * c.nxB;
-        py[c.b] += SameWeights(c) ? ay : push * c.nyB;
-    }
-    const Fixed* const invMass = b.invMass.data();
-    for (const Contact& c : staticContacts_) {
-        if (invMass[c.a] == Fixed(0)) {
-            continue;
-        }
-        const Fixed moved = (px[c.a] - startX[c.a]) * c.nx + (py[c.a] - startY[c.a]) * c.ny;
-        const Fixed push = -correction(c.separation + moved);
-        px[c.a] += push * c.nx;
-        py[c.a] += push * c.ny;
     }
 }
 
