@@ -139,8 +139,9 @@ void PhysicsWorld::FindContacts() {
         const Fixed* const py = b.py.data();
         const Fixed* const radius = b.radius.data();
         const std::uint32_t* const handle = b.handle.data();
+        const bool anyTriggers = triggerBodies_ != 0;
         for (const std::uint32_t i : active_) {
-            if (trigger[i] == 0) {
+            if (!anyTriggers || trigger[i] == 0) {
                 const Fixed x = px[i];
                 const Fixed y = py[i];
                 const Fixed r = radius[i];
