@@ -243,7 +243,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries, bool passO
         const Fixed* const radius = b.radius.data();
         const std::uint8_t* const trigger = b.trigger.data();
         forEachBody([&](std::size_t i) {
-            if (trigger[i] != 0) {
+            if (triggerBodies_ != 0 && trigger[i] != 0) {
                 return;
             }
             for (std::uint64_t near = grid.ShapesNear(px[i], py[i], radius[i]); near != 0;
