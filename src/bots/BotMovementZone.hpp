@@ -269,6 +269,8 @@ class BotMovementZone : public Footballer {
     // known to hold while the count stays.
     static inline std::uint64_t registryChanges = 0;
     static ListView& ViewOf(const std::vector<sim::BodyTransform*>& players);
+    // IsHaveTheBall for several players in a row.
+    class HolderTest;
     // The view of the own list; a decision looks it up once.
     ListView& OwnView() const;
     static bool Holds(ListView& view);
@@ -285,14 +287,20 @@ class BotMovementZone : public Footballer {
     void Chase(sim::FixedVec2 kickPoint, bool avoid);
     void ApplySteering();
     bool UserRequestsBall() const;
-    sim::FixedVec2 BallPosition() const;
+    sim::FixedVec2 BallPosition() const {
+        const Sight* sight = Seen();
+        return sight != nullptr ? sight->ball : BallPositionNow();
+    }
     sim::FixedVec2 OwnGoal() const;
     // The same, read from the match itself.
-    sim::FixedVec2 BallPositionNow() const;
+    static sim::FixedVec2 BallPositionNow();
     sim::FixedVec2 AttackGoalNow() const;
     // The own goal's place as the scene shows it, in float, brought back to fixed point.
     sim::FixedVec2 OwnGoalAsShown() const;
-    sim::FixedVec2 AttackGoal() const;
+    sim::FixedVec2 AttackGoal() const {
+        const Sight* sight = Seen();
+        return sight != nullptr ? sight->attackGoal : AttackGoalNow();
+    }
     // The user's player for the left side, the first computer player for the right.
     sim::FixedVec2 Receiver() const;
     const std::vector<sim::BodyTransform*>& OwnList() const;

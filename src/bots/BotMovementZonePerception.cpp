@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "bots/ExactDistance.hpp"
 #include "engine/GameObject.hpp"
@@ -22,6 +23,8 @@ using sim::Fixed;
 using sim::FixedVec2;
 
 const Fixed kHoldingDistance = 3;
+// How far the kick point can be from the ball: a unit, and less than a raw unit over.
+const Fixed kKickPointReach = Fixed(1) + Fixed::FromRaw(1);
 const Fixed kPressureDistance = 4;
 const Fixed kPassingPressureDistance = 10;
 const Fixed kDangerDistance = 15;
@@ -31,20 +34,6 @@ const Fixed kMagnitudeTolerance = Fixed::FromDouble(0.1);
 const std::vector<sim::BodyTransform*>& NoPlayers() {
     static const std::vector<sim::BodyTransform*> none;
     return none;
-}
-
-// IsHaveTheBall for several players in a row. Every player of a side measures itself against
-// the same kick point, so it is looked up once per side rather than once per player.
-auto HolderTest() {
-    return [known = false, side = Team::Left,
-            kick = FixedVec2::Zero()](const BotMovementZone& bot) mutable {
-        if (!known || bot.team != side) {
-            side = bot.team;
-            kick = bot.GetPositionTowardsBackOfBall();
-            known = true;
-        }
-        return ExactDistance::Within(bot.Position(), kick, kHoldingDistance);
-    };
 }
 
 // The kept copy of a list still has the list's members. Team lists hold four players or fewer
@@ -112,7 +101,7 @@ void BotMovementZone::Look() const {
     sight_.passKickKnown = false;
 }
 
-FixedVec2 BotMovementZone::BallPositionNow() const {
+FixedVec2 BotMovementZone::BallPositionNow() {
     const BallMovement* ball = GameManager::ball;
     return ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
 }
@@ -123,20 +112,10 @@ FixedVec2 BotMovementZone::AttackGoalNow() const {
                         : PositionOf(team == Team::Left ? m->rightGoal : m->leftGoal);
 }
 
-FixedVec2 BotMovementZone::BallPosition() const {
-    const Sight* sight = Seen();
-    return sight != nullptr ? sight->ball : BallPositionNow();
-}
-
 FixedVec2 BotMovementZone::OwnGoal() const {
     const GameManager* m = GameManager::instance;
     return m == nullptr ? FixedVec2::Zero()
                         : PositionOf(team == Team::Left ? m->leftGoal : m->rightGoal);
-}
-
-FixedVec2 BotMovementZone::AttackGoal() const {
-    const Sight* sight = Seen();
-    return sight != nullptr ? sight->attackGoal : AttackGoalNow();
 }
 
 FixedVec2 BotMovementZone::Receiver() const {
@@ -335,8 +314,42 @@ bool BotMovementZone::IsAimedToSelfGoal() const {
 }
 
 bool BotMovementZone::IsHaveTheBall() const {
+    // A deciding player far enough from the ball, or near enough, is answered without the kick
+    // point, which the decision may then never need.
+    if (const Sight* sight = Seen()) {
+        if (const std::optional<bool> settled = ExactDistance::WithinAround(
+                sight->me, sight->ball, kKickPointReach, kHoldingDistance)) {
+            return *settled;
+        }
+    }
     return ExactDistance::Within(Position(), GetPositionTowardsBackOfBall(), kHoldingDistance);
 }
+
+// IsHaveTheBall for several players in a row, with the ball read once. Every player of a side
+// measures itself against the same kick point, so it is worked out once per side, and only for a
+// player neither far enough from the ball nor near enough to settle the question.
+class BotMovementZone::HolderTest {
+  public:
+    bool operator()(const BotMovementZone& bot) {
+        const FixedVec2 at = bot.Position();
+        if (const std::optional<bool> settled =
+                ExactDistance::WithinAround(at, ball_, kKickPointReach, kHoldingDistance)) {
+            return *settled;
+        }
+        if (!known_ || bot.team != side_) {
+            side_ = bot.team;
+            kick_ = bot.GetPositionTowardsBackOfBall();
+            known_ = true;
+        }
+        return ExactDistance::Within(at, kick_, kHoldingDistance);
+    }
+
+  private:
+    FixedVec2 ball_ = BallPositionNow();
+    bool known_ = false;
+    Team side_ = Team::Left;
+    FixedVec2 kick_;
+};
 
 BotMovementZone::ListView& BotMovementZone::ViewOf(
     const std::vector<sim::BodyTransform*>& players) {
@@ -388,7 +401,7 @@ BotMovementZone::ListView& BotMovementZone::OwnView() const {
 bool BotMovementZone::Holds(ListView& view) {
     const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
     if (!view.holdsKnown || view.holdsStamp != stamp) {
-        auto holds = HolderTest();
+        HolderTest holds;
         view.holds = std::ranges::any_of(view.bots, [&holds](const BotMovementZone* bot) {
             return bot != nullptr && holds(*bot);
         });
@@ -414,7 +427,7 @@ bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& pl
 }
 
 bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
-    auto holds = HolderTest();
+    HolderTest holds;
     return std::ranges::any_of(Registry(), [&](const BotMovementZone* bot) {
         return bot->team == side && bot->InScene(scene) && holds(*bot);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "sim/BodyTransform.hpp"
@@ -71,6 +72,25 @@ class ExactDistance {
     // further; short of that, or for tiny squares, it is not known.
     static bool FloatsApart(sim::wide::UInt128 nearer, sim::wide::UInt128 further) {
         return further >= (sim::wide::UInt128{1} << 46) && further - nearer > (further >> 21);
+    }
+
+    // Within(p, c, limit) for every point c no further than radius from centre, where p's distance
+    // from centre settles it: nearer centre than limit - radius, or at least limit + radius from
+    // it; nullopt where it does not.
+    static std::optional<bool> WithinAround(sim::FixedVec2 p, sim::FixedVec2 centre,
+                                            sim::Fixed radius, sim::Fixed limit) {
+        if (limit <= sim::Fixed(0)) {
+            return false;
+        }
+        const auto l = static_cast<std::uint64_t>(limit.Raw());
+        const auto r = static_cast<std::uint64_t>(radius.Raw());
+        if (!SquareBelow(p, centre, l + r)) {
+            return false;
+        }
+        if (l > r && SquareBelow(p, centre, l - r)) {
+            return true;
+        }
+        return std::nullopt;
     }
 
     // No point of the list is strictly nearer target than me, by FixedVec2::Distance. Points no

@@ -85,6 +85,21 @@ RC_GTEST_PROP(BotGeometryProperties, HeadingToleranceIsTheAngles, ()) {
               (Fixed::Abs(FixedVec2::Angle(from, to)) < Fixed(20)));
 }
 
+// The kick point is never further from the ball than a unit and a raw unit, which the holding
+// test relies on to answer most players without it.
+RC_GTEST_PROP(BotGeometryProperties, KickPointIsWithinAUnitOfTheBall, ()) {
+    const auto coordinate = rc::gen::map(
+        rc::gen::oneOf(
+            rc::gen::inRange<std::int64_t>(-1000, 1001),
+            rc::gen::inRange<std::int64_t>(-(std::int64_t{40} << 32), std::int64_t{40} << 32)),
+        [](std::int64_t raw) { return Fixed::FromRaw(raw); });
+    const FixedVec2 ball{*coordinate, *coordinate};
+    const FixedVec2 target{*coordinate, *coordinate};
+    const sim::wide::UInt128 reach = (std::uint64_t{1} << 32) + 1;
+    RC_ASSERT(match::ExactDistance::Between(BotMovementZone::KickPoint(ball, target), ball) <=
+              reach * reach);
+}
+
 TEST(BotGeometry, KickPointIsOneUnitBehindTheBall) {
     EXPECT_EQ(BotMovementZone::KickPoint(At(10, 0), At(28, 0)), At(9, 0));
     // Ball on the target: no direction, the ball itself.

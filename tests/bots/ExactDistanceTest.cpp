@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bots/ExactDistance.hpp"
@@ -58,7 +60,8 @@ RC_GTEST_PROP(ExactDistanceProperties, NoneNearerComparesTheRoundedDistances, ()
     const Fixed mine = FixedVec2::Distance(me, target);
     const std::vector<FixedVec2> others =
         *rc::gen::container<std::vector<FixedVec2>>(rc::gen::oneOf(
-            PitchPoint(), rc::gen::map(rc::gen::inRange<std::int64_t>(-2, 3), [&](std::int64_t d) {
+            PitchPoint(),
+            rc::gen::map(rc::gen::inRange<std::int64_t>(-2, 3), [target, mine](std::int64_t d) {
                 return target + FixedVec2{mine + Fixed::FromRaw(d), Fixed(0)};
             })));
     std::vector<sim::BodyTransform> transforms(others.size());
@@ -103,4 +106,41 @@ RC_GTEST_PROP(ExactDistanceProperties, SquaresApartReadAsFloatsInTheirOrder, ())
     }
     // FloatOf reads as the rounded distance does.
     RC_ASSERT(ExactDistance::FloatOf(raw * raw) == distance.ToFloat());
+}
+
+// Whatever a point within the radius of the centre is, Within answers for it as WithinAround
+// says, wherever that says anything: limits about the distance to the centre, give or take the
+// radius and a raw unit or two, and anywhere.
+RC_GTEST_PROP(ExactDistanceProperties, WithinAroundSettlesOnlyWhatHoldsForTheWholeDisc, ()) {
+    const FixedVec2 p = *PitchPoint();
+    const FixedVec2 centre = *PitchPoint();
+    const std::int64_t r = *rc::gen::inRange<std::int64_t>(0, std::int64_t{3} << 32);
+    // Inside the disc, or on its edge straight toward p or away from it, where Within flips
+    // first.
+    const std::int64_t h = r / 2;
+    const double toward = static_cast<double>(*rc::gen::element(r, -r)) /
+                          std::max(1.0, FixedVec2::Distance(p, centre).ToDouble() * 4294967296.0);
+    const FixedVec2 offset = *rc::gen::weightedOneOf<FixedVec2>(
+        {{1, rc::gen::map(rc::gen::pair(rc::gen::inRange(-h, h + 1), rc::gen::inRange(-h, h + 1)),
+                          [](auto d) {
+                              return FixedVec2{Fixed::FromRaw(d.first), Fixed::FromRaw(d.second)};
+                          })},
+         {3, rc::gen::just(FixedVec2{Fixed::FromDouble((p.x - centre.x).ToDouble() * toward),
+                                     Fixed::FromDouble((p.y - centre.y).ToDouble() * toward)})}});
+    const sim::wide::UInt128 reach = static_cast<std::uint64_t>(r);
+    RC_PRE(ExactDistance::Between(offset, FixedVec2::Zero()) <= reach * reach);
+    const FixedVec2 c = centre + offset;
+    const Fixed distance = FixedVec2::Distance(p, centre);
+    const std::int64_t edge = *rc::gen::element(-r, r);
+    const Fixed limit = *rc::gen::weightedOneOf<Fixed>(
+        {{3, rc::gen::map(
+                 rc::gen::inRange<std::int64_t>(-8, 9),
+                 [distance, edge](std::int64_t d) { return distance + Fixed::FromRaw(edge + d); })},
+         {1, rc::gen::map(
+                 rc::gen::inRange<std::int64_t>(-(std::int64_t{1} << 32), std::int64_t{80} << 32),
+                 [](std::int64_t raw) { return Fixed::FromRaw(raw); })}});
+    if (const std::optional<bool> settled =
+            ExactDistance::WithinAround(p, centre, Fixed::FromRaw(r), limit)) {
+        RC_ASSERT(*settled == ExactDistance::Within(p, c, limit));
+    }
 }
