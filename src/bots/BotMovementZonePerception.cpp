@@ -94,7 +94,7 @@ FixedVec2 PositionOf(const sim::BodyTransform* transform) {
 
 void BotMovementZone::Look() const {
     sight_.stamp = sim::PhysicsWorld::PositionsStamp();
-    sight_.me = Transform().Position();
+    sight_.me = PositionNow();
     sight_.ball = BallPositionNow();
     sight_.attackGoal = AttackGoalNow();
     sight_.kickKnown = false;
