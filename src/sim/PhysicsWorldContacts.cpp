@@ -139,8 +139,9 @@ void PhysicsWorld::FindContacts() {
         const Fixed* const py = b.py.data();
         const Fixed* const radius = b.radius.data();
         const std::uint32_t* const handle = b.handle.data();
+        const bool anyTriggers = triggerBodies_ != 0;
         for (const std::uint32_t i : active_) {
-            if (trigger[i] == 0) {
+            if (!anyTriggers || trigger[i] == 0) {
                 const Fixed x = px[i];
                 const Fixed y = py[i];
                 const Fixed r = radius[i];
@@ -242,7 +243,7 @@ void PhysicsWorld::UpdateTriggers(std::vector<TriggerEvent>& entries, bool passO
         const Fixed* const radius = b.radius.data();
         const std::uint8_t* const trigger = b.trigger.data();
         forEachBody([&](std::size_t i) {
-            if (trigger[i] != 0) {
+            if (triggerBodies_ != 0 && trigger[i] != 0) {
                 return;
             }
             for (std::uint64_t near = grid.ShapesNear(px[i], py[i], radius[i]); near != 0;
