@@ -416,10 +416,11 @@ const ExactDistance::Nearest& BotMovementZone::NearestIn(ListView& view, FixedVe
     if (!view.nearestKnown || view.nearestStamp != stamp || view.nearestTarget != target) {
         // The computer players' positions are read through them, where others may have asked
         // for them already.
-        view.nearest = ExactDistance::NearestOf(view.players.size(), target, [&view](std::size_t i) {
-            const BotMovementZone* bot = view.bots[i];
-            return bot != nullptr ? bot->Position() : view.players[i]->Position();
-        });
+        view.nearest =
+            ExactDistance::NearestOf(view.players.size(), target, [&view](std::size_t i) {
+                const BotMovementZone* bot = view.bots[i];
+                return bot != nullptr ? bot->Position() : view.players[i]->Position();
+            });
         view.nearestKnown = true;
         view.nearestStamp = stamp;
         view.nearestTarget = target;
