@@ -20,10 +20,16 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Update() {
     keepsDefaultUpdate_ = true;
+    if (gameObject_ != nullptr) {
+        gameObject_->scene().defaultHooksRan_ = true;
+    }
 }
 
 void Component::LateUpdate() {
     keepsDefaultLateUpdate_ = true;
+    if (gameObject_ != nullptr) {
+        gameObject_->scene().defaultHooksRan_ = true;
+    }
 }
 
 bool Component::isActiveAndEnabled() const {

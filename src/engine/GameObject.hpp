@@ -156,6 +156,10 @@ class GameObject {
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // Some of its components, or of those below it, may be out of date with their object and
+    // flags: their scene was asleep (being built, or making a template) when they changed.
+    bool staleSelf_ = false;
+    bool staleBelow_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

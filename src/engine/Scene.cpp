@@ -120,16 +120,54 @@ void Scene::RefreshRoots() {
         roots.push_back(root.get());
     }
     for (GameObject* root : roots) {
+        // Only what was left out of date is walked: the rest of the scene is as it should be.
+        if (!root->staleSelf_ && !root->staleBelow_) {
+            continue;
+        }
         const bool stillHere = std::any_of(roots_.begin(), roots_.end(),
                                            [root](const auto& kept) { return kept.get() == root; });
         if (stillHere) {
-            RefreshSubtree(*root);
+            RefreshStale(*root);
         }
     }
 }
 
+void Scene::RefreshStale(GameObject& object) {
+    // In the order of a walk of the whole subtree, and each mark stays until its part is done:
+    // a hook that wakes more of the scene meanwhile (an Awake that makes objects) goes on with
+    // what is still out of date, as a walk of the whole scene would.
+    if (object.staleSelf_) {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            RefreshLiveness(*object.components_[i]);
+        }
+        object.staleSelf_ = false;
+    }
+    if (object.staleBelow_) {
+        // By index: a hook may add children.
+        for (std::size_t i = 0; i < object.children_.size(); ++i) {
+            GameObject& child = *object.children_[i];
+            if (child.staleSelf_ || child.staleBelow_) {
+                RefreshStale(child);
+            }
+        }
+        object.staleBelow_ = false;
+    }
+}
+
+void Scene::MarkStale(GameObject& object) {
+    object.staleSelf_ = true;
+    for (GameObject* above = object.parent_; above != nullptr; above = above->parent_) {
+        above->staleBelow_ = true;
+    }
+}
+
 void Scene::RefreshLiveness(Component& c) {
-    if (!activated_ || wakeSuspended_ > 0 || c.destroyed_) {
+    if (c.destroyed_) {
+        return;
+    }
+    if (!activated_ || wakeSuspended_ > 0) {
+        // Brought up to date when the scene wakes.
+        MarkStale(*c.gameObject_);
         return;
     }
     GameObject& object = *c.gameObject_;
@@ -217,6 +255,8 @@ void Scene::KeepListed(std::vector<Component*>& listed, Component& component, bo
 
 void Scene::Register(Component& component) {
     ++contentsVersion_;
+    // One arriving from another scene may be out of date here.
+    MarkStale(*component.gameObject_);
     component.serial_ = nextSerial_++;
     order_.push_back(&component);
     // Live components are listed for the per-frame hooks of their own; those known to keep the
@@ -265,34 +305,33 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
     // Only a do-nothing hook that has just run marks its component: the list is swept then.
-    bool marked = false;
-    RunHook(updaters_, [&marked](Component& c) {
+    RunHook(updaters_, [](Component& c) {
         if (c.started_) {
             c.Update();
-            marked = marked || c.keepsDefaultUpdate_;
         }
     });
-    if (marked) {
-        std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
-        ++listEdits_;
-    }
+    SweepDefaultHooks();
 }
 
 void Scene::RunLateUpdates() {
-    bool marked = false;
-    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_,
-            [&marked](Component& c) {
-                if (c.started_) {
-                    c.LateUpdate();
-                    marked = marked || c.keepsDefaultLateUpdate_;
-                }
-            });
-    if (marked) {
-        const auto keepsDefault = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
-        std::erase_if(lateUpdaters_, keepsDefault);
-        std::erase_if(unwatchedLateUpdaters_, keepsDefault);
-        ++listEdits_;
+    RunHook(Engine::Current().watched ? lateUpdaters_ : unwatchedLateUpdaters_, [](Component& c) {
+        if (c.started_) {
+            c.LateUpdate();
+        }
+    });
+    SweepDefaultHooks();
+}
+
+void Scene::SweepDefaultHooks() {
+    if (!defaultHooksRan_) {
+        return;
     }
+    defaultHooksRan_ = false;
+    std::erase_if(updaters_, [](const Component* c) { return c->keepsDefaultUpdate_; });
+    const auto keepsDefaultLate = [](const Component* c) { return c->keepsDefaultLateUpdate_; };
+    std::erase_if(lateUpdaters_, keepsDefaultLate);
+    std::erase_if(unwatchedLateUpdaters_, keepsDefaultLate);
+    ++listEdits_;
 }
 
 void Scene::MarkForDestruction(GameObject& object) {

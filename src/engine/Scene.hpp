@@ -83,6 +83,10 @@ class Scene {
     void RefreshLiveness(Component& component);
     void RefreshSubtree(GameObject& object);
     void RefreshRoots();
+    // Brings the components left out of date below an object up to date, and marks an object's
+    // components as left out of date.
+    void RefreshStale(GameObject& object);
+    static void MarkStale(GameObject& object);
     void Register(Component& component);
     void Unregister(GameObject& object);
     void Unregister(std::span<GameObject* const> objects);
@@ -95,6 +99,8 @@ class Scene {
     void RunHook(const std::vector<Component*>& listed, Hook hook);
     // Puts a component on, or takes it off, the per-frame lists after its liveness changed.
     void KeepListed(Component& component);
+    // Takes the components found to keep a do-nothing hook off its list.
+    void SweepDefaultHooks();
     void KeepListed(std::vector<Component*>& listed, Component& component, bool belongs);
 
     std::string name_;
@@ -118,6 +124,8 @@ class Scene {
     std::vector<Component*> unwatchedLateUpdaters_;
     // Moves on with every change to those lists, so that a walk knows when to find its place.
     std::uint64_t listEdits_ = 0;
+    // A do-nothing Update or LateUpdate ran since the lists were last swept of them.
+    bool defaultHooksRan_ = false;
     std::uint64_t nextSerial_ = 0;
     std::vector<GameObject*> pendingDestroy_;
     std::unique_ptr<SceneSimulation> simulation_;

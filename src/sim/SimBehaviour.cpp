@@ -10,6 +10,13 @@ SimBehaviour::~SimBehaviour() {
     }
 }
 
+void SimBehaviour::SimulateTick() {
+    keepsDefaultTick_ = true;
+    if (sim_ != nullptr) {
+        sim_->calleesLeft_ = true;
+    }
+}
+
 const InputRecord& SimBehaviour::Input() const {
     return sim_->Input();
 }

@@ -29,7 +29,7 @@ class SimBehaviour {
     virtual void SimulateSetup() {}
     virtual void SimulateInput(InputRecord& input) { static_cast<void>(input); }
     // Does nothing; the simulation stops calling an object that keeps it.
-    virtual void SimulateTick() { keepsDefaultTick_ = true; }
+    virtual void SimulateTick();
     // Called on both objects once per entry: on the body that entered and on the trigger.
     virtual void OnTriggerEnter(SimBehaviour& other) { static_cast<void>(other); }
 

@@ -222,10 +222,9 @@ void Simulation::Tick() {
     ForEachOf(inputTakers_, [this](SimBehaviour& object) { object.SimulateInput(input_); });
     FlushRemovals();
 
-    ForEachOf(callees_, [this](SimBehaviour& object) {
+    ForEachOf(callees_, [](SimBehaviour& object) {
         if (!object.keepsDefaultTick_) {
             object.SimulateTick();
-            calleesLeft_ = calleesLeft_ || object.keepsDefaultTick_;
         }
     });
     // Those found to keep the do-nothing tick, and not taking input, leave the lists.

@@ -163,7 +163,7 @@ class Simulation {
     // The locally controlled ones among them, which take the tick's input, in the same order.
     std::vector<SimBehaviour*> inputTakers_;
     // An object has left callees_ or inputTakers_ (null in its place) or found to keep the
-    // do-nothing tick since they were last compacted.
+    // do-nothing tick (which says so here) since they were last compacted.
     bool calleesLeft_ = false;
     std::vector<SimBehaviour*> byId_;            // id -> object
     std::vector<SimBehaviour*> pendingRemoval_;  // in the order asked for

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Prefab.hpp"
 
 namespace {
 
@@ -113,6 +115,23 @@ class Decoration : public Labelled {
 class BusyDecoration : public Decoration {
   public:
     using Decoration::Decoration;
+};
+
+// Makes an object from a template in its Awake, as a match's manager makes the players.
+class Maker : public Labelled {
+  public:
+    Maker(std::vector<std::string>& journal, engine::Prefab prefab)
+        : Labelled(journal, "maker"), prefab_(std::move(prefab)) {}
+
+  protected:
+    void Awake() override {
+        Note("Awake");
+        gameObject().scene().Instantiate(prefab_);
+    }
+    void OnEnable() override { Note("OnEnable"); }
+
+  private:
+    engine::Prefab prefab_;
 };
 
 class LifecycleTest : public testing::Test {
@@ -385,6 +404,53 @@ TEST_F(LifecycleTest, LateUpdatesWithNothingToDoUnwatchedAreSkippedWhileNobodyWa
     engine_.Frame(0.016);
     EXPECT_EQ(journal, (std::vector<std::string>{"plain.LateUpdate", "busy.LateUpdate",
                                                  "follower.LateUpdate"}));
+}
+
+// A template made while the scene wakes goes on waking the rest of the scene in the order of
+// the scene, before the walk that called it carries on.
+TEST_F(LifecycleTest, ATemplateMadeInAnAwakeWakesTheRestOfTheSceneInOrder) {
+    const engine::Prefab clone{
+        "clone", [this](GameObject& o) { o.AddComponent<Recorder>(journal, "clone"); }};
+    engine_.scenes().RegisterScene("S", [&](Scene& s) {
+        s.CreateObject("a").AddComponent<Recorder>(journal, "a");
+        GameObject& maker = s.CreateObject("maker");
+        maker.AddComponent<Maker>(journal, clone);
+        maker.AddComponent<Recorder>(journal, "beside");
+        s.CreateObject("below", &maker).AddComponent<Recorder>(journal, "below");
+        s.CreateObject("c").AddComponent<Recorder>(journal, "c");
+    });
+    engine_.scenes().LoadScene("S");
+    engine_.Frame(0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "a.Awake", "a.OnEnable", "maker.Awake", "maker.OnEnable", "beside.Awake",
+                           "beside.OnEnable", "below.Awake", "below.OnEnable", "c.Awake",
+                           "c.OnEnable", "clone.Awake", "clone.OnEnable"}));
+}
+
+// What a template changes elsewhere in a live scene while it is made takes effect, in the
+// order of the scene, once it is made: a component added to an object deep in the scene, one
+// disabled, an object deactivated.
+TEST_F(LifecycleTest, WhatATemplateChangesElsewhereTakesEffectWhenItIsMade) {
+    GameObject* x = nullptr;
+    Recorder* y = nullptr;
+    GameObject* z = nullptr;
+    Load([&](Scene& s) {
+        GameObject& root = s.CreateObject("root");
+        GameObject& middle = s.CreateObject("middle", &root);
+        x = &s.CreateObject("x", &middle);
+        y = &s.CreateObject("y", &middle).AddComponent<Recorder>(journal, "y");
+        z = &s.CreateObject("z", &root);
+        z->AddComponent<Recorder>(journal, "z");
+    });
+    const engine::Prefab clone{"clone", [&](GameObject& o) {
+                                   x->AddComponent<Recorder>(journal, "added");
+                                   y->SetEnabled(false);
+                                   z->SetActive(false);
+                                   o.AddComponent<Recorder>(journal, "clone");
+                               }};
+    engine_.scenes().activeScene()->Instantiate(clone);
+    EXPECT_EQ(journal, (std::vector<std::string>{"added.Awake", "added.OnEnable", "y.OnDisable",
+                                                 "z.OnDisable", "clone.Awake", "clone.OnEnable"}));
 }
 
 }  // namespace
