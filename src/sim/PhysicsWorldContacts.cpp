@@ -142,10 +142,14 @@ void PhysicsWorld::FindContacts() {
         const bool anyTriggers = triggerBodies_ != 0;
         for (const std::uint32_t i : active_) {
             if (!anyTriggers || trigger[i] == 0) {
-                const Fixed x = px[i];
-                const Fixed y = py[i];
-                const Fixed r = radius[i];
-                discs[m++] = {x, y, r, fewShapes ? grid.ShapesNear(x, y, r) : 0, i, handle[i]};
+                discs[m++] = {px[i], py[i], radius[i], 0, i, handle[i]};
+            }
+        }
+        // In a walk of its own, which has registers enough for the grid's values.
+        if (fewShapes) {
+            for (std::size_t k = 0; k < m; ++k) {
+                Disc& d = discs[k];
+                d.nearShapes = grid.ShapesNear(d.x, d.y, d.radius);
             }
         }
     }
