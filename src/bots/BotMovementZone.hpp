@@ -126,7 +126,7 @@ class BotMovementZone : public Footballer {
     // --- Geometry and perception ---
     sim::FixedVec2 Position() const {
         const Sight* sight = Seen();
-        return sight != nullptr ? sight->me : Transform().Position();
+        return sight != nullptr ? sight->me : PositionNow();
     }
     sim::FixedVec2 GetVectorTowardsBall() const;
     sim::FixedVec2 GetVectorTowardsGoal() const;
@@ -257,8 +257,20 @@ class BotMovementZone : public Footballer {
         return &sight_;
     }
     void Look() const;
+    // The transform's position, kept under the positions' stamp: every player's position is
+    // asked for by the others too, several times a tick.
+    sim::FixedVec2 PositionNow() const {
+        const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
+        if (positionStamp_ != stamp) {
+            position_ = Transform().Position();
+            positionStamp_ = stamp;
+        }
+        return position_;
+    }
 
     mutable Sight sight_;
+    mutable std::uint64_t positionStamp_ = ~std::uint64_t{0};
+    mutable sim::FixedVec2 position_;
     // The turn of currentNoise, kept with the angle's bits: the deflection holds for many ticks.
     sim::ExtensionMethods::Turn noiseTurn_ = sim::ExtensionMethods::TurnOf(0.0F);
     std::uint32_t noiseTurnBits_ = 0;

@@ -69,7 +69,6 @@ class BotMovementZone::Decision {
 };
 
 void BotMovementZone::ChooseWhatToDo() {
-    const Decision decision(*this);
     const GameManager* m = GameManager::instance;
     if (m != nullptr && m->gamePaused && m->gameStarted) {
         const bool scoredLast = m->isLastGoalLeft ? team == Team::Right : team == Team::Left;
@@ -82,6 +81,7 @@ void BotMovementZone::ChooseWhatToDo() {
         }
         return;
     }
+    const Decision decision(*this);
     const auto attackUnlessTeammateDoes = [this] {
         if (IsTeammateInState(StateAI::Attack)) {
             MoveToZone(true);

@@ -94,7 +94,7 @@ FixedVec2 PositionOf(const sim::BodyTransform* transform) {
 
 void BotMovementZone::Look() const {
     sight_.stamp = sim::PhysicsWorld::PositionsStamp();
-    sight_.me = Transform().Position();
+    sight_.me = PositionNow();
     sight_.ball = BallPositionNow();
     sight_.attackGoal = AttackGoalNow();
     sight_.kickKnown = false;
@@ -414,7 +414,13 @@ bool BotMovementZone::Holds(ListView& view) {
 const ExactDistance::Nearest& BotMovementZone::NearestIn(ListView& view, FixedVec2 target) {
     const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
     if (!view.nearestKnown || view.nearestStamp != stamp || view.nearestTarget != target) {
-        view.nearest = ExactDistance::NearestOf(view.players, target);
+        // The computer players' positions are read through them, where others may have asked
+        // for them already.
+        view.nearest =
+            ExactDistance::NearestOf(view.players.size(), target, [&view](std::size_t i) {
+                const BotMovementZone* bot = view.bots[i];
+                return bot != nullptr ? bot->Position() : view.players[i]->Position();
+            });
         view.nearestKnown = true;
         view.nearestStamp = stamp;
         view.nearestTarget = target;

@@ -131,13 +131,20 @@ class ExactDistance {
 
     static Nearest NearestOf(const std::vector<sim::BodyTransform*>& points,
                              sim::FixedVec2 target) {
+        return NearestOf(points.size(), target,
+                         [&points](std::size_t i) { return points[i]->Position(); });
+    }
+
+    // The same of count points, the i-th of them at where(i).
+    template <typename Where>
+    static Nearest NearestOf(std::size_t count, sim::FixedVec2 target, Where where) {
         Nearest nearest;
-        if (points.empty()) {
+        if (count == 0) {
             return nearest;
         }
         sim::wide::UInt128 least = ~sim::wide::UInt128{0};
-        for (const sim::BodyTransform* p : points) {
-            least = std::min(least, Between(p->Position(), target));
+        for (std::size_t i = 0; i < count; ++i) {
+            least = std::min(least, Between(where(i), target));
         }
         const std::uint64_t root = sim::wide::Isqrt128(least);
         // Me's distance saturates at the largest Fixed, which no root that large exceeds.

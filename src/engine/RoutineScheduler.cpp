@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -78,13 +79,11 @@ void RoutineScheduler::Resume(Entry& entry) {
             entry.deadline = clock_.realTime() + wait.seconds;
             break;
         case WaitKind::NextFrame:
-            entry.deadline = 0.0;
-            break;
         case WaitKind::EndOfFrame:
             entry.deadline = 0.0;
-            endOfFrameWaits_ = true;
             break;
     }
+    NoteWait(entry);
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
@@ -133,7 +132,38 @@ void RoutineScheduler::ResumeDue(bool endOfFrame) {
 }
 
 void RoutineScheduler::ResumeTimed() {
+    // Most frames no wait ends: the soonest ends are known from when the routines went to wait.
+    if (!nextFrameWaits_ && clock_.gameTime() < soonestGameTime_ &&
+        clock_.realTime() < soonestRealTime_) {
+        return;
+    }
     ResumeDue(false);
+    nextFrameWaits_ = false;
+    soonestGameTime_ = std::numeric_limits<double>::infinity();
+    soonestRealTime_ = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        NoteWait(*e);
+    }
+}
+
+void RoutineScheduler::NoteWait(const Entry& entry) {
+    if (entry.finished) {
+        return;
+    }
+    switch (entry.chain.wait.kind) {
+        case WaitKind::GameTime:
+            soonestGameTime_ = std::min(soonestGameTime_, entry.deadline);
+            break;
+        case WaitKind::RealTime:
+            soonestRealTime_ = std::min(soonestRealTime_, entry.deadline);
+            break;
+        case WaitKind::NextFrame:
+            nextFrameWaits_ = true;
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrameWaits_ = true;
+            break;
+    }
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ class RoutineScheduler {
     bool Due(const Entry& entry, bool endOfFrame) const;
     void ResumeDue(bool endOfFrame);
     void Finish(Entry& entry);
+    // Keeps the soonest end of the waits up to date with one that began.
+    void NoteWait(const Entry& entry);
     void Sweep();
 
     const Clock& clock_;
@@ -62,6 +65,11 @@ class RoutineScheduler {
     bool finishedWaiting_ = false;
     // Some routine went to wait for the end of a frame since the last end-of-frame pass.
     bool endOfFrameWaits_ = false;
+    // The soonest ends of the game-time and real-time waits, and whether some routine waits for
+    // the next frame, as of the last timed pass and the waits begun since.
+    double soonestGameTime_ = std::numeric_limits<double>::infinity();
+    double soonestRealTime_ = std::numeric_limits<double>::infinity();
+    bool nextFrameWaits_ = false;
 };
 
 }  // namespace engine

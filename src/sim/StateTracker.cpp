@@ -91,7 +91,12 @@ unsigned char* CopyField(unsigned char* at, const void* field, std::size_t size)
 void StateTracker::HashInto(StateHash& hash) const {
     unsigned char* at = hash.Room(hashedSize_);
     for (const HashedField& field : hashed_) {
-        at = CopyField(at, field.address, field.size);
+        // Most are flags.
+        if (field.size == 1) {
+            *at++ = *static_cast<const unsigned char*>(field.address);
+        } else {
+            at = CopyField(at, field.address, field.size);
+        }
     }
     hash.KeepUpTo(at);
 }
