@@ -42,6 +42,7 @@ Autopilot& Autopilot::Attach(engine::Scene& scene) {
     MatchSimulation* host = MatchSimulation::Of(scene);
     if (host != nullptr) {
         // Called before the player collects its input in every tick.
+        autopilot.simulation_ = &host->simulation();
         host->simulation().SetInputProvider([&autopilot](sim::InputRecord&) { autopilot.Think(); });
     }
     return autopilot;
@@ -54,8 +55,8 @@ void Autopilot::Steer(FixedVec2 direction) {
     input.SetAxis("Vertical", unit.y.ToFloat());
 }
 
-bool Autopilot::TeammateHasBall() const {
-    return BotMovementZone::SideHasTheBall(gameObject().scene(), Team::Left);
+bool Autopilot::TeammateHasBall(const GameManager& manager) {
+    return BotMovementZone::AnyHoldsTheBall(manager.leftTeam);
 }
 
 bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) const {
@@ -101,14 +102,10 @@ void Autopilot::Think() {
     const FixedVec2 at = ball->Transform().Position();
     const FixedVec2 attack = manager->rightGoal->Position();
     const FixedVec2 own = manager->leftGoal->Position();
-    const bool ballInOwnHalf = manager->centerOfField != nullptr &&
-                               Fixed::FromFloat(manager->centerOfField->position().x) > at.x;
-
-    if (TeammateHasBall()) {
+    if (TeammateHasBall(*manager)) {
         // Run ahead of the ball in the own lane and ask for it from there.
         Steer(FixedVec2{at.x + kSupportLead, me.y} - me);
-        const std::uint64_t tick =
-            MatchSimulation::Of(gameObject().scene())->simulation().TickNumber();
+        const std::uint64_t tick = simulation_->TickNumber();
         // Further than the distance: not within it and one raw unit more.
         if (fingers_.empty() && !Within(me, at, kRequestDistance + Fixed::FromRaw(1)) &&
             me.x > at.x && tick >= lastRequestTick_ + kRequestPause) {
@@ -117,7 +114,9 @@ void Autopilot::Think() {
         }
         return;
     }
-    if (NearestOfSide(*manager, me, at) || ballInOwnHalf) {
+    const bool ballInOwnHalf = manager->centerOfField != nullptr &&
+                               Fixed::FromFloat(manager->centerOfField->position().x) > at.x;
+    if (ballInOwnHalf || NearestOfSide(*manager, me, at)) {
         Chase(player, at, attack);
         return;
     }

@@ -11,6 +11,10 @@ namespace engine {
 class Scene;
 }
 
+namespace sim {
+class Simulation;
+}
+
 namespace match {
 
 class GameManager;
@@ -35,11 +39,13 @@ class Autopilot : public engine::Component {
   private:
     void Steer(sim::FixedVec2 direction);
     void Chase(const PlayerMovement& player, sim::FixedVec2 ball, sim::FixedVec2 goal);
-    bool TeammateHasBall() const;
+    static bool TeammateHasBall(const GameManager& manager);
     bool NearestOfSide(const GameManager& manager, sim::FixedVec2 me, sim::FixedVec2 ball) const;
 
     // Finger counts of the coming ticks; none planned means no finger.
     std::deque<int> fingers_;
+    // The match's simulation, whose tick numbers space the pass requests.
+    sim::Simulation* simulation_ = nullptr;
     AvoidDir side_ = AvoidDir::None;
     std::uint64_t lastRequestTick_ = 0;
 };

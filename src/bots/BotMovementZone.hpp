@@ -89,8 +89,10 @@ class BotMovementZone : public Footballer {
     // Every live computer player of scene, in the order they were created, which is the engine's
     // order of listing them and the order the simulation ticks them.
     static std::vector<BotMovementZone*> AllBots(const engine::Scene& scene);
-    // Some computer player of the side in scene holds the ball (IsHaveTheBall).
-    static bool SideHasTheBall(const engine::Scene& scene, Team side);
+    // Some computer player of the list holds the ball (IsHaveTheBall); the user's player never
+    // counts. The latest answer for the list is kept until anything it rests on moves, so the
+    // user's autopilot and the computer players share it.
+    static bool AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players);
 
     // --- Life ---
     bool IsLeftSide() const { return team == Team::Left; }
@@ -317,8 +319,6 @@ class BotMovementZone : public Footballer {
     sim::FixedVec2 Receiver() const;
     const std::vector<sim::BodyTransform*>& OwnList() const;
     const std::vector<sim::BodyTransform*>& OtherList() const;
-    // Some computer player of the list holds the ball; the user's player never counts.
-    static bool AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players);
 };
 
 }  // namespace match

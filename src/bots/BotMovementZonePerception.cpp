@@ -443,13 +443,6 @@ bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& pl
     return Holds(ViewOf(players));
 }
 
-bool BotMovementZone::SideHasTheBall(const engine::Scene& scene, Team side) {
-    HolderTest holds;
-    return std::ranges::any_of(Registry(), [&](const BotMovementZone* bot) {
-        return bot->team == side && bot->InScene(scene) && holds(*bot);
-    });
-}
-
 bool BotMovementZone::IsTeamHaveTheBall() const {
     return Holds(OwnView());
 }
