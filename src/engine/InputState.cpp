@@ -35,8 +35,13 @@ void InputState::SetKey(const std::string& key, bool down) {
 }
 
 void InputState::EndFrame() {
-    pressed_.clear();
-    released_.clear();
+    // Most frames nothing was pressed, released or typed.
+    if (!pressed_.empty()) {
+        pressed_.clear();
+    }
+    if (!released_.empty()) {
+        released_.clear();
+    }
     text_.clear();
     physicalKeyDown_.clear();
 }
