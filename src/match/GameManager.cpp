@@ -26,6 +26,7 @@
 #include "profile/SaturatingAdd.hpp"
 #include "profile/ShownName.hpp"
 #include "shell/HomeManager.hpp"
+#include "sim/Simulation.hpp"
 #include "sim/WaitSim.hpp"
 
 namespace match {
@@ -320,26 +321,51 @@ void GameManager::Respawn() {
     m->StartRoutine(m->KickOffSequence());
 }
 
-MatchStats::Disc GameManager::DiscOf(const sim::SimBehaviour& player, Team side) const {
-    return {player.Id(), side, player.Transform().Position(), player.Body().Radius()};
+namespace {
+
+// What the transform and the body say, for a player whose body its simulation does not hold
+// (none, or one that is gone): rare, so kept out of the tick's loop.
+[[gnu::cold]] void ReadApart(const sim::SimBehaviour& player, MatchStats::Disc& disc) {
+    disc.position = player.Transform().Position();
+    disc.radius = player.Body().Radius();
+}
+
+}  // namespace
+
+inline MatchStats::Disc GameManager::DiscOf(const sim::SimBehaviour& player, Team side) const {
+    MatchStats::Disc disc{player.Id(), side, {}, {}};
+    // A body of the player's simulation is read in one go.
+    if (!player.IsInSimulation() ||
+        !player.Sim().World().ReadCircle(player.Body().Id(), disc.position, disc.radius)) {
+        ReadApart(player, disc);
+    }
+    return disc;
 }
 
 void GameManager::SimulateTick() {
     if (!InPlay() || ball == nullptr || !ball->IsInSimulation()) {
         return;
     }
+    const MatchStats::Disc ballDisc = DiscOf(*ball, Team::Left);
+    // Only the players that may touch the ball are handed on: most are far from it.
     std::vector<MatchStats::Disc>& players = tickDiscs;
     players.clear();
+    const auto add = [&](const MatchStats::Disc& disc) {
+        if (!MatchStats::FarFromTouching(disc, ballDisc)) {
+            players.push_back(disc);
+        }
+    };
     if (player != nullptr && player->IsInSimulation()) {
-        players.push_back(DiscOf(*player, Team::Left));
-        stats.UserAt(player->Transform().Position());
+        const MatchStats::Disc user = DiscOf(*player, Team::Left);
+        stats.UserAt(user.position);
+        add(user);
     }
     for (const BotMovementZone* bot : Bots()) {
         if (bot->IsInSimulation()) {
-            players.push_back(DiscOf(*bot, bot->team));
+            add(DiscOf(*bot, bot->team));
         }
     }
-    stats.Observe(DiscOf(*ball, Team::Left), players);
+    stats.Observe(ballDisc, players);
 }
 
 void GameManager::CountKick(const sim::SimBehaviour& by, Team side) {

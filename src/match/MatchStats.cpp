@@ -3,45 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "sim/WideMath.hpp"
-
 namespace match {
-
-namespace {
-
-std::uint64_t AbsRaw(sim::Fixed f) {
-    const std::int64_t raw = f.Raw();
-    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-}
-
-}  // namespace
-
-bool MatchStats::FarFromTouching(const Disc& player, const Disc& ball) {
-    // Most players are far from the ball, and the square of the distance tells so without its
-    // root: with the distance d the floor of the root of the square s, s >= (reach + 1)^2 gives
-    // d > reach, so the gap d - radii exceeds the margin. Radii out of the ordinary are left to
-    // the distance itself.
-    constexpr std::int64_t kLargestRadius = std::int64_t{1} << 60;
-    const std::int64_t a = player.radius.Raw();
-    const std::int64_t b = ball.radius.Raw();
-    if (a < 0 || b < 0 || a > kLargestRadius || b > kLargestRadius) {
-        return false;
-    }
-    const sim::FixedVec2 d = player.position - ball.position;
-    const std::uint64_t dx = AbsRaw(d.x);
-    const std::uint64_t dy = AbsRaw(d.y);
-    const auto beyond = static_cast<std::uint64_t>(kTouchMargin.Raw() + a + b + 1);
-    // One leg alone as long as the reach tells it too, while the sum of the squares below
-    // cannot wrap.
-    constexpr std::uint64_t kShortLegs = std::uint64_t{1} << 63;
-    if (dx < kShortLegs && dy < kShortLegs && (dx >= beyond || dy >= beyond)) {
-        return true;
-    }
-    const sim::wide::UInt128 wideX = dx;
-    const sim::wide::UInt128 wideY = dy;
-    const sim::wide::UInt128 wideBeyond = beyond;
-    return wideX * wideX + wideY * wideY >= wideBeyond * wideBeyond;
-}
 
 void MatchStats::Observe(const Disc& ball, std::span<const Disc> players) {
     // The nearest of the players touching the ball, so that a scramble goes to one of them.

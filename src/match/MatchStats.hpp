@@ -10,6 +10,7 @@
 #include "match/Team.hpp"
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
+#include "sim/WideMath.hpp"
 
 namespace match {
 
@@ -58,10 +59,35 @@ class MatchStats {
     // Shots of one player fewer ticks apart than this are the same attempt: half a second of the
     // match's 50 ticks a second.
     static constexpr std::uint64_t kSameAttemptTicks = 25;
-    // The player is too far from the ball to touch it, told cheaply; false when unsure.
-    static bool FarFromTouching(const Disc& player, const Disc& ball);
+    // The player is too far from the ball to touch it, told cheaply; false when unsure. Inline:
+    // the tick asks it of every player.
+    static bool FarFromTouching(const Disc& player, const Disc& ball) {
+        // Most players are far from the ball, and the square of the distance tells so without
+        // its root: with the distance d the floor of the root of the square s,
+        // s >= (reach + 1)^2 gives d > reach, so the gap d - radii exceeds the margin. Radii out
+        // of the ordinary (negative ones read as huge) are left to the distance itself.
+        constexpr std::uint64_t kLargestRadius = std::uint64_t{1} << 60;
+        const auto a = static_cast<std::uint64_t>(player.radius.Raw());
+        const auto b = static_cast<std::uint64_t>(ball.radius.Raw());
+        if (a > kLargestRadius || b > kLargestRadius) {
+            return false;
+        }
+        const std::uint64_t dx = AbsRaw(player.position.x - ball.position.x);
+        const std::uint64_t dy = AbsRaw(player.position.y - ball.position.y);
+        const std::uint64_t beyond = static_cast<std::uint64_t>(kTouchMargin.Raw()) + a + b + 1;
+        // One leg alone as long as the reach tells it too. Legs are at most 2^63 and the reach
+        // below 2^62, so the sum of the squares cannot wrap.
+        if (dx >= beyond || dy >= beyond) {
+            return true;
+        }
+        const sim::wide::UInt128 wideX = dx;
+        const sim::wide::UInt128 wideY = dy;
+        const sim::wide::UInt128 wideBeyond = beyond;
+        return wideX * wideX + wideY * wideY >= wideBeyond * wideBeyond;
+    }
 
-    // One tick of play: the ball and every player on the pitch.
+    // One tick of play: the ball and the players on the pitch. Those FarFromTouching it may be
+    // left out, since they touch nothing.
     void Observe(const Disc& ball, std::span<const Disc> players);
     // A kick of the ball by a player: a touch, and a shot when it is aimed as one. The ball's
     // position and velocity are those right after the kick.
@@ -85,6 +111,10 @@ class MatchStats {
 
   private:
     static std::size_t Index(Team side) { return side == Team::Right ? 1 : 0; }
+    static std::uint64_t AbsRaw(sim::Fixed f) {
+        const std::int64_t raw = f.Raw();
+        return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    }
     void Touch(const Disc& by);
 
     std::array<Side, 2> sides_{};

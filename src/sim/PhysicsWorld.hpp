@@ -57,6 +57,17 @@ class PhysicsWorld {
         return i < 0 ? Fixed{} : bodies_.radius[i];
     }
     void SetRadius(BodyId id, Fixed radius);
+    // Where a body stands and how wide it is, for readers that want both: one lookup of the body.
+    // False, and nothing read, for a body that does not exist.
+    bool ReadCircle(BodyId id, FixedVec2& position, Fixed& radius) const {
+        const std::int64_t i = IndexOf(id);
+        if (i < 0) {
+            return false;
+        }
+        position = FixedVec2{bodies_.px[i], bodies_.py[i]};
+        radius = bodies_.radius[i];
+        return true;
+    }
     Fixed Mass(BodyId id) const;
     void SetMass(BodyId id, Fixed mass);
     Fixed LinearDamping(BodyId id) const;

@@ -291,6 +291,32 @@ TEST_F(PhysicsWorldTest, DestroyedBodiesLeaveTheStep) {
     EXPECT_EQ(world.BodyCount(), 1U);
 }
 
+// The one-lookup read of a body follows the body through steps, a new radius and the removal
+// of a body created before it, which moves where the others are kept.
+TEST_F(PhysicsWorldTest, ACircleReadsAsThePositionAndRadiusOfItsBody) {
+    const BodyId a = world.CreateBody(Circle(V(0, 0), 0.5, 1), 1);
+    BodyDef def = Circle(V(3, 0), 0.5, 1);
+    def.velocity = V(1, 2);
+    const BodyId b = world.CreateBody(def, 2);
+    const BodyId c = world.CreateBody(Circle(V(-3, 1), 0.25, 1), 3);
+    world.SetRadius(c, Fixed(2));
+    Run(3);
+    world.DestroyBody(a);
+    for (const BodyId id : {b, c}) {
+        FixedVec2 position;
+        Fixed radius;
+        ASSERT_TRUE(world.ReadCircle(id, position, radius));
+        EXPECT_EQ(position, world.Position(id));
+        EXPECT_EQ(radius, world.Radius(id));
+    }
+    FixedVec2 position = V(7, 7);
+    Fixed radius = Fixed(7);
+    EXPECT_FALSE(world.ReadCircle(a, position, radius));
+    EXPECT_FALSE(world.ReadCircle(BodyId{}, position, radius));
+    EXPECT_EQ(position, V(7, 7));
+    EXPECT_EQ(radius, Fixed(7));
+}
+
 // Bodies only test the shapes near them while there are few enough shapes to list per region;
 // with more, every body tests every shape. Shapes far away change nothing, so a crowd of bodies
 // among walls, posts, boxes and triggers anywhere, of any size up to giants and beyond, moves
