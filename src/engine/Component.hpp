@@ -62,6 +62,8 @@ class Component {
     bool keepsDefaultLateUpdate_ = false;
     // Its LateUpdate returns at once while the engine is not watched (a headless match).
     bool lateUpdatesOnlyWhenWatched_ = false;
+    // Its object is leaving the scene, while the scene's lists are swept of what leaves.
+    bool leaving_ = false;
     // Its place in its scene's order: later joiners have higher numbers.
     std::uint64_t serial_ = 0;
 };

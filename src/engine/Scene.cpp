@@ -350,9 +350,9 @@ void Scene::EndSubtree(GameObject& object) {
             if (c.destroyed_) {
                 continue;
             }
+            // It leaves the per-frame lists with the rest when the objects are unregistered.
             if (c.live_) {
                 c.live_ = false;
-                KeepListed(c);
                 c.OnDisable();
             }
             c.destroyed_ = true;
@@ -407,26 +407,28 @@ void Scene::Unregister(GameObject& object) {
 
 void Scene::Unregister(std::span<GameObject* const> objects) {
     ++contentsVersion_;
-    // Sorted, so that the lists are walked once however many components leave: a scene's end
+    // Marked, so that the lists are walked once however many components leave: a scene's end
     // takes all of them at once.
-    std::vector<const Component*> leaving;
-    for (GameObject* object : objects) {
-        Walk(*object, [&](GameObject& o) {
+    const auto mark = [](bool leaving) {
+        return [leaving](GameObject& o) {
             for (const auto& c : o.components_) {
-                leaving.push_back(c.get());
+                c->leaving_ = leaving;
             }
-        });
-    }
-    std::sort(leaving.begin(), leaving.end(), std::less<>());
-    const auto isLeaving = [&](const Component* c) {
-        return std::binary_search(leaving.begin(), leaving.end(), c, std::less<>());
+        };
     };
+    for (GameObject* object : objects) {
+        Walk(*object, mark(true));
+    }
+    const auto isLeaving = [](const Component* c) { return c->leaving_; };
     std::erase_if(order_, isLeaving);
     std::erase_if(unstarted_, isLeaving);
     std::erase_if(updaters_, isLeaving);
     std::erase_if(lateUpdaters_, isLeaving);
     std::erase_if(unwatchedLateUpdaters_, isLeaving);
     ++listEdits_;
+    for (GameObject* object : objects) {
+        Walk(*object, mark(false));
+    }
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {

@@ -277,10 +277,6 @@ std::vector<sim::BodyTransform*> GameManager::CalculateTeamTransforms(Team t) co
     return team;
 }
 
-std::vector<sim::BodyTransform*>& GameManager::GetTeamTransforms(Team t) {
-    return t == Team::Right ? rightTeam : leftTeam;
-}
-
 sim::BodyTransform* GameManager::GetTopGoalPost(Team t) const {
     const auto& posts = t == Team::Right ? rightGoalPosts : leftGoalPosts;
     return posts.empty() ? nullptr : posts[0];

@@ -126,7 +126,10 @@ class GameManager : public MatchBehaviour {
     ~GameManager() override;
 
     // --- Team lists and goal geometry ---
-    std::vector<sim::BodyTransform*>& GetTeamTransforms(Team t);
+    // Asked for many times a tick by every computer player: inline.
+    std::vector<sim::BodyTransform*>& GetTeamTransforms(Team t) {
+        return t == Team::Right ? rightTeam : leftTeam;
+    }
     sim::BodyTransform* GetTopGoalPost(Team t) const;
     sim::BodyTransform* GetBotGoalPost(Team t) const;
     std::vector<sim::BodyTransform*> CalculateTeamTransforms(Team t) const;

@@ -321,15 +321,26 @@ void Simulation::Resume(std::size_t index) {
         routinesFinished_ = true;
     } else {
         routine.wakeTick = tick_ + TicksFor(handle.promise().wait);
+        soonestWake_ = std::min(soonestWake_, routine.wakeTick);
     }
 }
 
 void Simulation::RunRoutines() {
+    // Most ticks no routine wakes: the soonest wake is noted as the routines go to wait.
+    if (tick_ < soonestWake_) {
+        return;
+    }
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Routine& routine = routines_[i];
         if (!routine.finished && routine.wakeTick <= tick_ && IsLive(Find(routine.owner))) {
             Resume(i);
+        }
+    }
+    soonestWake_ = ~std::uint64_t{0};
+    for (const Routine& routine : routines_) {
+        if (!routine.finished) {
+            soonestWake_ = std::min(soonestWake_, routine.wakeTick);
         }
     }
 }

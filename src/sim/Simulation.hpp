@@ -170,6 +170,8 @@ class Simulation {
     std::vector<Routine> routines_;
     // Some routine of routines_ has finished since the last compaction.
     bool routinesFinished_ = false;
+    // No routine wakes before this tick.
+    std::uint64_t soonestWake_ = 0;
     std::vector<TriggerEvent> triggerEntries_;
     std::vector<SimState> history_;  // ring of the latest ticks
     StateHash checksumHash_;         // the state of the tick, written down to be hashed

@@ -216,6 +216,37 @@ TEST(SimulationTest, RoutinesWaitWholeTicksOfSimulatedTime) {
     EXPECT_EQ(simulation.RoutineCount(), 0U);
 }
 
+// Starts a routine from its tick, outside the routines' own walk, while others wait long.
+class LateStarter : public SimBehaviour {
+  public:
+    void SimulateTick() override {
+        if (Sim().TickNumber() == 10) {
+            StartRoutine(Mark());
+        }
+    }
+    std::vector<std::uint64_t> marks;
+
+  private:
+    SimRoutine Mark() {
+        co_await WaitSim{Fixed(0)};
+        marks.push_back(Sim().TickNumber());
+        co_await WaitSim{Fixed::FromFloat(0.1F)};
+        marks.push_back(Sim().TickNumber());
+    }
+};
+
+TEST(SimulationTest, ARoutineStartedInATickWakesOnTimeWhileOthersWaitLonger) {
+    Simulation simulation;
+    auto& countdown = simulation.Create<Countdown>(Named("countdown"));
+    auto& late = simulation.Create<LateStarter>(Named("late"));
+    simulation.Start();
+    for (int i = 0; i < 200; ++i) {
+        simulation.Tick();
+    }
+    EXPECT_EQ(late.marks, (std::vector<std::uint64_t>{11, 16}));
+    EXPECT_EQ(countdown.marks, (std::vector<std::uint64_t>{0, 5, 155}));
+}
+
 // Holds a token in its routine, which lets it go only when the routine's frame is freed.
 class TokenHolder : public SimBehaviour {
   public:
