@@ -6,6 +6,7 @@
 #include "bots/AvoidDir.hpp"
 #include "bots/ExactDistance.hpp"
 #include "bots/StateAI.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Routine.hpp"
 #include "match/Footballer.hpp"
 #include "match/Team.hpp"
@@ -122,7 +123,12 @@ class BotMovementZone : public Footballer {
     // --- Brain ---
     void ChooseWhatToDo();
     void ApplyMovementNoise();
-    void RotateTowardsVelocity();
+    // Only a watched match turns the model: the check is inline, as every tick asks.
+    void RotateTowardsVelocity() {
+        if (avatarTransform != nullptr && engine::Engine::Current().watched) {
+            TurnModel();
+        }
+    }
 
     // --- Geometry and perception ---
     sim::FixedVec2 Position() const {
@@ -320,6 +326,8 @@ class BotMovementZone : public Footballer {
     engine::Routine ShotFlash();
     void Chase(sim::FixedVec2 kickPoint, bool avoid);
     void ApplySteering();
+    // The model turned toward the attack goal or the steering, a little each frame.
+    void TurnModel();
     bool UserRequestsBall() const;
     sim::FixedVec2 BallPosition() const {
         const Sight* sight = Seen();
