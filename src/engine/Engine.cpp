@@ -58,10 +58,12 @@ void Engine::ForEachScene(Step step) {
 void Engine::Frame(double realDeltaSeconds, const std::function<void()>& draw) {
     clock_.Advance(realDeltaSeconds);
 
-    auto events = std::move(uiEvents_);
-    uiEvents_.clear();
-    for (auto& event : events) {
-        event();
+    if (!uiEvents_.empty()) {
+        auto events = std::move(uiEvents_);
+        uiEvents_.clear();
+        for (auto& event : events) {
+            event();
+        }
     }
     eventSystem_->ReadNavigationKeys(input_);
 

@@ -1,38 +1,15 @@
 #include "engine/InputState.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+
+#include "engine/ShortText.hpp"
 
 namespace engine {
-
-namespace {
-
-// Axis names are a word or two, asked for several times a frame: names of eight to sixteen
-// letters compare as two words that may overlap, rather than through a call.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    const std::size_t size = a.size();
-    if (size < sizeof(std::uint64_t) || size > 2 * sizeof(std::uint64_t)) {
-        return a == b;
-    }
-    const auto word = [](std::string_view text, std::size_t at) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, text.data() + at, sizeof w);
-        return w;
-    };
-    const std::size_t last = size - sizeof(std::uint64_t);
-    return word(a, 0) == word(b, 0) && word(a, last) == word(b, last);
-}
-
-}  // namespace
 
 void InputState::SetAxis(std::string_view axis, float value) {
     value = std::clamp(value, -1.0F, 1.0F);
     for (auto& [name, current] : axes_) {
-        if (SameName(name, axis)) {
+        if (SameShortText(name, axis)) {
             current = value;
             return;
         }
@@ -42,7 +19,7 @@ void InputState::SetAxis(std::string_view axis, float value) {
 
 float InputState::GetAxis(std::string_view axis) const {
     for (const auto& [name, value] : axes_) {
-        if (SameName(name, axis)) {
+        if (SameShortText(name, axis)) {
             return value;
         }
     }
@@ -58,8 +35,13 @@ void InputState::SetKey(const std::string& key, bool down) {
 }
 
 void InputState::EndFrame() {
-    pressed_.clear();
-    released_.clear();
+    // Most frames nothing was pressed, released or typed.
+    if (!pressed_.empty()) {
+        pressed_.clear();
+    }
+    if (!released_.empty()) {
+        released_.clear();
+    }
     text_.clear();
     physicalKeyDown_.clear();
 }

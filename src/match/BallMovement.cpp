@@ -1,5 +1,6 @@
 #include "match/BallMovement.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/render/TrailRenderer.hpp"
@@ -87,7 +88,10 @@ void BallMovement::Update() {
         return;
     }
     CapVelocity();
-    RotateTowardsVelocity();
+    // The roll is only seen.
+    if (engine::Engine::Current().watched) {
+        RotateTowardsVelocity();
+    }
 }
 
 }  // namespace match

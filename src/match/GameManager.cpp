@@ -8,6 +8,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
+#include "engine/ShortText.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -55,7 +56,7 @@ void SetUsable(engine::Image* image, bool usable) {
 }
 
 void Write(engine::Label* label, const std::string& text) {
-    if (label != nullptr && label->text != text) {
+    if (label != nullptr && !engine::SameShortText(label->text, text)) {
         label->text = text;
     }
 }

@@ -14,6 +14,8 @@ TEST(InputStateTest, AnAxisIsFoundByItsWholeName) {
         const char* name;
         float value;
     } axes[] = {{"X", 0.25F},
+                {"Aim", 0.375F},
+                {"Fire1", -0.75F},
                 {"Vertical", -0.5F},
                 {"Horizontal", 0.75F},
                 {"MouseScrollWheel", 0.125F},
@@ -26,9 +28,9 @@ TEST(InputStateTest, AnAxisIsFoundByItsWholeName) {
         // Through a name of its own, not the text it was set with.
         EXPECT_EQ(input.GetAxis(std::string(axis.name)), axis.value) << axis.name;
     }
-    for (const char* near :
-         {"Y", "Verticak", "Wertical", "Horizintal", "Horizontam", "MouseScrollWhe3l",
-          "nouseScrollWheel", "MouseScrollWheelY", "Vertical ", "Horizonta"}) {
+    for (const char* near : {"Y", "Aix", "Bim", "Fire2", "Gire1", "Fi e1", "Verticak", "Wertical",
+                             "Horizintal", "Horizontam", "MouseScrollWhe3l", "nouseScrollWheel",
+                             "MouseScrollWheelY", "Vertical ", "Horizonta"}) {
         EXPECT_EQ(input.GetAxis(near), 0.0F) << near;
     }
     input.SetAxis("Horizontal", 2.0F);

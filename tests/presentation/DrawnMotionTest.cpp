@@ -71,6 +71,21 @@ TEST_F(DrawnMotionTest, AJumpOfTheBodyIsShownAtOnce) {
     EXPECT_FLOAT_EQ(shown.y, 5.0F);
 }
 
+// The ball's model rolls with its speed across the view, and only a picture someone watches
+// needs it: unwatched frames leave it as it stands.
+TEST_F(DrawnMotionTest, TheBallsModelRollsOnlyWhileWatched) {
+    match::BallMovement* ball = match::GameManager::ball;
+    ASSERT_NE(ball->ballAvatar, nullptr);
+    ball->Body().SetVelocity({sim::Fixed(0), sim::Fixed(10)});
+    const float before = ball->ballAvatar->localRotation;
+    Frames(3);
+    const float rolled = ball->ballAvatar->localRotation;
+    EXPECT_LT(rolled, before) << "rolling up the screen turns it clockwise";
+    engine.watched = false;
+    Frames(3);
+    EXPECT_EQ(ball->ballAvatar->localRotation, rolled);
+}
+
 // Frames nobody watches leave the picture behind; the first watched frame, even one without a
 // tick of its own, shows the ball where its body stands rather than on the way from an old spot.
 TEST_F(DrawnMotionTest, TheFirstWatchedFrameAfterUnwatchedOnesShowsTheBodyWhereItStands) {
