@@ -59,9 +59,10 @@ bool Autopilot::TeammateHasBall(const GameManager& manager) {
     return BotMovementZone::AnyHoldsTheBall(manager.leftTeam);
 }
 
-bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) const {
-    return BotMovementZone::NearestOfList(manager.leftTeam, ball)
-        .NoneNearer(ExactDistance::Between(me, ball));
+bool Autopilot::NearestOfSide(const GameManager& manager, FixedVec2 me, FixedVec2 ball) {
+    // By the squares, with a root only once a team-mate turns out nearer by its square: cheaper
+    // than the list's kept answer, which the computer players who ask fill for themselves.
+    return ExactDistance::NoneNearer(manager.leftTeam, ball, me);
 }
 
 void Autopilot::Chase(const PlayerMovement& player, FixedVec2 ball, FixedVec2 goal) {

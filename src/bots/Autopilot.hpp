@@ -40,7 +40,7 @@ class Autopilot : public engine::Component {
     void Steer(sim::FixedVec2 direction);
     void Chase(const PlayerMovement& player, sim::FixedVec2 ball, sim::FixedVec2 goal);
     static bool TeammateHasBall(const GameManager& manager);
-    bool NearestOfSide(const GameManager& manager, sim::FixedVec2 me, sim::FixedVec2 ball) const;
+    static bool NearestOfSide(const GameManager& manager, sim::FixedVec2 me, sim::FixedVec2 ball);
 
     // Finger counts of the coming ticks; none planned means no finger.
     std::deque<int> fingers_;

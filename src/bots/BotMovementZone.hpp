@@ -159,11 +159,6 @@ class BotMovementZone : public Footballer {
     bool IsEnemyNear() const;
     bool IsEnemyNearToPass() const;
 
-    // How near target the players of the list are, the latest answer for the list kept until
-    // anything it was worked out from changes; shared with the user's autopilot.
-    static ExactDistance::Nearest NearestOfList(const std::vector<sim::BodyTransform*>& players,
-                                                sim::FixedVec2 target);
-
     // Pure geometry, shared with the user's autopilot.
     // The point of the line (or segment) through a and b nearest p.
     static sim::FixedVec2 GetClosetPoint(sim::FixedVec2 a, sim::FixedVec2 b, sim::FixedVec2 p,

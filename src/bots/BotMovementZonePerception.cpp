@@ -457,11 +457,6 @@ bool BotMovementZone::IsClosestToBall() const {
     return NearestIn(OwnView(), ball).NoneNearer(ExactDistance::Between(Position(), ball));
 }
 
-ExactDistance::Nearest BotMovementZone::NearestOfList(
-    const std::vector<sim::BodyTransform*>& players, FixedVec2 target) {
-    return NearestIn(ViewOf(players), target);
-}
-
 FixedVec2 BotMovementZone::OwnGoalAsShown() const {
     return ScenePoint(OwnGoal());
 }
