@@ -9,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Routine.hpp"
 #include "match/Footballer.hpp"
+#include "match/GameManager.hpp"
 #include "match/Team.hpp"
 #include "sim/ExtensionMethods.hpp"
 #include "sim/Fixed.hpp"
@@ -329,8 +330,18 @@ class BotMovementZone : public Footballer {
         return sight != nullptr ? sight->ball : BallPositionNow();
     }
     sim::FixedVec2 OwnGoal() const;
-    // The same, read from the match itself.
-    static sim::FixedVec2 BallPositionNow();
+    // The same, read from the match itself. Every computer player reads the ball a few times a
+    // tick: the latest reading is kept with the ball it was taken of, under the positions' stamp.
+    static sim::FixedVec2 BallPositionNow() {
+        if (ballStamp_ != sim::PhysicsWorld::PositionsStamp() || ballRead_ != GameManager::ball) {
+            ReadBall();
+        }
+        return ballAt_;
+    }
+    static void ReadBall();
+    static constinit inline thread_local std::uint64_t ballStamp_ = ~std::uint64_t{0};
+    static constinit inline thread_local const BallMovement* ballRead_ = nullptr;
+    static constinit inline thread_local sim::FixedVec2 ballAt_{};
     sim::FixedVec2 AttackGoalNow() const;
     // The own goal's place as the scene shows it, in float, brought back to fixed point.
     sim::FixedVec2 OwnGoalAsShown() const;

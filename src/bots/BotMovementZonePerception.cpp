@@ -101,20 +101,11 @@ void BotMovementZone::Look() const {
     sight_.passKickKnown = false;
 }
 
-FixedVec2 BotMovementZone::BallPositionNow() {
-    // Every computer player reads the ball a few times a tick: the latest reading is kept with
-    // the ball it was taken of, under the positions' stamp.
-    thread_local std::uint64_t stamp = ~std::uint64_t{0};
-    thread_local const BallMovement* read = nullptr;
-    thread_local FixedVec2 position;
+void BotMovementZone::ReadBall() {
     const BallMovement* ball = GameManager::ball;
-    const std::uint64_t now = sim::PhysicsWorld::PositionsStamp();
-    if (stamp != now || read != ball) {
-        position = ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
-        stamp = now;
-        read = ball;
-    }
-    return position;
+    ballAt_ = ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
+    ballStamp_ = sim::PhysicsWorld::PositionsStamp();
+    ballRead_ = ball;
 }
 
 FixedVec2 BotMovementZone::AttackGoalNow() const {
