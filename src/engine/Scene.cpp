@@ -120,13 +120,10 @@ void Scene::RefreshRoots() {
         roots.push_back(root.get());
     }
     for (GameObject* root : roots) {
-        // Only what was left out of date is walked: the rest of the scene is as it should be.
-        if (!root->staleSelf_ && !root->staleBelow_) {
-            continue;
-        }
         const bool stillHere = std::any_of(roots_.begin(), roots_.end(),
                                            [root](const auto& kept) { return kept.get() == root; });
-        if (stillHere) {
+        // Only what was left out of date is walked: the rest of the scene is as it should be.
+        if (stillHere && (root->staleSelf_ || root->staleBelow_)) {
             RefreshStale(*root);
         }
     }
