@@ -6,12 +6,15 @@
 #include "bots/AvoidDir.hpp"
 #include "bots/ExactDistance.hpp"
 #include "bots/StateAI.hpp"
+#include "engine/Engine.hpp"
 #include "engine/Routine.hpp"
 #include "match/Footballer.hpp"
+#include "match/GameManager.hpp"
 #include "match/Team.hpp"
 #include "sim/ExtensionMethods.hpp"
 #include "sim/Fixed.hpp"
 #include "sim/FixedVec2.hpp"
+#include "sim/PhysicsWorld.hpp"
 #include "sim/SimRoutine.hpp"
 
 namespace engine {
@@ -121,7 +124,12 @@ class BotMovementZone : public Footballer {
     // --- Brain ---
     void ChooseWhatToDo();
     void ApplyMovementNoise();
-    void RotateTowardsVelocity();
+    // Only a watched match turns the model: the check is inline, as every tick asks.
+    void RotateTowardsVelocity() {
+        if (avatarTransform != nullptr && engine::Engine::Current().watched) {
+            TurnModel();
+        }
+    }
 
     // --- Geometry and perception ---
     sim::FixedVec2 Position() const {
@@ -278,12 +286,31 @@ class BotMovementZone : public Footballer {
     // known to hold while the count stays.
     static inline std::uint64_t registryChanges = 0;
     static ListView& ViewOf(const std::vector<sim::BodyTransform*>& players);
+    // Takes the view of players into the slot v: out of ViewOf's way, which nearly always
+    // finds its view kept.
+    [[gnu::noinline]] static ListView& FillView(ListView& v,
+                                                const std::vector<sim::BodyTransform*>& players);
     // IsHaveTheBall for several players in a row.
     class HolderTest;
     // The view of the own list; a decision looks it up once.
     ListView& OwnView() const;
-    static bool Holds(ListView& view);
-    static const ExactDistance::Nearest& NearestIn(ListView& view, sim::FixedVec2 target);
+    // The view's answers, worked out again once the positions' stamp moved on: inline, as
+    // nearly every question finds its answer kept.
+    static bool Holds(ListView& view) {
+        if (!view.holdsKnown || view.holdsStamp != sim::PhysicsWorld::PositionsStamp()) {
+            FindHolder(view);
+        }
+        return view.holds;
+    }
+    static const ExactDistance::Nearest& NearestIn(ListView& view, sim::FixedVec2 target) {
+        if (!view.nearestKnown || view.nearestStamp != sim::PhysicsWorld::PositionsStamp() ||
+            view.nearestTarget != target) {
+            FindNearest(view, target);
+        }
+        return view.nearest;
+    }
+    static void FindHolder(ListView& view);
+    static void FindNearest(ListView& view, sim::FixedVec2 target);
     bool InScene(const engine::Scene& scene) const;
     sim::SimRoutine RespawnRoutine();
     // The last step of a tick of play: the lead's countdown, then a running use.
@@ -295,14 +322,26 @@ class BotMovementZone : public Footballer {
     engine::Routine ShotFlash();
     void Chase(sim::FixedVec2 kickPoint, bool avoid);
     void ApplySteering();
+    // The model turned toward the attack goal or the steering, a little each frame.
+    void TurnModel();
     bool UserRequestsBall() const;
     sim::FixedVec2 BallPosition() const {
         const Sight* sight = Seen();
         return sight != nullptr ? sight->ball : BallPositionNow();
     }
     sim::FixedVec2 OwnGoal() const;
-    // The same, read from the match itself.
-    static sim::FixedVec2 BallPositionNow();
+    // The same, read from the match itself. Every computer player reads the ball a few times a
+    // tick: the latest reading is kept with the ball it was taken of, under the positions' stamp.
+    static sim::FixedVec2 BallPositionNow() {
+        if (ballStamp_ != sim::PhysicsWorld::PositionsStamp() || ballRead_ != GameManager::ball) {
+            ReadBall();
+        }
+        return ballAt_;
+    }
+    static void ReadBall();
+    static constinit inline thread_local std::uint64_t ballStamp_ = ~std::uint64_t{0};
+    static constinit inline thread_local const BallMovement* ballRead_ = nullptr;
+    static constinit inline thread_local sim::FixedVec2 ballAt_{};
     sim::FixedVec2 AttackGoalNow() const;
     // The own goal's place as the scene shows it, in float, brought back to fixed point.
     sim::FixedVec2 OwnGoalAsShown() const;

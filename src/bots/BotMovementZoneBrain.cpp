@@ -39,10 +39,7 @@ void BotMovementZone::ApplyMovementNoise() {
     ++currentNoiseFrame;
 }
 
-void BotMovementZone::RotateTowardsVelocity() {
-    if (avatarTransform == nullptr || !engine::Engine::Current().watched) {
-        return;
-    }
+void BotMovementZone::TurnModel() {
     const FixedVec2 d = shouldLookAtBall ? GetVectorTowardsGoal().Normalized() : appliedVector;
     const float target = std::atan2(d.y.ToFloat(), -d.x.ToFloat()) * 180.0F / Mathf::kPi - 90.0F;
     // The yaw turns clockwise seen from above, the scene's rotation counter-clockwise.

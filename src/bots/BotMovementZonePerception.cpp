@@ -101,20 +101,11 @@ void BotMovementZone::Look() const {
     sight_.passKickKnown = false;
 }
 
-FixedVec2 BotMovementZone::BallPositionNow() {
-    // Every computer player reads the ball a few times a tick: the latest reading is kept with
-    // the ball it was taken of, under the positions' stamp.
-    thread_local std::uint64_t stamp = ~std::uint64_t{0};
-    thread_local const BallMovement* read = nullptr;
-    thread_local FixedVec2 position;
+void BotMovementZone::ReadBall() {
     const BallMovement* ball = GameManager::ball;
-    const std::uint64_t now = sim::PhysicsWorld::PositionsStamp();
-    if (stamp != now || read != ball) {
-        position = ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
-        stamp = now;
-        read = ball;
-    }
-    return position;
+    ballAt_ = ball == nullptr ? FixedVec2::Zero() : ball->Transform().Position();
+    ballStamp_ = sim::PhysicsWorld::PositionsStamp();
+    ballRead_ = ball;
 }
 
 FixedVec2 BotMovementZone::AttackGoalNow() const {
@@ -369,23 +360,28 @@ BotMovementZone::ListView& BotMovementZone::ViewOf(
     // rest on but positions.
     thread_local std::array<ListView, 2> views;
     thread_local std::size_t older = 0;
-    thread_local std::uint64_t fills = 0;
     const GameManager* m = GameManager::instance;
-    const sim::BodyTransform* leftGoal = m == nullptr ? nullptr : m->leftGoal;
-    const sim::BodyTransform* rightGoal = m == nullptr ? nullptr : m->rightGoal;
     for (ListView& v : views) {
-        if (v.list == &players && v.changes == registryChanges && v.manager == m &&
-            v.ball == GameManager::ball && v.leftGoal == leftGoal && v.rightGoal == rightGoal &&
+        // A view taken without a match holds no goals.
+        if (v.list == &players && v.manager == m && v.changes == registryChanges &&
+            v.ball == GameManager::ball &&
+            (m == nullptr || (v.leftGoal == m->leftGoal && v.rightGoal == m->rightGoal)) &&
             SameMembers(v.players, players)) {
             return v;
         }
     }
-    ListView& v = SlotFor(views, older, players);
+    return FillView(SlotFor(views, older, players), players);
+}
+
+BotMovementZone::ListView& BotMovementZone::FillView(
+    ListView& v, const std::vector<sim::BodyTransform*>& players) {
+    thread_local std::uint64_t fills = 0;
+    const GameManager* m = GameManager::instance;
     v.players = players;
     v.manager = m;
     v.ball = GameManager::ball;
-    v.leftGoal = leftGoal;
-    v.rightGoal = rightGoal;
+    v.leftGoal = m == nullptr ? nullptr : m->leftGoal;
+    v.rightGoal = m == nullptr ? nullptr : m->rightGoal;
     v.changes = registryChanges;
     v.generation = ++fills;
     v.bots.clear();
@@ -409,34 +405,24 @@ BotMovementZone::ListView& BotMovementZone::OwnView() const {
     return view;
 }
 
-bool BotMovementZone::Holds(ListView& view) {
-    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
-    if (!view.holdsKnown || view.holdsStamp != stamp) {
-        HolderTest holds;
-        view.holds = std::ranges::any_of(view.bots, [&holds](const BotMovementZone* bot) {
-            return bot != nullptr && holds(*bot);
-        });
-        view.holdsKnown = true;
-        view.holdsStamp = stamp;
-    }
-    return view.holds;
+void BotMovementZone::FindHolder(ListView& view) {
+    HolderTest holds;
+    view.holds = std::ranges::any_of(
+        view.bots, [&holds](const BotMovementZone* bot) { return bot != nullptr && holds(*bot); });
+    view.holdsKnown = true;
+    view.holdsStamp = sim::PhysicsWorld::PositionsStamp();
 }
 
-const ExactDistance::Nearest& BotMovementZone::NearestIn(ListView& view, FixedVec2 target) {
-    const std::uint64_t stamp = sim::PhysicsWorld::PositionsStamp();
-    if (!view.nearestKnown || view.nearestStamp != stamp || view.nearestTarget != target) {
-        // The computer players' positions are read through them, where others may have asked
-        // for them already.
-        view.nearest =
-            ExactDistance::NearestOf(view.players.size(), target, [&view](std::size_t i) {
-                const BotMovementZone* bot = view.bots[i];
-                return bot != nullptr ? bot->Position() : view.players[i]->Position();
-            });
-        view.nearestKnown = true;
-        view.nearestStamp = stamp;
-        view.nearestTarget = target;
-    }
-    return view.nearest;
+void BotMovementZone::FindNearest(ListView& view, FixedVec2 target) {
+    // The computer players' positions are read through them, where others may have asked for
+    // them already.
+    view.nearest = ExactDistance::NearestOf(view.players.size(), target, [&view](std::size_t i) {
+        const BotMovementZone* bot = view.bots[i];
+        return bot != nullptr ? bot->Position() : view.players[i]->Position();
+    });
+    view.nearestKnown = true;
+    view.nearestStamp = sim::PhysicsWorld::PositionsStamp();
+    view.nearestTarget = target;
 }
 
 bool BotMovementZone::AnyHoldsTheBall(const std::vector<sim::BodyTransform*>& players) {

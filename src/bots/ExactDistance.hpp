@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -95,7 +96,8 @@ class ExactDistance {
 
     // No point of the list is strictly nearer target than me, by FixedVec2::Distance. Points no
     // nearer than me by the exact square cannot be nearer by the rounded distance either, so
-    // me's distance is only taken once such a point turns up.
+    // me's distance is only taken once such a point turns up, and not even then when the squares
+    // lie too far apart for the two roots to round to the same raw unit.
     static bool NoneNearer(const std::vector<sim::BodyTransform*>& points, sim::FixedVec2 target,
                            sim::FixedVec2 me) {
         const sim::wide::UInt128 mine = Between(me, target);
@@ -104,6 +106,9 @@ class ExactDistance {
         });
         if (first == points.end()) {
             return true;
+        }
+        if (RootsApart(Between((*first)->Position(), target), mine)) {
+            return false;
         }
         const sim::Fixed distance = Distance(me, target);
         return std::none_of(first, points.end(), [&](const sim::BodyTransform* p) {
@@ -158,6 +163,18 @@ class ExactDistance {
     }
 
   private:
+    // floor(sqrt(nearer)) < floor(sqrt(further)) for nearer < further below 2^126, known without
+    // a root: with nearer below 2^2h, sqrt(nearer) + 1 squared is below nearer + 2^(h+1) + 1, so
+    // a square at least that far above nearer has a root more than a whole unit larger.
+    static bool RootsApart(sim::wide::UInt128 nearer, sim::wide::UInt128 further) {
+        const auto high = static_cast<std::uint64_t>(nearer >> 64);
+        const int bits = high != 0 ? 128 - std::countl_zero(high)
+                                   : 64 - std::countl_zero(static_cast<std::uint64_t>(nearer));
+        const int half = (bits + 1) / 2;
+        return further < (sim::wide::UInt128{1} << 126) &&
+               further - nearer > (sim::wide::UInt128{1} << (half + 1));
+    }
+
     // Between(a, b) < l^2. Most pairs asked about are l or more apart along one axis alone.
     static bool SquareBelow(sim::FixedVec2 a, sim::FixedVec2 b, std::uint64_t l) {
         const std::uint64_t dx = AbsRaw(a.x - b.x);

@@ -79,6 +79,25 @@ RC_GTEST_PROP(ExactDistanceProperties, NoneNearerComparesTheRoundedDistances, ()
         noneNearer);
 }
 
+RC_GTEST_PROP(ExactDistanceProperties, NoneNearerPartsPointsAtOneRawUnit, ()) {
+    // A point as far as me to the raw unit but with a smaller square is not nearer, and one a raw
+    // unit nearer is: the closest calls an answer without me's root could get wrong.
+    const FixedVec2 target = *PitchPoint();
+    const FixedVec2 me = *PitchPoint();
+    const Fixed mine = FixedVec2::Distance(me, target);
+    RC_PRE(mine > Fixed::FromRaw(1));
+    const bool along = *rc::gen::arbitrary<bool>();
+    const auto at = [&](Fixed d) {
+        return target + (along ? FixedVec2{d, Fixed(0)} : FixedVec2{Fixed(0), d});
+    };
+    sim::BodyTransform same;
+    same.SetPosition(at(mine));
+    sim::BodyTransform nearer;
+    nearer.SetPosition(at(mine - Fixed::FromRaw(1)));
+    RC_ASSERT(ExactDistance::NoneNearer({&same}, target, me));
+    RC_ASSERT(!ExactDistance::NoneNearer({&same, &nearer}, target, me));
+}
+
 }  // namespace
 
 // Squares said to be apart read as different floats, the nearer as the smaller; squares as far
