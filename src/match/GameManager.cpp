@@ -325,21 +325,21 @@ namespace {
 
 // What the transform and the body say, for a player whose body its simulation does not hold
 // (none, or one that is gone): rare, so kept out of the tick's loop.
-[[gnu::cold]] void ReadApart(const sim::SimBehaviour& player, MatchStats::Disc& disc) {
-    disc.position = player.Transform().Position();
-    disc.radius = player.Body().Radius();
+[[gnu::cold]] MatchStats::Disc ReadApart(const sim::SimBehaviour& player, Team side) {
+    return {player.Id(), side, player.Transform().Position(), player.Body().Radius()};
 }
 
 }  // namespace
 
 inline MatchStats::Disc GameManager::DiscOf(const sim::SimBehaviour& player, Team side) const {
-    MatchStats::Disc disc{player.Id(), side, {}, {}};
     // A body of the player's simulation is read in one go.
-    if (!player.IsInSimulation() ||
-        !player.Sim().World().ReadCircle(player.Body().Id(), disc.position, disc.radius)) {
-        ReadApart(player, disc);
+    sim::FixedVec2 position;
+    sim::Fixed radius;
+    if (player.IsInSimulation() &&
+        player.Sim().World().ReadCircle(player.Body().Id(), position, radius)) {
+        return {player.Id(), side, position, radius};
     }
-    return disc;
+    return ReadApart(player, side);
 }
 
 void GameManager::SimulateTick() {
@@ -347,11 +347,12 @@ void GameManager::SimulateTick() {
         return;
     }
     const MatchStats::Disc ballDisc = DiscOf(*ball, Team::Left);
-    // Only the players that may touch the ball are handed on: most are far from it.
+    // Only the players that may touch the ball are handed on: most are far from it. The loop
+    // reads a copy of the ball that nothing else can reach, so that it stays in registers.
     std::vector<MatchStats::Disc>& players = tickDiscs;
     players.clear();
-    const auto add = [&](const MatchStats::Disc& disc) {
-        if (!MatchStats::FarFromTouching(disc, ballDisc)) {
+    const auto add = [&players, theBall = ballDisc](const MatchStats::Disc& disc) {
+        if (!MatchStats::FarFromTouching(disc, theBall)) {
             players.push_back(disc);
         }
     };
