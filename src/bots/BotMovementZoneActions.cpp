@@ -1,7 +1,6 @@
 #include "bots/BotMovementZone.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "bots/AIZoneZun.hpp"
@@ -31,19 +30,6 @@ const Fixed kHeadingTolerance = 20;
 constexpr std::int64_t kTanBelowTolerance = 1563231763;
 constexpr std::int64_t kTanAboveTolerance = 1563248743;
 
-// The vector brought below 2^31 in both components by a right shift, if it needs one: the
-// direction moves by less than 2^-29 of a radian.
-void Shrink(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
-    const std::int64_t rx = v.x.Raw();
-    const std::int64_t ry = v.y.Raw();
-    const auto magnitude = [](std::int64_t r) {
-        return r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
-    };
-    const std::uint64_t largest = std::max(magnitude(rx), magnitude(ry));
-    const int shift = std::max(0, 33 - std::countl_zero(largest));
-    x = rx >> shift;
-    y = ry >> shift;
-}
 const Fixed kKickPointTolerance = Fixed::FromDouble(1.35);
 const Fixed kCrowdingRange = Fixed::FromDouble(2.65);
 const Fixed kOnLineTolerance = Fixed::FromDouble(0.1);
@@ -97,8 +83,8 @@ bool BotMovementZone::WithinHeadingTolerance(FixedVec2 from, FixedVec2 to) {
     std::int64_t ay = 0;
     std::int64_t bx = 0;
     std::int64_t by = 0;
-    Shrink(from, ax, ay);
-    Shrink(to, bx, by);
+    FixedVec2::ScaleForAngle(from, ax, ay);
+    FixedVec2::ScaleForAngle(to, bx, by);
     using sim::wide::Int128;
     const Int128 dot = static_cast<Int128>(ax) * bx + static_cast<Int128>(ay) * by;
     if (dot <= 0) {

@@ -63,9 +63,9 @@ constexpr std::int64_t kAtanDegrees[] = {
 
 constexpr std::int64_t kNinetyDegreesRaw = std::int64_t{90} << Fixed::kFractionBits;
 
-// Scales a vector by a power of two so that its larger component lies in [2^30, 2^31): the
-// direction is kept while dot and cross products fit comfortably in 64 bits.
-void ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
+}  // namespace
+
+void FixedVec2::ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
     const std::uint64_t largest = std::max(AbsRaw(v.x), AbsRaw(v.y));
     const int shift = std::countl_zero(largest) - 33;
     const std::int64_t rx = v.x.Raw();
@@ -78,8 +78,6 @@ void ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
         y = ry >> -shift;
     }
 }
-
-}  // namespace
 
 Fixed FixedVec2::Magnitude() const {
     const UInt128 ax = AbsRaw(x);

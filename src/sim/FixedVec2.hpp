@@ -57,6 +57,10 @@ class FixedVec2 {
     // The unsigned angle between two directions in degrees, from 0 to 180, computed without
     // floating point. Against a zero vector the answer is 90.
     static Fixed Angle(FixedVec2 from, FixedVec2 to);
+    // The vector's raw components scaled by a power of two so that the larger lies in
+    // [2^30, 2^31): the direction is kept (to within 2^-29 of a radian when shifted right) while
+    // dot and cross products fit comfortably in 64 bits.
+    static void ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y);
 
   private:
     // The unit vector of (x, y), and its length when asked for. Inline: its steps wait on one
