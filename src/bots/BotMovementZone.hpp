@@ -353,6 +353,9 @@ class BotMovementZone : public Footballer {
     sim::FixedVec2 Receiver() const;
     const std::vector<sim::BodyTransform*>& OwnList() const;
     const std::vector<sim::BodyTransform*>& OtherList() const;
+    // The side's list, looked up once a decision into kept, the sight's slot for it.
+    const std::vector<sim::BodyTransform*>& ListOf(
+        Team side, const std::vector<sim::BodyTransform*>*& kept) const;
 };
 
 }  // namespace match

@@ -135,32 +135,26 @@ FixedVec2 BotMovementZone::Receiver() const {
 }
 
 const std::vector<sim::BodyTransform*>& BotMovementZone::OwnList() const {
-    const auto list = [this]() -> const std::vector<sim::BodyTransform*>& {
-        GameManager* m = GameManager::instance;
-        return m == nullptr ? NoPlayers() : m->GetTeamTransforms(team);
-    };
-    if (Seen() == nullptr) {
-        return list();
-    }
-    if (sight_.ownList == nullptr) {
-        sight_.ownList = &list();
-    }
-    return *sight_.ownList;
+    return ListOf(team, sight_.ownList);
 }
 
 const std::vector<sim::BodyTransform*>& BotMovementZone::OtherList() const {
-    const auto list = [this]() -> const std::vector<sim::BodyTransform*>& {
+    return ListOf(team == Team::Left ? Team::Right : Team::Left, sight_.otherList);
+}
+
+const std::vector<sim::BodyTransform*>& BotMovementZone::ListOf(
+    Team side, const std::vector<sim::BodyTransform*>*& kept) const {
+    const auto list = [side]() -> const std::vector<sim::BodyTransform*>& {
         GameManager* m = GameManager::instance;
-        return m == nullptr ? NoPlayers()
-                            : m->GetTeamTransforms(team == Team::Left ? Team::Right : Team::Left);
+        return m == nullptr ? NoPlayers() : m->GetTeamTransforms(side);
     };
     if (Seen() == nullptr) {
         return list();
     }
-    if (sight_.otherList == nullptr) {
-        sight_.otherList = &list();
+    if (kept == nullptr) {
+        kept = &list();
     }
-    return *sight_.otherList;
+    return *kept;
 }
 
 FixedVec2 BotMovementZone::GetVectorTowardsBall() const {

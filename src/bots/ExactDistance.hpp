@@ -21,15 +21,19 @@ namespace match {
 class ExactDistance {
   public:
     static sim::wide::UInt128 Between(sim::FixedVec2 a, sim::FixedVec2 b) {
-        const sim::wide::UInt128 dx = AbsRaw(a.x - b.x);
-        const sim::wide::UInt128 dy = AbsRaw(a.y - b.y);
+        const sim::wide::UInt128 dx = sim::Fixed::AbsRaw(a.x - b.x);
+        const sim::wide::UInt128 dy = sim::Fixed::AbsRaw(a.y - b.y);
         return dx * dx + dy * dy;
     }
 
     // FixedVec2::Distance(a, b), the same to the raw unit, for a fraction of its price: the
     // computer players take dozens of distances a tick.
-    static sim::Fixed Distance(sim::FixedVec2 a, sim::FixedVec2 b) {
-        const std::uint64_t root = sim::wide::Isqrt128(Between(a, b));
+    static sim::Fixed Distance(sim::FixedVec2 a, sim::FixedVec2 b) { return RootOf(Between(a, b)); }
+
+    // The distance a squared distance gives: the floor of its root, saturating at the largest
+    // Fixed.
+    static sim::Fixed RootOf(sim::wide::UInt128 square) {
+        const std::uint64_t root = sim::wide::Isqrt128(square);
         constexpr auto kLargest =
             static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
         return root > kLargest ? sim::Fixed::Max()
@@ -58,14 +62,7 @@ class ExactDistance {
     }
 
     // Distance(...).ToFloat() of a squared distance: the float the rounded distance reads as.
-    static float FloatOf(sim::wide::UInt128 square) {
-        const std::uint64_t root = sim::wide::Isqrt128(square);
-        constexpr auto kLargest =
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return (root > kLargest ? sim::Fixed::Max()
-                                : sim::Fixed::FromRaw(static_cast<std::int64_t>(root)))
-            .ToFloat();
-    }
+    static float FloatOf(sim::wide::UInt128 square) { return RootOf(square).ToFloat(); }
 
     // FloatOf(nearer) < FloatOf(further) for nearer < further, known without a root: the roots
     // differ by more than (further - nearer) / (2 sqrt(further)) - 1, and above 2^46 that exceeds
@@ -177,19 +174,14 @@ class ExactDistance {
 
     // Between(a, b) < l^2. Most pairs asked about are l or more apart along one axis alone.
     static bool SquareBelow(sim::FixedVec2 a, sim::FixedVec2 b, std::uint64_t l) {
-        const std::uint64_t dx = AbsRaw(a.x - b.x);
-        const std::uint64_t dy = AbsRaw(a.y - b.y);
+        const std::uint64_t dx = sim::Fixed::AbsRaw(a.x - b.x);
+        const std::uint64_t dy = sim::Fixed::AbsRaw(a.y - b.y);
         if (dx >= l || dy >= l) {
             return false;
         }
         const sim::wide::UInt128 limit = l;
         return static_cast<sim::wide::UInt128>(dx) * dx + static_cast<sim::wide::UInt128>(dy) * dy <
                limit * limit;
-    }
-
-    static std::uint64_t AbsRaw(sim::Fixed f) {
-        const std::int64_t raw = f.Raw();
-        return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     }
 };
 

@@ -72,8 +72,8 @@ class MatchStats {
         if (a > kLargestRadius || b > kLargestRadius) {
             return false;
         }
-        const std::uint64_t dx = AbsRaw(player.position.x - ball.position.x);
-        const std::uint64_t dy = AbsRaw(player.position.y - ball.position.y);
+        const std::uint64_t dx = sim::Fixed::AbsRaw(player.position.x - ball.position.x);
+        const std::uint64_t dy = sim::Fixed::AbsRaw(player.position.y - ball.position.y);
         const std::uint64_t beyond = static_cast<std::uint64_t>(kTouchMargin.Raw()) + a + b + 1;
         // One leg alone as long as the reach tells it too. Legs are at most 2^63 and the reach
         // below 2^62, so the sum of the squares cannot wrap.
@@ -111,10 +111,6 @@ class MatchStats {
 
   private:
     static std::size_t Index(Team side) { return side == Team::Right ? 1 : 0; }
-    static std::uint64_t AbsRaw(sim::Fixed f) {
-        const std::int64_t raw = f.Raw();
-        return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    }
     void Touch(const Disc& by);
 
     std::array<Side, 2> sides_{};

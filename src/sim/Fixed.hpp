@@ -55,6 +55,11 @@ class Fixed {
         }
         return value.raw_ == std::numeric_limits<std::int64_t>::min() ? Max() : -value;
     }
+    // The size of the raw value, exact even for Min(): what exact distances square.
+    static constexpr std::uint64_t AbsRaw(Fixed value) {
+        return value.raw_ < 0 ? 0 - static_cast<std::uint64_t>(value.raw_)
+                              : static_cast<std::uint64_t>(value.raw_);
+    }
 
     friend constexpr Fixed operator+(Fixed a, Fixed b) {
         return FromRaw(static_cast<std::int64_t>(static_cast<std::uint64_t>(a.raw_) +

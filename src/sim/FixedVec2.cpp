@@ -12,11 +12,6 @@ namespace {
 using wide::Int128;
 using wide::UInt128;
 
-std::uint64_t AbsRaw(Fixed f) {
-    const std::int64_t raw = f.Raw();
-    return raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-}
-
 // atan(2^-i) in degrees as raw Fixed values, rounded to nearest; past i = 38 they are below
 // half a raw unit.
 constexpr std::int64_t kAtanDegrees[] = {
@@ -66,7 +61,7 @@ constexpr std::int64_t kNinetyDegreesRaw = std::int64_t{90} << Fixed::kFractionB
 }  // namespace
 
 void FixedVec2::ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
-    const std::uint64_t largest = std::max(AbsRaw(v.x), AbsRaw(v.y));
+    const std::uint64_t largest = std::max(Fixed::AbsRaw(v.x), Fixed::AbsRaw(v.y));
     const int shift = std::countl_zero(largest) - 33;
     const std::int64_t rx = v.x.Raw();
     const std::int64_t ry = v.y.Raw();
@@ -80,8 +75,8 @@ void FixedVec2::ScaleForAngle(FixedVec2 v, std::int64_t& x, std::int64_t& y) {
 }
 
 Fixed FixedVec2::Magnitude() const {
-    const UInt128 ax = AbsRaw(x);
-    const UInt128 ay = AbsRaw(y);
+    const UInt128 ax = Fixed::AbsRaw(x);
+    const UInt128 ay = Fixed::AbsRaw(y);
     const std::uint64_t root = wide::Isqrt128(ax * ax + ay * ay);
     if (root > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         return Fixed::Max();
